@@ -1,0 +1,39 @@
+// The one door from the core to the outside world: the shell's "open", sleeping, the
+// clock, the file test and the executable's folder. Linux implements it in platform/,
+// tests use a recording fake.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace zarventa {
+
+// Opaque identity of the window a launch belongs to (0 when there is none).
+using WindowHandle = std::uintptr_t;
+
+inline constexpr int SW_SHOWDEFAULT = 10;
+
+struct LocalTime {
+  int hour = 0;   // 0..23
+  int minute = 0; // 0..59
+};
+
+class Platform {
+public:
+  virtual ~Platform() = default;
+
+  // Hands a file to the shell and returns without waiting; failures are the
+  // platform's to report, the caller never learns of them.
+  virtual void Open(WindowHandle owner, const std::string &verb, const std::string &file,
+                    const std::string &parameters, const std::string &directory,
+                    int showCommand) = 0;
+  virtual void Sleep(std::uint32_t milliseconds) = 0;
+  virtual LocalTime Now() = 0;
+  // True only for an existing regular file (a folder counts as missing).
+  virtual bool FileExists(const std::string &path) = 0;
+  // The folder of the running executable, resolved through its real path, with a
+  // trailing "/".
+  virtual std::string ExecutableFolder() = 0;
+};
+
+} // namespace zarventa

@@ -1,0 +1,52 @@
+// What the desktop knows about programs and documents: installed desktop entries and
+// the default application of each MIME type, by the XDG rules. Built once and asked
+// many times, by the launch step and by the icon lookup.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zarventa {
+
+struct DesktopEntry {
+  std::string FilePath;   // the .desktop file itself
+  std::string DesktopId;  // e.g. "org.example.Editor.desktop"
+  std::string Name;
+  std::string Exec;       // raw Exec value, field codes not yet expanded
+  std::string Icon;       // theme name or absolute path, may be empty
+  std::string WorkingDir; // the Path key, may be empty
+  bool Terminal = false;
+  std::vector<std::string> MimeTypes;
+};
+
+class XdgIndex {
+public:
+  // Reads the folders named by XDG_DATA_HOME, XDG_DATA_DIRS, XDG_CONFIG_HOME,
+  // XDG_CONFIG_DIRS and XDG_CURRENT_DESKTOP (with the specification's defaults).
+  XdgIndex();
+  ~XdgIndex();
+  XdgIndex(XdgIndex &&) noexcept;
+  XdgIndex &operator=(XdgIndex &&) noexcept;
+
+  // The MIME type of a file, by name and content.
+  std::string MimeTypeOf(const std::string &path) const;
+
+  // The default application for a MIME type by the mime-apps rules (mimeapps.list in
+  // the user's and the system's folders, then the entries that list the type).
+  std::optional<DesktopEntry> DefaultApplicationFor(const std::string &mimeType) const;
+
+  // An installed entry whose Exec program is this executable (by absolute path or by
+  // the bare name found on PATH).
+  std::optional<DesktopEntry> EntryRunning(const std::string &executablePath) const;
+
+  // Parses one .desktop file; nothing when it is not a valid Application entry.
+  static std::optional<DesktopEntry> ReadDesktopEntry(const std::string &path);
+
+private:
+  struct Data;
+  std::unique_ptr<Data> d_;
+};
+
+} // namespace zarventa

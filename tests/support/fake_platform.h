@@ -1,0 +1,60 @@
+// A Platform for tests: records every launch and pause in one ordered journal, answers
+// the clock and the file test from what the test set.
+#pragma once
+
+#include "launch/platform.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace zarventa::testing {
+
+struct FakeEvent {
+  enum Kind { Launch, Pause } kind;
+  // Launch
+  WindowHandle owner = 0;
+  std::string verb, file, parameters, directory;
+  int showCommand = 0;
+  // Pause
+  std::uint32_t milliseconds = 0;
+};
+
+class FakePlatform : public Platform {
+public:
+  void Open(WindowHandle owner, const std::string &verb, const std::string &file,
+            const std::string &parameters, const std::string &directory,
+            int showCommand) override {
+    FakeEvent e{FakeEvent::Launch};
+    e.owner = owner;
+    e.verb = verb;
+    e.file = file;
+    e.parameters = parameters;
+    e.directory = directory;
+    e.showCommand = showCommand;
+    journal.push_back(e);
+  }
+  void Sleep(std::uint32_t milliseconds) override {
+    FakeEvent e{FakeEvent::Pause};
+    e.milliseconds = milliseconds;
+    journal.push_back(e);
+  }
+  LocalTime Now() override { return now; }
+  bool FileExists(const std::string &path) override { return existing.count(path) != 0; }
+  std::string ExecutableFolder() override { return executableFolder; }
+
+  std::vector<std::string> LaunchedFiles() const {
+    std::vector<std::string> files;
+    for (const auto &e : journal)
+      if (e.kind == FakeEvent::Launch)
+        files.push_back(e.file);
+    return files;
+  }
+
+  std::vector<FakeEvent> journal;
+  LocalTime now{12, 0};
+  std::set<std::string> existing;
+  std::string executableFolder = "/nonexistent/";
+};
+
+} // namespace zarventa::testing
