@@ -1,0 +1,31 @@
+// What both windows share: their font, and the seam through which they show the
+// program's message boxes (tests answer it instead of a real box).
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+namespace zarventa {
+
+// "ＭＳ Ｐゴシック" with its stand-ins, `pixelHeight` pixels high.
+QFont WindowFont(int pixelHeight = 12);
+
+class MessageBoxes {
+public:
+  virtual ~MessageBoxes() = default;
+  // The standard error box for a failure inside a handler, captioned "Zarventa".
+  virtual void ShowError(QWidget *parent, const QString &text) = 0;
+  // The plain message box: no icon, one OK button, captioned "Zarventa".
+  virtual void ShowMessage(QWidget *parent, const QString &text) = 0;
+};
+
+// Real boxes, modal, centred on the screen.
+class QtMessageBoxes : public MessageBoxes {
+public:
+  void ShowError(QWidget *parent, const QString &text) override;
+  void ShowMessage(QWidget *parent, const QString &text) override;
+};
+
+} // namespace zarventa
