@@ -1,1 +1,161 @@
-// placeholder until implemented
+#include "app/Unit1.h"
+
+#include "config_editor/WindowCommon.h"
+#include "launch/config_file.h"
+#include "launch/launch_run.h"
+#include "launch/start_settings.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <exception>
+#include <limits>
+
+using namespace zarventa;
+
+namespace {
+
+QString Utf8(const std::string &text) { return QString::fromStdString(text); }
+
+// The timer is armed only for a wait that can fire: 0 would fire at once in Qt, and a
+// negative wait or one whose milliseconds leave the 32-bit range has no sensible count.
+bool CountdownInterval(std::int32_t waitSeconds, int &milliseconds) {
+  const std::int64_t ms = std::int64_t{waitSeconds} * 1000;
+  if (ms <= 0 || ms > std::numeric_limits<std::int32_t>::max())
+    return false;
+  milliseconds = static_cast<int>(ms);
+  return true;
+}
+
+} // namespace
+
+TForm1::TForm1(Platform &platform, MessageBoxes &boxes, QWidget *parent)
+    : QDialog(parent), platform_(platform), boxes_(boxes) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Zarventa"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setFont(WindowFont(12));
+  setGeometry(195, 107, 314, 76);
+  setFixedSize(314, 76);
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(5000);
+
+  Button1 = new QPushButton(QStringLiteral("Run Now"), this);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1->setGeometry(216, 8, 75, 25);
+  Button1->setToolTip(QStringLiteral("今すぐ実行します"));
+  Button1->setDefault(true);
+
+  CmbGroup = new QComboBox(this);
+  CmbGroup->setObjectName(QStringLiteral("CmbGroup"));
+  CmbGroup->setGeometry(24, 36, 145, 20);
+  CmbGroup->setEditable(false);
+  CmbGroup->setToolTip(QStringLiteral("スタートグループを選択してください"));
+
+  BtnCancel = new QPushButton(QStringLiteral("Config..."), this);
+  BtnCancel->setObjectName(QStringLiteral("BtnCancel"));
+  BtnCancel->setGeometry(216, 40, 75, 25);
+  BtnCancel->setToolTip(QStringLiteral("スタートプログラムの設定をします"));
+  BtnCancel->setAutoDefault(false);
+
+  Label1 = new QLabel(QStringLiteral("Start Group"), this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->move(24, 16);
+  Label1->adjustSize();
+
+  setTabOrder(Button1, CmbGroup);
+  setTabOrder(CmbGroup, BtnCancel);
+  Button1->setFocus();
+
+  connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+  connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+  connect(BtnCancel, &QPushButton::clicked, this, &TForm1::BtnCancelClick);
+
+  FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::SetConfigWindowOpener(ConfigWindowOpener opener) {
+  configWindowOpener_ = std::move(opener);
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event) {
+  // The window has no cancel button, so Escape must not close it.
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void TForm1::FillGroupList(bool readWait) {
+  CmbGroup->clear();
+  const auto settings = ReadStartSettings(platform_, IniFileName(platform_), readWait);
+  if (!settings)
+    return;
+  FIntval = settings->Intval;
+  if (readWait) {
+    int milliseconds = 0;
+    if (CountdownInterval(*settings->Wait, milliseconds)) {
+      Timer1->setInterval(milliseconds);
+      Timer1->start();
+    }
+  }
+  for (const auto &name : settings->GroupNames)
+    CmbGroup->addItem(Utf8(name));
+  // An index that names no entry leaves nothing selected, and the run then launches nothing.
+  const int strtGrp = settings->StrtGrp;
+  CmbGroup->setCurrentIndex(strtGrp >= 0 && strtGrp < CmbGroup->count() ? strtGrp : -1);
+}
+
+void TForm1::FormCreate() {
+  try {
+    FillGroupList(true);
+  } catch (const std::exception &e) {
+    Timer1->stop();
+    boxes_.ShowError(this, Utf8(e.what()));
+  }
+}
+
+void TForm1::ReloadGroupList() {
+  try {
+    FillGroupList(false);
+  } catch (const std::exception &e) {
+    boxes_.ShowError(this, Utf8(e.what()));
+  }
+}
+
+void TForm1::Timer1Timer() { RunGroup(); }
+
+void TForm1::Button1Click() { RunGroup(); }
+
+void TForm1::BtnCancelClick() {
+  // The countdown does not resume once the user has asked for the configuration.
+  Timer1->stop();
+  if (configWindowOpener_)
+    configWindowOpener_(this);
+  ReloadGroupList();
+}
+
+void TForm1::RunGroup() {
+  Timer1->stop();
+  hide();
+  BtnCancel->setEnabled(false);
+  try {
+    RunStartGroup(platform_, reinterpret_cast<WindowHandle>(this), IniFileName(platform_),
+                  CmbGroup->currentIndex(), FIntval);
+  } catch (const std::exception &e) {
+    boxes_.ShowError(nullptr, Utf8(e.what()));
+  }
+  // Queued, so that this handler returns to the event loop before it ends.
+  QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                            Qt::QueuedConnection);
+}

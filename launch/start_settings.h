@@ -16,7 +16,10 @@ struct StartSettings {
   std::int32_t StrtGrp = 0;
 };
 
+class Platform;
+
 // Nothing when no file exists at iniPath.
-std::optional<StartSettings> ReadStartSettings(const std::string &iniPath, bool readWait);
+std::optional<StartSettings> ReadStartSettings(Platform &platform, const std::string &iniPath,
+                                               bool readWait);
 
 } // namespace zarventa

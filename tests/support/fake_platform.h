@@ -4,6 +4,7 @@
 
 #include "launch/platform.h"
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,7 +41,13 @@ public:
     journal.push_back(e);
   }
   LocalTime Now() override { return now; }
-  bool FileExists(const std::string &path) override { return existing.count(path) != 0; }
+  bool FileExists(const std::string &path) override {
+    if (useRealFileSystem) {
+      std::error_code ec;
+      return std::filesystem::is_regular_file(path, ec);
+    }
+    return existing.count(path) != 0;
+  }
   std::string ExecutableFolder() override { return executableFolder; }
 
   std::vector<std::string> LaunchedFiles() const {
@@ -54,6 +61,8 @@ public:
   std::vector<FakeEvent> journal;
   LocalTime now{12, 0};
   std::set<std::string> existing;
+  // Answer the file test from the disk instead of `existing` (tests on a temp folder).
+  bool useRealFileSystem = false;
   std::string executableFolder = "/nonexistent/";
 };
 

@@ -1,0 +1,60 @@
+// The start window: lists the groups, counts down the wait, and hands the selected group
+// to the start run; "Config..." opens the configuration window.
+#pragma once
+
+#include <QDialog>
+
+#include <cstdint>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace zarventa {
+class Platform;
+class MessageBoxes;
+} // namespace zarventa
+
+class TForm1 : public QDialog {
+  Q_OBJECT
+
+public:
+  // Shows the configuration window modally with `owner` as its owner and returns once
+  // it has closed. Tests replace it; by default it opens the real window.
+  using ConfigWindowOpener = std::function<void(QWidget *owner)>;
+
+  TForm1(zarventa::Platform &platform, zarventa::MessageBoxes &boxes, QWidget *parent = nullptr);
+  ~TForm1() override;
+
+  void SetConfigWindowOpener(ConfigWindowOpener opener);
+
+  // Re-reads the delay, the group names and the default group; the wait is not read
+  // again and the countdown stays as it is.
+  void ReloadGroupList();
+
+  std::int32_t Intval() const { return FIntval; }
+
+  QTimer *Timer1 = nullptr;
+  QPushButton *BtnCancel = nullptr;
+  QComboBox *CmbGroup = nullptr;
+  QLabel *Label1 = nullptr;
+  QPushButton *Button1 = nullptr;
+
+protected:
+  void keyPressEvent(QKeyEvent *event) override;
+
+private:
+  void FormCreate();
+  void Timer1Timer();
+  void Button1Click();
+  void BtnCancelClick();
+  void RunGroup();
+  void FillGroupList(bool readWait);
+
+  zarventa::Platform &platform_;
+  zarventa::MessageBoxes &boxes_;
+  ConfigWindowOpener configWindowOpener_;
+  std::int32_t FIntval = 0;
+};

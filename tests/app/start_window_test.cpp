@@ -1,0 +1,259 @@
+// The start window through its seams: a recording platform, recording message boxes and
+// a configuration window opener that the test controls.
+#include "app/Unit1.h"
+#include "config_editor/WindowCommon.h"
+#include "fake_platform.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+using zarventa::WindowHandle;
+using zarventa::testing::FakeEvent;
+using zarventa::testing::FakePlatform;
+
+namespace {
+
+class RecordingBoxes : public zarventa::MessageBoxes {
+public:
+  void ShowError(QWidget *, const QString &text) override { errors.push_back(text); }
+  void ShowMessage(QWidget *, const QString &text) override { messages.push_back(text); }
+  std::vector<QString> errors, messages;
+};
+
+// Remembers what the window looked like at the moment of each launch, to check that
+// the run hides the window and disables "Config..." before it opens anything.
+class ObservingPlatform : public FakePlatform {
+public:
+  struct Seen {
+    bool visible, timerActive, configEnabled;
+  };
+  void Open(WindowHandle owner, const std::string &verb, const std::string &file,
+            const std::string &parameters, const std::string &directory,
+            int showCommand) override {
+    if (form)
+      seen.push_back({form->isVisible(), form->Timer1->isActive(), form->BtnCancel->isEnabled()});
+    FakePlatform::Open(owner, verb, file, parameters, directory, showCommand);
+  }
+  TForm1 *form = nullptr;
+  std::vector<Seen> seen;
+};
+
+class StartWindowTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    platform.executableFolder = dir.path().toStdString() + "/";
+    platform.useRealFileSystem = true;
+  }
+
+  void WriteIni(const std::string &text) {
+    std::ofstream(platform.executableFolder + "Zarventa.ini", std::ios::binary) << text;
+  }
+
+  std::unique_ptr<TForm1> MakeForm() {
+    auto form = std::make_unique<TForm1>(platform, boxes);
+    platform.form = form.get();
+    form->show();
+    return form;
+  }
+
+  std::vector<std::string> Entries(const TForm1 &form) {
+    std::vector<std::string> names;
+    for (int i = 0; i < form.CmbGroup->count(); ++i)
+      names.push_back(form.CmbGroup->itemText(i).toStdString());
+    return names;
+  }
+
+  // Runs the application's loop until the window asks it to quit, or fails after a
+  // generous limit; returns whether the quit came from the window.
+  bool RunUntilQuit() {
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(10000);
+    return QCoreApplication::exec() == 0;
+  }
+
+  QTemporaryDir dir;
+  ObservingPlatform platform;
+  RecordingBoxes boxes;
+};
+
+TEST_F(StartWindowTest, LayoutFollowsTheDesign) {
+  auto form = MakeForm();
+  EXPECT_EQ(form->windowTitle(), "Zarventa");
+  EXPECT_EQ(form->size(), QSize(314, 76));
+  EXPECT_EQ(form->Button1->geometry(), QRect(216, 8, 75, 25));
+  EXPECT_EQ(form->CmbGroup->geometry(), QRect(24, 36, 145, 20));
+  EXPECT_EQ(form->BtnCancel->geometry(), QRect(216, 40, 75, 25));
+  EXPECT_EQ(form->Label1->pos(), QPoint(24, 16));
+  EXPECT_EQ(form->Label1->text(), "Start Group");
+  EXPECT_TRUE(form->Button1->isDefault());
+  EXPECT_FALSE(form->CmbGroup->isEditable());
+  EXPECT_EQ(form->Button1->nextInFocusChain(), form->CmbGroup);
+  EXPECT_EQ(form->CmbGroup->nextInFocusChain(), form->BtnCancel);
+  EXPECT_EQ(form->CmbGroup->toolTip(), "スタートグループを選択してください");
+}
+
+TEST_F(StartWindowTest, NoFileMeansEmptyListNoCountdownAndRunNowEndsTheProgram) {
+  auto form = MakeForm();
+  EXPECT_EQ(form->CmbGroup->count(), 0);
+  EXPECT_EQ(form->CmbGroup->currentIndex(), -1);
+  EXPECT_FALSE(form->Timer1->isActive());
+  EXPECT_EQ(form->Intval(), 0);
+
+  QTimer::singleShot(0, form->Button1, &QPushButton::click);
+  EXPECT_TRUE(RunUntilQuit());
+  EXPECT_TRUE(platform.journal.empty());
+  EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(StartWindowTest, CountdownIsArmedOnlyForAWaitThatCanFire) {
+  struct Case {
+    const char *name;
+    const char *wait;
+    bool active;
+    int interval;
+  } cases[] = {
+      {"missing key reads 5", nullptr, true, 5000},
+      {"ten seconds", "10", true, 10000},
+      {"hexadecimal", "0x1E", true, 30000},
+      {"zero never fires", "0", false, 0},
+      {"negative never fires", "-3", false, 0},
+      {"milliseconds beyond 32 bits", "2147484", false, 0},
+      {"largest that fits", "2147483", true, 2147483000},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string ini = "[Config]\nGrp_Count=0\n";
+    if (c.wait)
+      ini += std::string("Wait=") + c.wait + "\n";
+    WriteIni(ini);
+    auto form = MakeForm();
+    EXPECT_EQ(form->Timer1->isActive(), c.active);
+    if (c.active)
+      EXPECT_EQ(form->Timer1->interval(), c.interval);
+  }
+}
+
+TEST_F(StartWindowTest, GroupListKeepsPositionsAndSelectsTheStartGroup) {
+  WriteIni("[Config]\nGrp_Count=2\nStrtGrp=2\nIntval=250\nWait=0\n"
+           "[GroupName]\n0=Morning\n2=朝\n");
+  auto form = MakeForm();
+  EXPECT_EQ(Entries(*form), (std::vector<std::string>{"Morning", "", "朝"}));
+  EXPECT_EQ(form->CmbGroup->currentIndex(), 2);
+  EXPECT_EQ(form->Intval(), 250);
+}
+
+TEST_F(StartWindowTest, StartGroupOutOfRangeSelectsNothingAndLaunchesNothing) {
+  WriteIni("[Config]\nGrp_Count=2\nStrtGrp=5\nWait=0\n[GroupName]\n0=a\n1=b\n2=c\n"
+           "[Group-1]\nPrg_Count=1\n1=\"x\",\"/bin/true\",\"\",0,00:00,00:00\n");
+  auto form = MakeForm();
+  EXPECT_EQ(form->CmbGroup->currentIndex(), -1);
+  QTimer::singleShot(0, form->Button1, &QPushButton::click);
+  EXPECT_TRUE(RunUntilQuit());
+  EXPECT_TRUE(platform.journal.empty());
+}
+
+TEST_F(StartWindowTest, RunHidesAndDisablesBeforeLaunchingThenPausesAndQuits) {
+  WriteIni("[Config]\nGrp_Count=1\nStrtGrp=0\nIntval=500\nWait=0\n"
+           "[GroupName]\n0=a\n1=b\n"
+           "[Group1]\nPrg_Count=4\n"
+           "1=\"One\",\"/opt/tools/one\",\"-v\",0,00:00,00:00\n"
+           "2=\n"
+           "3=\"Night\",\"/opt/tools/night\",\"\",1,22:00,06:00\n"
+           "4=\"Missing\",\"/no/such/program\",\"\",0,00:00,00:00\n");
+  platform.now = {12, 0};
+  auto form = MakeForm();
+  // The entry chosen with the list wins over the stored start group.
+  form->CmbGroup->setCurrentIndex(1);
+  QTimer::singleShot(0, form->Button1, &QPushButton::click);
+  EXPECT_TRUE(RunUntilQuit());
+
+  ASSERT_EQ(platform.journal.size(), 4u);
+  EXPECT_EQ(platform.journal[0].kind, FakeEvent::Launch);
+  EXPECT_EQ(platform.journal[0].file, "/opt/tools/one");
+  EXPECT_EQ(platform.journal[0].parameters, "-v");
+  EXPECT_EQ(platform.journal[0].directory, "/opt/tools/");
+  EXPECT_EQ(platform.journal[0].owner, reinterpret_cast<WindowHandle>(form.get()));
+  EXPECT_EQ(platform.journal[1].kind, FakeEvent::Pause);
+  EXPECT_EQ(platform.journal[1].milliseconds, 500u);
+  // The missing program still goes to the shell: the start run tests no file.
+  EXPECT_EQ(platform.journal[2].file, "/no/such/program");
+  EXPECT_EQ(platform.journal[3].kind, FakeEvent::Pause);
+
+  ASSERT_EQ(platform.seen.size(), 2u);
+  for (const auto &s : platform.seen) {
+    EXPECT_FALSE(s.visible);
+    EXPECT_FALSE(s.timerActive);
+    EXPECT_FALSE(s.configEnabled);
+  }
+}
+
+TEST_F(StartWindowTest, CountdownRunsTheGroupSelectedWhenItFires) {
+  WriteIni("[Config]\nGrp_Count=1\nStrtGrp=0\nWait=1\n[GroupName]\n0=a\n1=b\n"
+           "[Group0]\nPrg_Count=1\n1=\"A\",\"/a\",\"\",0,00:00,00:00\n"
+           "[Group1]\nPrg_Count=1\n1=\"B\",\"/b\",\"\",0,00:00,00:00\n");
+  auto form = MakeForm();
+  ASSERT_TRUE(form->Timer1->isActive());
+  form->CmbGroup->setCurrentIndex(1);
+  EXPECT_TRUE(RunUntilQuit());
+  EXPECT_EQ(platform.LaunchedFiles(), (std::vector<std::string>{"/b"}));
+}
+
+TEST_F(StartWindowTest, ConfigStopsTheCountdownForGoodAndReloadsTheList) {
+  WriteIni("[Config]\nGrp_Count=0\nStrtGrp=0\nIntval=100\nWait=30\n[GroupName]\n0=old\n");
+  auto form = MakeForm();
+  ASSERT_TRUE(form->Timer1->isActive());
+
+  bool countdownStoppedWhileOpen = false;
+  form->SetConfigWindowOpener([&](QWidget *owner) {
+    EXPECT_EQ(owner, form.get());
+    countdownStoppedWhileOpen = !form->Timer1->isActive();
+    // What the configuration window would have saved; the new wait must not be read.
+    WriteIni("[Config]\nGrp_Count=1\nStrtGrp=1\nIntval=700\nWait=1\n[GroupName]\n0=x\n1=y\n");
+  });
+  form->BtnCancel->click();
+
+  EXPECT_TRUE(countdownStoppedWhileOpen);
+  EXPECT_FALSE(form->Timer1->isActive());
+  EXPECT_EQ(form->Timer1->interval(), 30000);
+  EXPECT_EQ(Entries(*form), (std::vector<std::string>{"x", "y"}));
+  EXPECT_EQ(form->CmbGroup->currentIndex(), 1);
+  EXPECT_EQ(form->Intval(), 700);
+}
+
+TEST_F(StartWindowTest, ReloadWithTheFileGoneEmptiesTheListAndKeepsTheDelay) {
+  WriteIni("[Config]\nGrp_Count=0\nIntval=300\nWait=0\n[GroupName]\n0=a\n");
+  auto form = MakeForm();
+  form->SetConfigWindowOpener(
+      [&](QWidget *) { std::remove((platform.executableFolder + "Zarventa.ini").c_str()); });
+  form->BtnCancel->click();
+  EXPECT_EQ(form->CmbGroup->count(), 0);
+  EXPECT_EQ(form->CmbGroup->currentIndex(), -1);
+  EXPECT_EQ(form->Intval(), 300);
+}
+
+TEST_F(StartWindowTest, EscapeDoesNotCloseTheWindow) {
+  auto form = MakeForm();
+  QTest::keyClick(form.get(), Qt::Key_Escape);
+  EXPECT_TRUE(form->isVisible());
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,182 @@
+#!/usr/bin/env bash
+# End-to-end cases: the real Zarventa binary, with a Zarventa.ini beside it, on its own
+# virtual X display, launching recorder scripts that log what they received.
+# Usage: e2e.sh CASE ZARVENTA-BINARY X11-CLOSE-BINARY
+set -euo pipefail
+
+case_name=$1
+binary=$2
+x11_close=$3
+here=$(cd "$(dirname "$0")" && pwd)
+
+work=$(mktemp -d)
+app_pid=""
+xvfb_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL ($case_name): $*" >&2
+  [ -f "$E2E_LOG" ] && { echo "--- launch log:" >&2; cat "$E2E_LOG" >&2; }
+  exit 1
+}
+
+# A display of our own, chosen by the server, so cases can run side by side.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(tr -d '\n' <"$work/display")"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+mkdir -p "$work/app" "$work/tools/sub dir"
+cp "$binary" "$work/app/Zarventa"
+cp "$here/recorder.sh" "$work/tools/first"
+cp "$here/recorder.sh" "$work/tools/sub dir/second"
+cp "$here/recorder.sh" "$work/tools/other"
+export E2E_LOG="$work/launch.log"
+ini="$work/app/Zarventa.ini"
+
+start_app() {
+  "$work/app/Zarventa" >"$work/stdout" 2>"$work/stderr" &
+  app_pid=$!
+}
+
+# Waits until the start window is mapped and prints its id.
+window_id() {
+  local id=""
+  for _ in $(seq 200); do
+    id=$(xdotool search --onlyvisible --name '^Zarventa$' 2>/dev/null | head -n1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$app_pid" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  return 1
+}
+
+# Waits for the program to end within $1 seconds; prints its exit code.
+wait_exit() {
+  local limit=$1 code
+  for _ in $(seq $((limit * 20))); do
+    if ! kill -0 "$app_pid" 2>/dev/null; then
+      wait "$app_pid" && code=0 || code=$?
+      app_pid=""
+      echo "$code"
+      return 0
+    fi
+    sleep 0.05
+  done
+  fail "the program did not end within ${limit}s"
+}
+
+expect_exit_zero() {
+  local code
+  code=$(wait_exit "$1")
+  [ "$code" = 0 ] || { cat "$work/stderr" >&2; fail "exit code $code"; }
+}
+
+log_field() { # line field (1-based), from the launch log
+  sed -n "${1}p" "$E2E_LOG" | cut -d'|' -f"$2"
+}
+
+# Launched programs are detached: give the last one a moment to write its line.
+wait_log_lines() {
+  for _ in $(seq 100); do
+    [ -f "$E2E_LOG" ] && [ "$(wc -l <"$E2E_LOG")" -ge "$1" ] && return 0
+    sleep 0.05
+  done
+  fail "expected $1 launch(es) in the log"
+}
+
+two_group_ini() { # $1: Wait
+  cat >"$ini" <<INI
+[Config]
+Grp_Count=1
+StrtGrp=0
+Intval=400
+Wait=$1
+[GroupName]
+0=Morning
+1=Evening
+[Group0]
+Prg_Count=3
+1="First","$work/tools/first","plain ""two words"" 'single q' back\\\\slash """"",0,00:00,00:00
+2=
+3="Second","$work/tools/sub dir/second","",0,00:00,00:00
+[Group1]
+Prg_Count=1
+1="Other","$work/tools/other","evening",0,00:00,00:00
+INI
+}
+
+check_group0_log() {
+  wait_log_lines 2
+  [ "$(wc -l <"$E2E_LOG")" -eq 2 ] || fail "expected exactly two launches"
+  [ "$(log_field 1 3)" = first ] || fail "first launch was $(log_field 1 3)"
+  [ "$(log_field 1 2)" = "$work/tools" ] || fail "working folder of first: $(log_field 1 2)"
+  [ "$(sed -n 1p "$E2E_LOG" | cut -d'|' -f4-)" = "plain|two words|single q|back\\slash|" ] ||
+    fail "argv of first: $(sed -n 1p "$E2E_LOG" | cut -d'|' -f4-)"
+  [ "$(log_field 2 3)" = second ] || fail "second launch was $(log_field 2 3)"
+  [ "$(log_field 2 2)" = "$work/tools/sub dir" ] || fail "working folder of second"
+  local gap_ms=$((($(log_field 2 1) - $(log_field 1 1)) / 1000000))
+  [ "$gap_ms" -ge 400 ] || fail "the pause after the first launch was only ${gap_ms}ms"
+}
+
+case "$case_name" in
+countdown)
+  two_group_ini 1
+  start_app
+  window_id >/dev/null || fail "no start window"
+  expect_exit_zero 15
+  check_group0_log
+  ;;
+run_now)
+  two_group_ini 0
+  start_app
+  wid=$(window_id) || fail "no start window"
+  xdotool mousemove --window "$wid" 250 20 click 1
+  expect_exit_zero 15
+  check_group0_log
+  ;;
+keyboard_group)
+  two_group_ini 0
+  start_app
+  wid=$(window_id) || fail "no start window"
+  xdotool windowfocus --sync "$wid"
+  # "Run Now" has the focus: Tab reaches the list, Down picks the next group, and
+  # Enter presses the default button.
+  xdotool key --window "$wid" Tab Down Return
+  expect_exit_zero 15
+  wait_log_lines 1
+  [ "$(wc -l <"$E2E_LOG")" -eq 1 ] || fail "expected one launch"
+  [ "$(log_field 1 3)" = other ] || fail "launched $(log_field 1 3) instead of the evening group"
+  [ "$(log_field 1 4)" = evening ] || fail "argv of other"
+  ;;
+close_during_countdown)
+  two_group_ini 3
+  start_app
+  wid=$(window_id) || fail "no start window"
+  "$x11_close" "$wid"
+  expect_exit_zero 10
+  sleep 0.3
+  [ ! -e "$E2E_LOG" ] || fail "something was launched"
+  ;;
+no_file)
+  start_app
+  wid=$(window_id) || fail "no start window"
+  sleep 1.5
+  kill -0 "$app_pid" 2>/dev/null || fail "the program ended without being asked"
+  xdotool mousemove --window "$wid" 250 20 click 1
+  expect_exit_zero 10
+  [ ! -e "$E2E_LOG" ] || fail "something was launched"
+  [ ! -e "$ini" ] || fail "a configuration file was created"
+  ;;
+*)
+  fail "unknown case"
+  ;;
+esac
+echo "PASS ($case_name)"
