@@ -1,1 +1,162 @@
-// placeholder until implemented
+#include "config_editor/GetPrgIcon.h"
+
+#include "platform/xdg_index.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
+#include <QStringList>
+
+#include <optional>
+#include <string>
+
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void InitZarventaIcons() { Q_INIT_RESOURCE(zarventa_icons); }
+
+namespace zarventa {
+
+namespace {
+
+// A picture larger than this is read scaled down: nothing shows an item's icon larger,
+// and a photograph taken as an item would otherwise be decoded in full.
+constexpr int LargestSide = 256;
+
+const QStringList &ImageSuffixes() {
+  static const QStringList suffixes{"ico", "png", "svg", "svgz", "xpm",
+                                    "bmp", "jpg", "jpeg", "gif"};
+  return suffixes;
+}
+
+std::string LocalPath(const QString &path) { return QFile::encodeName(path).toStdString(); }
+
+// Several pictures of the same program at different sizes, each image its own size.
+QIcon Resource(std::initializer_list<const char *> names) {
+  EnsureIconResources();
+  QIcon icon;
+  for (const char *name : names) {
+    const QString file = QString::fromLatin1(name);
+    if (QFile::exists(file))
+      icon.addFile(file);
+  }
+  return icon;
+}
+
+// The first image of an image or icon file; for an icon file all its sizes, since they
+// are the same picture. Null when the file cannot be read as an image.
+QIcon ImageFileIcon(const QString &path) {
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  if (suffix == QLatin1String("svg") || suffix == QLatin1String("svgz")) {
+    // The vector engine draws it sharp at every size, but only once it is known to parse.
+    QImageReader probe(path);
+    if (!probe.canRead() || probe.read().isNull())
+      return {};
+    return QIcon(path);
+  }
+
+  QImageReader reader(path);
+  const int count = suffix == QLatin1String("ico") ? qMax(1, reader.imageCount()) : 1;
+  QIcon icon;
+  for (int i = 0; i < count; ++i) {
+    if (i > 0 && !reader.jumpToImage(i))
+      break;
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > LargestSide || size.height() > LargestSide))
+      reader.setScaledSize(size.scaled(LargestSide, LargestSide, Qt::KeepAspectRatio));
+    const QImage image = reader.read();
+    if (image.isNull())
+      break;
+    icon.addPixmap(QPixmap::fromImage(image));
+  }
+  return icon;
+}
+
+QIcon ThemeIcon(const QString &name) {
+  if (name.isEmpty() || !QIcon::hasThemeIcon(name))
+    return {};
+  return QIcon::fromTheme(name);
+}
+
+// The Icon value of a desktop entry: an absolute path, or a name in the icon theme.
+QIcon EntryIcon(const std::string &value) {
+  const QString icon = QString::fromStdString(value).trimmed();
+  if (icon.isEmpty())
+    return {};
+  if (QDir::isAbsolutePath(icon))
+    return QFileInfo(icon).isFile() ? ImageFileIcon(icon) : QIcon();
+  if (QIcon found = ThemeIcon(icon); !found.isNull())
+    return found;
+  // Many entries wrongly name the icon with its file's extension.
+  const QString suffix = QFileInfo(icon).suffix().toLower();
+  if (suffix == QLatin1String("png") || suffix == QLatin1String("svg") ||
+      suffix == QLatin1String("xpm"))
+    return ThemeIcon(icon.left(icon.size() - suffix.size() - 1));
+  return {};
+}
+
+QIcon EntryIcon(const std::optional<DesktopEntry> &entry) {
+  return entry ? EntryIcon(entry->Icon) : QIcon();
+}
+
+QIcon ExecutableIcon(const XdgIndex &index, const QFileInfo &file) {
+  const QString absolute = file.absoluteFilePath();
+  if (QIcon icon = EntryIcon(index.EntryRunning(LocalPath(absolute))); !icon.isNull())
+    return icon;
+  // An entry may name the program by the path that a link in PATH points to.
+  const QString canonical = file.canonicalFilePath();
+  if (!canonical.isEmpty() && canonical != absolute) {
+    if (QIcon icon = EntryIcon(index.EntryRunning(LocalPath(canonical))); !icon.isNull())
+      return icon;
+  }
+  return ThemeIcon(file.fileName());
+}
+
+// The file's own icon: its picture, its entry's icon, or its program's icon.
+QIcon OwnIcon(const XdgIndex &index, const QString &path) {
+  const QFileInfo file(path);
+  const QString suffix = file.suffix().toLower();
+  if (ImageSuffixes().contains(suffix))
+    return ImageFileIcon(path);
+  if (suffix == QLatin1String("desktop"))
+    return EntryIcon(XdgIndex::ReadDesktopEntry(LocalPath(path)));
+  if (file.isFile() && file.isExecutable())
+    return ExecutableIcon(index, file);
+  return {};
+}
+
+QIcon AssociatedProgramIcon(const XdgIndex &index, const QString &path) {
+  const std::string mimeType = index.MimeTypeOf(LocalPath(path));
+  if (mimeType.empty())
+    return {};
+  return EntryIcon(index.DefaultApplicationFor(mimeType));
+}
+
+} // namespace
+
+void EnsureIconResources() {
+  static const bool registered = (InitZarventaIcons(), true);
+  (void)registered;
+}
+
+QIcon MainIcon() {
+  return Resource({":/icons/MAINICON.png", ":/icons/MAINICON_16.png", ":/icons/MAINICON_48.png",
+                   ":/icons/MAINICON_64.png"});
+}
+
+QIcon MissingIcon() { return Resource({":/icons/SUBICON1.png", ":/icons/SUBICON1_32.png"}); }
+
+QIcon GenericIcon() { return Resource({":/icons/SUBICON2.png", ":/icons/SUBICON2_16.png"}); }
+
+QIcon GetPrgIcon(const XdgIndex &index, const QString &path, bool takeAsExisting) {
+  if (!takeAsExisting && !QFileInfo(path).isFile())
+    return MissingIcon();
+  if (QIcon icon = OwnIcon(index, path); !icon.isNull())
+    return icon;
+  if (QIcon icon = AssociatedProgramIcon(index, path); !icon.isNull())
+    return icon;
+  return GenericIcon();
+}
+
+} // namespace zarventa
