@@ -1,1 +1,96 @@
-// placeholder until implemented
+#include "launch/launch_run.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace zarventa {
+
+namespace {
+
+// Band texts are never parsed: they are ordered as texts, character by character by
+// their unsigned codes, a prefix before the longer text. std::string's comparison does
+// exactly that, since char_traits<char> compares as unsigned char.
+bool Less(const std::string &a, const std::string &b) { return a.compare(b) < 0; }
+
+std::uint32_t PauseOf(std::int32_t milliseconds) {
+  // A negative delay can only come from a hand-edited file; taken unsigned it would be a
+  // pause of weeks, so it counts as no pause.
+  return milliseconds < 0 ? 0u : static_cast<std::uint32_t>(milliseconds);
+}
+
+} // namespace
+
+bool InTerm(const std::string &Term, const std::string &TermStart, const std::string &TermEnd,
+            const std::string &now) {
+  if (Term != "1")
+    return true;
+  if (Less(TermEnd, TermStart)) // across midnight: both ends lie outside
+    return Less(now, TermEnd) || Less(TermStart, now);
+  return !Less(now, TermStart) && !Less(TermEnd, now); // within a day: both ends inside
+}
+
+std::string TimeText(int hour, int minute) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d", hour, minute);
+  return text;
+}
+
+std::string CurrentTimeText(Platform &platform) {
+  const LocalTime now = platform.Now();
+  return TimeText(now.hour, now.minute);
+}
+
+std::string WorkingFolder(const std::string &path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+void LaunchItem(Platform &platform, WindowHandle owner, const std::string &Path,
+                const std::string &CmdLin) {
+  platform.Open(owner, "open", Path, CmdLin, WorkingFolder(Path), SW_SHOWDEFAULT);
+}
+
+void RunStartGroup(Platform &platform, WindowHandle owner, const std::string &iniPath,
+                   int groupIndex, std::int32_t intval) {
+  const ConfigReader reader(iniPath);
+  const std::string section = "Group" + std::to_string(groupIndex);
+  const std::int32_t count = reader.ReadInteger(section, "Prg_Count", 0);
+  if (count < 1)
+    return;
+  // Keys beyond the highest one stored can only read empty, so a huge Prg_Count from a
+  // hand-edited file costs nothing.
+  const std::int64_t last = std::min<std::int64_t>(count, reader.HighestNumberedKey(section));
+  for (std::int64_t i = 1; i <= last; ++i) {
+    const std::string entry = reader.ReadString(section, std::to_string(i), "");
+    if (entry.empty())
+      continue;
+    const TMyRec rec = RecordFromFields(SplitItemLine(entry));
+    if (!InTerm(rec.Term, rec.TermStart, rec.TermEnd, CurrentTimeText(platform)))
+      continue;
+    if (rec.Path.empty()) // a short hand-written entry: nothing to open
+      continue;
+    LaunchItem(platform, owner, rec.Path, rec.CmdLin);
+    platform.Sleep(PauseOf(intval));
+  }
+}
+
+void TestRunItem(Platform &platform, WindowHandle owner, const std::string &Path,
+                 const std::string &CmdLin) {
+  if (!platform.FileExists(Path))
+    return;
+  LaunchItem(platform, owner, Path, CmdLin);
+}
+
+void TestRunGroup(Platform &platform, WindowHandle owner, const std::vector<TMyRec> &items,
+                  std::int32_t delay) {
+  for (const TMyRec &rec : items) {
+    if (!platform.FileExists(rec.Path))
+      continue;
+    if (!InTerm(rec.Term, rec.TermStart, rec.TermEnd, CurrentTimeText(platform)))
+      continue;
+    LaunchItem(platform, owner, rec.Path, rec.CmdLin);
+    platform.Sleep(PauseOf(delay));
+  }
+}
+
+} // namespace zarventa
