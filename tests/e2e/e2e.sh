@@ -111,6 +111,7 @@ Prg_Count=3
 Prg_Count=1
 1="Other","$work/tools/other","evening",0,00:00,00:00
 INI
+  cp "$ini" "$ini.orig"
 }
 
 check_group0_log() {
@@ -164,6 +165,44 @@ close_during_countdown)
   expect_exit_zero 10
   sleep 0.3
   [ ! -e "$E2E_LOG" ] || fail "something was launched"
+  ;;
+config_apply_cancel)
+  two_group_ini 2
+  start_app
+  wid=$(window_id) || fail "no start window"
+  # Pick the evening group, then open the configuration: the reload must bring the
+  # selection back to the stored start group.
+  xdotool windowfocus --sync "$wid"
+  xdotool key --window "$wid" Tab Down
+  xdotool mousemove --window "$wid" 250 52 click 1
+  cfg=""
+  for _ in $(seq 200); do
+    cfg=$(xdotool search --onlyvisible --name '^Zarventa$' 2>/dev/null | grep -vx "$wid" | head -n1 || true)
+    [ -n "$cfg" ] && break
+    sleep 0.05
+  done
+  [ -n "$cfg" ] || fail "the configuration window did not open"
+  sleep 0.5
+  xdotool mousemove --window "$cfg" 437 260 click 1   # 適用
+  sleep 0.5
+  xdotool mousemove --window "$cfg" 349 260 click 1   # キャンセル
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^Zarventa$' 2>/dev/null | grep -qx "$cfg" || break
+    sleep 0.05
+  done
+  # The empty item is dropped and the items renumbered; the stale key 3 stays behind.
+  expected="$work/expected.ini"
+  SECOND=$(grep '^3=' "$ini.orig" | sed 's/^3=/2=/') awk '
+    $0 == "Prg_Count=3" { print "Prg_Count=2"; next }
+    $0 == "2=" { print ENVIRON["SECOND"]; next }
+    { print }' "$ini.orig" >"$expected"
+  cmp "$expected" "$ini" || { diff "$expected" "$ini" >&2 || true; fail "saved file differs"; }
+  # No countdown any more: well past the old wait nothing has run.
+  sleep 2.5
+  [ ! -e "$E2E_LOG" ] || fail "the countdown ran after the configuration window"
+  xdotool mousemove --window "$wid" 250 20 click 1
+  expect_exit_zero 15
+  check_group0_log
   ;;
 no_file)
   start_app

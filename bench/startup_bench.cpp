@@ -1,0 +1,134 @@
+// Time from process start to the start window mapped on an X display, and the peak memory
+// of the idle window, for Zarventa and for a minimal Qt Widgets window of the same size.
+// Starts its own Xvfb; pass the two binaries with --zarventa=PATH --floor=PATH.
+#include <benchmark/benchmark.h>
+
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <signal.h>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+std::string g_zarventa;
+std::string g_floor;
+std::string g_appCopy; // Zarventa copied beside a configuration file of its own
+Display *g_display = nullptr;
+
+pid_t Spawn(const std::string &program) {
+  pid_t pid = 0;
+  char *argv[] = {const_cast<char *>(program.c_str()), nullptr};
+  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0)
+    return -1;
+  return pid;
+}
+
+// Waits for the next top-level window to be mapped.
+void WaitForMap() {
+  XEvent event;
+  for (;;) {
+    XNextEvent(g_display, &event);
+    if (event.type == MapNotify)
+      return;
+  }
+}
+
+void Measure(benchmark::State &state, const std::string &program) {
+  long peakKiB = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = Spawn(program);
+    if (pid < 0) {
+      state.SkipWithError("cannot start the program");
+      return;
+    }
+    WaitForMap();
+    const auto shown = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(shown - start).count());
+    // Idle a moment so that the peak includes the first paint.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    kill(pid, SIGTERM);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    peakKiB = std::max(peakKiB, usage.ru_maxrss);
+  }
+  state.counters["peak_MiB"] = static_cast<double>(peakKiB) / 1024.0;
+}
+
+void BM_ZarventaStartWindow(benchmark::State &state) { Measure(state, g_appCopy); }
+void BM_FloorQtWindow(benchmark::State &state) { Measure(state, g_floor); }
+
+BENCHMARK(BM_FloorQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ZarventaStartWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+
+int main(int argc, char **argv) {
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg.rfind("--zarventa=", 0) == 0)
+      g_zarventa = arg.substr(11);
+    else if (arg.rfind("--floor=", 0) == 0)
+      g_floor = arg.substr(8);
+  }
+  if (g_zarventa.empty() || g_floor.empty()) {
+    std::fprintf(stderr, "usage: startup_bench --zarventa=PATH --floor=PATH\n");
+    return 2;
+  }
+
+  // A display of our own.
+  int fds[2];
+  if (pipe(fds) != 0)
+    return 1;
+  const pid_t xvfb = fork();
+  if (xvfb == 0) {
+    dup2(fds[1], 3);
+    execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+           static_cast<char *>(nullptr));
+    _exit(127);
+  }
+  close(fds[1]);
+  char number[16] = {};
+  if (read(fds[0], number, sizeof number - 1) <= 0) {
+    std::fprintf(stderr, "startup_bench: Xvfb did not start\n");
+    return 1;
+  }
+  const std::string display = ":" + std::string(number, strcspn(number, "\n"));
+  setenv("DISPLAY", display.c_str(), 1);
+  unsetenv("QT_QPA_PLATFORM");
+
+  g_display = XOpenDisplay(display.c_str());
+  XSelectInput(g_display, DefaultRootWindow(g_display), SubstructureNotifyMask);
+
+  // Zarventa waits for the user when its wait is 0; give it a typical configuration.
+  const auto dir = std::filesystem::temp_directory_path() / ("zarventa-bench-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  g_appCopy = (dir / "Zarventa").string();
+  std::filesystem::copy_file(g_zarventa, g_appCopy);
+  std::ofstream(dir / "Zarventa.ini")
+      << "[Config]\nGrp_Count=2\nStrtGrp=0\nIntval=500\nWait=0\n[GroupName]\n0=Morning\n1=Work\n"
+         "2=Evening\n[Group0]\nPrg_Count=1\n1=\"Editor\",\"/usr/bin/true\",\"\",0,00:00,00:00\n";
+
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+
+  XCloseDisplay(g_display);
+  kill(xvfb, SIGTERM);
+  waitpid(xvfb, nullptr, 0);
+  std::filesystem::remove_all(dir);
+  return 0;
+}
