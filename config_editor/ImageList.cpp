@@ -1,11 +1,13 @@
 #include "config_editor/ImageList.h"
 
-#include "config_editor/GetPrgIcon.h"
-
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QTreeWidgetItem>
+
+// Q_INIT_RESOURCE must be used outside any namespace; the list needs its two images
+// without pulling in the icon lookup.
+static void InitTreeImages() { Q_INIT_RESOURCE(zarventa_icons); }
 
 namespace zarventa {
 
@@ -32,7 +34,8 @@ QIcon DrawAtListSize(const QIcon &icon) {
 } // namespace
 
 ImageList::ImageList() {
-  EnsureIconResources();
+  static const bool registered = (InitTreeImages(), true);
+  (void)registered;
   Append(QIcon(QStringLiteral(":/icons/tree_group.png")));
   Append(QIcon(QStringLiteral(":/icons/tree_item.png")));
 }
