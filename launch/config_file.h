@@ -82,6 +82,12 @@ struct Configuration {
   std::vector<SavedGroup> Groups; // in display order; index = group number
 };
 
+// What the configuration window reads on opening, in its order and with its defaults:
+// a missing group name reads as "Group" followed by the index, an empty or missing item
+// is left out, and GrpCount is the last index of the groups read. The caller tests
+// first that the file exists.
+Configuration ReadConfiguration(const ConfigReader &reader);
+
 struct SaveResult {
   bool ok = true;
   std::string message; // "<path> に書き込めません" when !ok

@@ -1,0 +1,97 @@
+// An INI file held in memory, read by the rules of the Windows profile functions and
+// edited in place so that every byte a write does not own stays as it was.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace zarventa {
+
+enum class IniEncoding {
+  Utf8,     // no byte-order mark
+  Utf8Bom,  // EF BB BF
+  Utf16Le,  // FF FE
+  ShiftJis, // code page 932
+};
+
+class IniDocument {
+public:
+  // An empty document: a new file, UTF-8 without a byte-order mark.
+  IniDocument();
+  // Any bytes; invalid characters read as U+FFFD and never stop the parse.
+  explicit IniDocument(std::string bytes);
+
+  // Lines are views into the document's own buffers, so it stays where it was made.
+  IniDocument(IniDocument &&) = delete;
+  IniDocument(const IniDocument &) = delete;
+  IniDocument &operator=(const IniDocument &) = delete;
+
+  IniEncoding Encoding() const { return encoding_; }
+
+  // The value (UTF-8) of the first key of that name in the first section of that name,
+  // or nothing when either is missing. The view lives until the next write.
+  std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
+  std::string ReadString(std::string_view section, std::string_view key,
+                         std::string_view defaultValue) const;
+
+  // Highest key of the section spelled as the program writes numbers (decimal digits
+  // without a leading zero, at most 10 of them); nothing when there is none.
+  std::optional<std::int64_t> HighestNumberedKey(std::string_view section) const;
+  // Highest N of the sections named prefix followed by N spelled as above.
+  std::optional<std::int64_t> HighestNumberedSection(std::string_view prefix) const;
+
+  // Sets a key (UTF-8 value); adds the key after the last key of its section, or the
+  // section at the end of the file, when missing.
+  void WriteString(std::string_view section, std::string_view key, std::string_view value);
+
+  // The whole file in its encoding; a character the encoding cannot hold moves the
+  // file to UTF-8.
+  std::string Serialize() const;
+
+private:
+  enum class Eol : std::uint8_t { None, CrLf, Lf, Cr };
+  enum class Kind : std::uint8_t { Other, Section, Key };
+
+  struct Line {
+    std::string_view raw;  // original bytes in the file's encoding, without the line end
+    std::string_view text; // UTF-8; into text_ or, once edited, into edits_
+    Eol eol = Eol::None;
+    Kind kind = Kind::Other;
+    bool edited = false;
+  };
+
+  struct Section {
+    std::vector<Line> lines; // the header line first (none for the lines before any section)
+    std::size_t insertAt = 0; // just after the last key line (or the header)
+    std::unordered_map<std::string, std::size_t> keys; // lower-case name -> line, first wins
+    std::optional<std::int64_t> highestNumbered;
+    std::string name; // as written
+  };
+
+  void Parse();
+  void AddLine(std::string_view raw, std::string_view text, Eol eol);
+  void NoteKey(Section &section, std::string_view name, std::size_t lineIndex);
+  std::string_view Keep(std::string text);
+  const Section *FindSection(std::string_view name) const;
+
+  std::string raw_;            // the bytes as read
+  std::string decoded_;        // UTF-8 text when the file is not plain UTF-8
+  std::deque<std::string> edits_; // texts of edited and added lines; stable addresses
+  std::vector<Section> sections_; // [0] holds the lines before the first section
+  std::unordered_map<std::string, std::size_t> sectionIndex_; // lower-case name, first wins
+  IniEncoding encoding_ = IniEncoding::Utf8;
+  Eol newLineEol_ = Eol::Lf; // the file's first line end; LF in a new file
+  std::size_t bomSize_ = 0;
+};
+
+// Lenient UTF-8: every byte that starts no valid sequence becomes U+FFFD.
+std::string SanitizeUtf8(std::string_view text);
+bool IsValidUtf8(std::string_view text);
+
+} // namespace zarventa

@@ -1,0 +1,160 @@
+// The INI layer on its own: the reading rules of the Windows profile functions, edits
+// in place, and the encodings a file may come in.
+#include "launch/ini_document.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace zarventa {
+namespace {
+
+struct ReadCase {
+  const char *name;
+  std::string file;
+  const char *section;
+  const char *key;
+  std::optional<std::string> value; // nothing: the key is not found
+};
+
+class IniReadingRules : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(IniReadingRules, Find) {
+  const ReadCase &c = GetParam();
+  IniDocument doc(c.file);
+  const auto found = doc.Find(c.section, c.key);
+  EXPECT_EQ(found ? std::optional<std::string>(*found) : std::nullopt, c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, IniReadingRules,
+    ::testing::Values(
+        ReadCase{"NamesIgnoreLetterCase", "[Config]\nWait=5\n", "cONFIG", "wait", "5"},
+        ReadCase{"BlanksAroundNamesAndValues", "  [ Config ]  \n \t Wait \t= \t5 \t\n", "Config",
+                 "Wait", "5"},
+        ReadCase{"EnclosingDoubleQuotesRemoved", "[S]\nk=\"  kept blanks  \"\n", "S", "k",
+                 "  kept blanks  "},
+        ReadCase{"EnclosingSingleQuotesRemoved", "[S]\nk='x'\n", "S", "k", "x"},
+        ReadCase{"OnlyOnePairRemoved", "[S]\nk=\"\"x\"\"\n", "S", "k", "\"x\""},
+        ReadCase{"MismatchedQuotesKept", "[S]\nk=\"x'\n", "S", "k", "\"x'"},
+        ReadCase{"LoneQuoteKept", "[S]\nk=\"\n", "S", "k", "\""},
+        ReadCase{"QuotesInsideKept", "[S]\nk=\"a\",\"b\",0\n", "S", "k", "\"a\",\"b\",0"},
+        ReadCase{"CommentLine", "[S]\n ;k=1\n", "S", ";k", std::nullopt},
+        ReadCase{"NoInlineComments", "[S]\nk=1 ; not a comment\n", "S", "k", "1 ; not a comment"},
+        ReadCase{"FirstDuplicateKeyWins", "[S]\nk=1\nK=2\n", "S", "k", "1"},
+        ReadCase{"FirstDuplicateSectionWins", "[S]\nk=1\n[s]\nk=2\nj=3\n", "S", "k", "1"},
+        ReadCase{"LaterDuplicateSectionIgnored", "[S]\nk=1\n[s]\nk=2\nj=3\n", "S", "j",
+                 std::nullopt},
+        ReadCase{"CrLfLineEnds", "[S]\r\nk=1\r\nj=2\r\n", "S", "j", "2"},
+        ReadCase{"CrLineEnds", "[S]\rk=1\rj=2\r", "S", "j", "2"},
+        ReadCase{"MixedLineEnds", "[S]\nk=1\r\nj=2\rm=3", "S", "m", "3"},
+        ReadCase{"ValueKeepsLaterEquals", "[S]\nk=a=b\n", "S", "k", "a=b"},
+        ReadCase{"EmptyValueIsPresent", "[S]\nk=\n", "S", "k", ""},
+        ReadCase{"LineWithoutEqualsIsNoKey", "[S]\nk\n", "S", "k", std::nullopt},
+        ReadCase{"KeyBeforeAnySectionBelongsToNone", "k=0\n[S]\n", "S", "k", std::nullopt},
+        ReadCase{"TextAfterClosingBracketIgnored", "[S] trailing\nk=1\n", "S", "k", "1"},
+        ReadCase{"SectionNameUpToFirstBracket", "[a]b]\nk=1\n", "a", "k", "1"},
+        ReadCase{"NoLineEndAtEndOfFile", "[S]\nk=last", "S", "k", "last"},
+        ReadCase{"MissingSection", "[S]\nk=1\n", "T", "k", std::nullopt},
+        ReadCase{"ValueLongerThanAWindowsBuffer", "[S]\nk=" + std::string(5000, 'v') + "\n", "S",
+                 "k", std::string(5000, 'v')},
+        ReadCase{"Utf8WithBom", "\xEF\xBB\xBF[S]\nk=グループ\n", "S", "k", "グループ"},
+        ReadCase{"Utf16LeWithBom", std::string("\xFF\xFE[\0S\0]\0\r\0\n\0k\0=\0\xB0\x30\r\0\n\0", 22),
+                 "S", "k", "グ"},
+        ReadCase{"ShiftJisHalfWidthKatakana", "[S]\nk=\xB1\xB2\n", "S", "k", "ｱｲ"},
+        ReadCase{"Utf16OddTrailingByte", std::string("\xFF\xFE[\0S\0]\0\n\0k\0=\0a\0b", 17), "S",
+                 "k", "a\xEF\xBF\xBD"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct WriteCase {
+  const char *name;
+  std::string before;
+  const char *section;
+  const char *key;
+  std::string value;
+  std::string after;
+};
+
+class IniWriting : public ::testing::TestWithParam<WriteCase> {};
+
+TEST_P(IniWriting, ChangesOnlyWhatTheWriteOwns) {
+  const WriteCase &c = GetParam();
+  IniDocument doc(c.before);
+  doc.WriteString(c.section, c.key, c.value);
+  EXPECT_EQ(doc.Serialize(), c.after);
+  EXPECT_EQ(doc.Find(c.section, c.key).value_or("<missing>"), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, IniWriting,
+    ::testing::Values(
+        WriteCase{"NewFile", "", "Config", "Wait", "5", "[Config]\nWait=5\n"},
+        WriteCase{"InPlaceKeepsLayoutAndKeySpelling", "[s]\r\n  WAIT = 1  \r\n", "S", "wait", "25",
+                  "[s]\r\n  WAIT = 25  \r\n"},
+        WriteCase{"SameValueLeavesLineAlone", "[S]\nk=  '1'  \n", "S", "k", "1",
+                  "[S]\nk=  '1'  \n"},
+        WriteCase{"NewKeyAfterLastKeyBeforeComments", "[S]\nk=1\n\n; note\n[T]\nx=1\n", "S", "j",
+                  "2", "[S]\nk=1\nj=2\n\n; note\n[T]\nx=1\n"},
+        WriteCase{"NewKeyInSectionWithoutKeys", "[S]\n; note\n", "S", "j", "2",
+                  "[S]\nj=2\n; note\n"},
+        WriteCase{"NewSectionAtEndWithTheFilesLineEnds", "[S]\r\nk=1\r\n", "T", "j", "2",
+                  "[S]\r\nk=1\r\n[T]\r\nj=2\r\n"},
+        WriteCase{"LastLineWithoutLineEndGetsOne", "[S]\nk=1", "T", "j", "2",
+                  "[S]\nk=1\n[T]\nj=2\n"},
+        WriteCase{"InsertAfterUnterminatedLastLine", "[S]\rk=1", "S", "j", "2", "[S]\rk=1\rj=2\r"},
+        WriteCase{"WritesIntoFirstOfDuplicateSections", "[S]\nk=1\n[S]\nk=2\n", "S", "k", "3",
+                  "[S]\nk=3\n[S]\nk=2\n"},
+        WriteCase{"EmptyValue", "[S]\nk=1\n", "S", "k", "", "[S]\nk=\n"},
+        WriteCase{"BlanksAtEndsGetProtectiveQuotes", "", "S", "k", " a ", "[S]\nk=\" a \"\n"},
+        WriteCase{"EnclosingQuotesGetProtectiveQuotes", "", "S", "k", "\"q\"",
+                  "[S]\nk=\"\"q\"\"\n"},
+        WriteCase{"EnclosingSingleQuotesGetProtectiveQuotes", "", "S", "k", "'q'",
+                  "[S]\nk=\"'q'\"\n"},
+        WriteCase{"ItemLineNeedsNoQuotes", "", "S", "1", "\"a\",\"b\",\"\",0,00:00,00:00",
+                  "[S]\n1=\"a\",\"b\",\"\",0,00:00,00:00\n"},
+        WriteCase{"Utf8BomKept", "\xEF\xBB\xBF[S]\r\nk=1\r\n", "S", "j", "グ",
+                  "\xEF\xBB\xBF[S]\r\nk=1\r\nj=グ\r\n"},
+        WriteCase{"Utf16LeKept", std::string("\xFF\xFE[\0S\0]\0\r\0\n\0", 12), "S", "j", "グ",
+                  std::string("\xFF\xFE[\0S\0]\0\r\0\n\0j\0=\0\xB0\x30\r\0\n\0", 22)},
+        WriteCase{"ShiftJisKept", "[S]\r\nk=\x83\x4F\r\n", "S", "j", "表",
+                  "[S]\r\nk=\x83\x4F\r\nj=\x95\x5C\r\n"},
+        WriteCase{"ShiftJisThatCannotHoldItBecomesUtf8", "[S]\r\nk=\x83\x4F\r\n", "S", "j", "🙂",
+                  "[S]\r\nk=グ\r\nj=🙂\r\n"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(IniDocumentEncoding, DetectedFromTheBytes) {
+  EXPECT_EQ(IniDocument("").Encoding(), IniEncoding::Utf8);
+  EXPECT_EQ(IniDocument("[S]\nk=グ\n").Encoding(), IniEncoding::Utf8);
+  EXPECT_EQ(IniDocument("\xEF\xBB\xBF[S]\n").Encoding(), IniEncoding::Utf8Bom);
+  EXPECT_EQ(IniDocument(std::string("\xFF\xFE[\0", 4)).Encoding(), IniEncoding::Utf16Le);
+  EXPECT_EQ(IniDocument("[S]\nk=\x83\x4F\n").Encoding(), IniEncoding::ShiftJis);
+  // Overlong forms and surrogates are not UTF-8.
+  EXPECT_FALSE(IsValidUtf8("\xC0\xAF"));
+  EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));
+  EXPECT_FALSE(IsValidUtf8("\xF4\x90\x80\x80"));
+  EXPECT_TRUE(IsValidUtf8("\xF4\x8F\xBF\xBF"));
+}
+
+TEST(IniDocumentEncoding, InvalidValueBytesAreNotWrittenIntoAUtf8File) {
+  IniDocument doc("[S]\nk=グ\n");
+  doc.WriteString("S", "j", "a\xFF" "b");
+  const std::string out = doc.Serialize();
+  EXPECT_TRUE(IsValidUtf8(out));
+  EXPECT_EQ(IniDocument(out).Find("S", "k").value_or(""), "グ");
+  EXPECT_EQ(IniDocument(out).Find("S", "j").value_or(""), "a\xEF\xBF\xBD" "b");
+}
+
+TEST(IniDocumentNumbers, HighestNumberedKeyAndSection) {
+  IniDocument doc("[G]\n1=a\n12=b\n012=c\n99999999999=d\nx=e\n[g]\n500=f\n"
+                  "[Group3]\n[Group10]\n[Group01]\n[GroupName]\n[group7]\n");
+  EXPECT_EQ(doc.HighestNumberedKey("g"), 12);
+  EXPECT_EQ(doc.HighestNumberedKey("Group3"), std::nullopt);
+  EXPECT_EQ(doc.HighestNumberedKey("missing"), std::nullopt);
+  EXPECT_EQ(doc.HighestNumberedSection("Group"), 10);
+  doc.WriteString("G", "40", "z");
+  EXPECT_EQ(doc.HighestNumberedKey("G"), 40);
+}
+
+} // namespace
+} // namespace zarventa
