@@ -1,1 +1,429 @@
-// placeholder until implemented
+#include "platform/xdg_index.h"
+
+#include "platform/shell_words.h"
+#include "platform/spawn.h"
+
+#include <QMimeDatabase>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string_view>
+#include <unistd.h>
+#include <unordered_map>
+
+namespace zarventa {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Trim(const std::string &s) {
+  const auto begin = s.find_first_not_of(" \t");
+  if (begin == std::string::npos)
+    return {};
+  const auto end = s.find_last_not_of(" \t");
+  return s.substr(begin, end - begin + 1);
+}
+
+std::string Lower(std::string s) {
+  for (char &c : s)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// The escapes of the "string" value type. Any other backslash pair is left for the next
+// level (the quoting rules of Exec) to read.
+std::string UnescapeValue(const std::string &value) {
+  std::string out;
+  out.reserve(value.size());
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (value[i] == '\\' && i + 1 < value.size()) {
+      const char next = value[i + 1];
+      const char *known = nullptr;
+      switch (next) {
+      case 's': known = " "; break;
+      case 'n': known = "\n"; break;
+      case 't': known = "\t"; break;
+      case 'r': known = "\r"; break;
+      case '\\': known = "\\"; break;
+      default: break;
+      }
+      if (known) {
+        out += known;
+        ++i;
+        continue;
+      }
+    }
+    out += value[i];
+  }
+  return out;
+}
+
+std::vector<std::string> SplitList(const std::string &value) {
+  std::vector<std::string> items;
+  std::string item;
+  for (std::size_t i = 0; i <= value.size(); ++i) {
+    if (i == value.size() || value[i] == ';') {
+      item = Trim(item);
+      if (!item.empty())
+        items.push_back(item);
+      item.clear();
+    } else if (value[i] == '\\' && i + 1 < value.size() && value[i + 1] == ';') {
+      item += ';';
+      ++i;
+    } else {
+      item += value[i];
+    }
+  }
+  return items;
+}
+
+// The keys of one group of a desktop-entry-style file (first key wins, localised keys
+// skipped). Calls `onGroup` at each group header; stops when it returns false.
+template <typename OnGroup, typename OnKey>
+void ReadKeyFile(const std::string &path, OnGroup onGroup, OnKey onKey) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in)
+    return;
+  std::string line;
+  bool wanted = false;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r')
+      line.pop_back();
+    const std::string t = Trim(line);
+    if (t.empty() || t[0] == '#')
+      continue;
+    if (t[0] == '[') {
+      const auto close = t.find(']');
+      const std::string group = t.substr(1, close == std::string::npos ? close : close - 1);
+      int verdict = onGroup(group); // 1 read, 0 skip, -1 stop
+      if (verdict < 0)
+        return;
+      wanted = verdict > 0;
+      continue;
+    }
+    if (!wanted)
+      continue;
+    const auto eq = t.find('=');
+    if (eq == std::string::npos)
+      continue;
+    const std::string key = Trim(t.substr(0, eq));
+    if (key.empty() || key.find('[') != std::string::npos)
+      continue;
+    onKey(key, Trim(t.substr(eq + 1)));
+  }
+}
+
+bool ExecutableAvailable(const std::string &program) {
+  if (program.find('/') == std::string::npos)
+    return FindOnPath(program).has_value();
+  return ::access(program.c_str(), X_OK) == 0 && fs::is_regular_file(program);
+}
+
+std::string Canonical(const std::string &path) {
+  std::error_code ec;
+  const fs::path p = fs::canonical(path, ec);
+  return ec ? path : p.string();
+}
+
+std::vector<std::string> StandardFolders(QStandardPaths::StandardLocation location) {
+  std::vector<std::string> folders;
+  for (const QString &f : QStandardPaths::standardLocations(location)) {
+    std::string s = f.toStdString();
+    if (!s.empty() && std::find(folders.begin(), folders.end(), s) == folders.end())
+      folders.push_back(s);
+  }
+  return folders;
+}
+
+struct AppsList {
+  bool desktopSpecific = false;
+  std::map<std::string, std::vector<std::string>> defaults, added, removed;
+};
+
+AppsList ReadAppsList(const std::string &path, bool desktopSpecific) {
+  AppsList list;
+  list.desktopSpecific = desktopSpecific;
+  std::map<std::string, std::vector<std::string>> *target = nullptr;
+  ReadKeyFile(
+      path,
+      [&](const std::string &group) {
+        target = nullptr;
+        if (group == "Default Applications")
+          target = &list.defaults;
+        // Associations may only be changed by the files that are not desktop-specific.
+        else if (group == "Added Associations" && !desktopSpecific)
+          target = &list.added;
+        else if (group == "Removed Associations" && !desktopSpecific)
+          target = &list.removed;
+        return target ? 1 : 0;
+      },
+      [&](const std::string &key, const std::string &value) {
+        auto &ids = (*target)[Lower(key)];
+        if (ids.empty())
+          ids = SplitList(value);
+      });
+  return list;
+}
+
+bool Contains(const std::vector<std::string> &v, const std::string &s) {
+  return std::find(v.begin(), v.end(), s) != v.end();
+}
+
+} // namespace
+
+struct XdgIndex::Data {
+  std::vector<std::string> ids; // installed desktop IDs, data folders' precedence order
+  std::unordered_map<std::string, std::optional<DesktopEntry>> entries; // nullopt: hidden
+  std::vector<AppsList> lists; // mimeapps.list files in lookup order
+
+  std::once_flag programsOnce;
+  std::unordered_map<std::string, std::string> programToId; // canonical program -> ID
+
+  const DesktopEntry *Installed(const std::string &id) const {
+    const auto it = entries.find(id);
+    return it == entries.end() || !it->second ? nullptr : &*it->second;
+  }
+
+  // The applications associated with one type, most preferred first: added associations
+  // file by file (each file's removals hiding what later files and the entries add),
+  // then the entries that list the type.
+  std::vector<std::string> Associated(const std::string &type) const {
+    std::vector<std::string> out;
+    std::set<std::string> removed;
+    for (const AppsList &list : lists) {
+      if (list.desktopSpecific)
+        continue;
+      if (const auto it = list.added.find(type); it != list.added.end())
+        for (const std::string &id : it->second)
+          if (!removed.count(id) && Installed(id) && !Contains(out, id))
+            out.push_back(id);
+      if (const auto it = list.removed.find(type); it != list.removed.end())
+        removed.insert(it->second.begin(), it->second.end());
+    }
+    for (const std::string &id : ids) {
+      const DesktopEntry *e = Installed(id);
+      if (e && !removed.count(id) && !Contains(out, id) && Contains(e->MimeTypes, type))
+        out.push_back(id);
+    }
+    return out;
+  }
+
+  const DesktopEntry *DefaultFor(const std::string &type) const {
+    const std::vector<std::string> associated = Associated(type);
+    for (const AppsList &list : lists) {
+      const auto it = list.defaults.find(type);
+      if (it == list.defaults.end())
+        continue;
+      for (const std::string &id : it->second)
+        if (Installed(id) && Contains(associated, id))
+          return Installed(id);
+    }
+    return associated.empty() ? nullptr : Installed(associated.front());
+  }
+};
+
+XdgIndex::XdgIndex() : d_(std::make_unique<Data>()) {
+  const std::vector<std::string> dataDirs = StandardFolders(QStandardPaths::GenericDataLocation);
+  const std::vector<std::string> configDirs =
+      StandardFolders(QStandardPaths::GenericConfigLocation);
+  std::vector<std::string> desktops;
+  for (const QString &name : qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':'))
+    if (!name.isEmpty())
+      desktops.push_back(Lower(name.toStdString()));
+
+  for (const std::string &dir : dataDirs) {
+    const fs::path apps = fs::path(dir) / "applications";
+    std::error_code ec;
+    std::vector<fs::path> files;
+    for (auto it = fs::recursive_directory_iterator(apps, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+      if (it->path().extension() == ".desktop")
+        files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path &file : files) {
+      std::string id = file.lexically_relative(apps).string();
+      std::replace(id.begin(), id.end(), '/', '-');
+      if (d_->entries.count(id)) // a folder of higher precedence already has it
+        continue;
+      std::optional<DesktopEntry> entry = ReadDesktopEntry(file.string());
+      if (entry)
+        entry->DesktopId = id;
+      d_->entries.emplace(id, std::move(entry));
+      d_->ids.push_back(id);
+    }
+  }
+
+  auto addLists = [&](const fs::path &folder) {
+    for (const std::string &desktop : desktops)
+      d_->lists.push_back(ReadAppsList((folder / (desktop + "-mimeapps.list")).string(), true));
+    d_->lists.push_back(ReadAppsList((folder / "mimeapps.list").string(), false));
+  };
+  for (const std::string &dir : configDirs)
+    addLists(dir);
+  for (const std::string &dir : dataDirs)
+    addLists(fs::path(dir) / "applications");
+}
+
+XdgIndex::~XdgIndex() = default;
+XdgIndex::XdgIndex(XdgIndex &&) noexcept = default;
+XdgIndex &XdgIndex::operator=(XdgIndex &&) noexcept = default;
+
+std::string XdgIndex::MimeTypeOf(const std::string &path) const {
+  return QMimeDatabase().mimeTypeForFile(QString::fromStdString(path)).name().toStdString();
+}
+
+std::optional<DesktopEntry> XdgIndex::DefaultApplicationFor(const std::string &mimeType) const {
+  // The most specific type first: an application for the type itself wins over the
+  // default of a type it derives from.
+  std::vector<std::string> chain{Lower(mimeType)};
+  const QMimeType type = QMimeDatabase().mimeTypeForName(QString::fromStdString(mimeType));
+  if (type.isValid()) {
+    chain.push_back(Lower(type.name().toStdString()));
+    for (const QString &parent : type.allAncestors())
+      chain.push_back(Lower(parent.toStdString()));
+  }
+  std::set<std::string> seen;
+  for (const std::string &t : chain) {
+    if (!seen.insert(t).second)
+      continue;
+    if (const DesktopEntry *e = d_->DefaultFor(t))
+      return *e;
+  }
+  return std::nullopt;
+}
+
+std::optional<DesktopEntry> XdgIndex::EntryById(const std::string &desktopId) const {
+  if (const DesktopEntry *e = d_->Installed(desktopId))
+    return *e;
+  return std::nullopt;
+}
+
+std::optional<DesktopEntry> XdgIndex::EntryRunning(const std::string &executablePath) const {
+  std::call_once(d_->programsOnce, [this] {
+    for (const std::string &id : d_->ids) {
+      const DesktopEntry *e = d_->Installed(id);
+      if (!e)
+        continue;
+      const std::vector<std::string> words = SplitShellWords(e->Exec);
+      if (words.empty())
+        continue;
+      std::optional<std::string> program = words.front();
+      if (program->find('/') == std::string::npos)
+        program = FindOnPath(*program);
+      if (program)
+        d_->programToId.emplace(Canonical(*program), id);
+    }
+  });
+  std::optional<std::string> program = executablePath;
+  if (executablePath.find('/') == std::string::npos)
+    program = FindOnPath(executablePath);
+  if (!program)
+    return std::nullopt;
+  const auto it = d_->programToId.find(Canonical(*program));
+  if (it == d_->programToId.end())
+    return std::nullopt;
+  return EntryById(it->second);
+}
+
+std::optional<DesktopEntry> XdgIndex::ReadDesktopEntry(const std::string &path) {
+  std::map<std::string, std::string> keys;
+  bool seenEntryGroup = false;
+  ReadKeyFile(
+      path,
+      [&](const std::string &group) {
+        if (seenEntryGroup)
+          return -1; // only the first [Desktop Entry] group counts
+        seenEntryGroup = group == "Desktop Entry";
+        return seenEntryGroup ? 1 : 0;
+      },
+      [&](const std::string &key, const std::string &value) { keys.emplace(key, value); });
+
+  auto value = [&](const char *key) {
+    const auto it = keys.find(key);
+    return it == keys.end() ? std::string() : UnescapeValue(it->second);
+  };
+  if (value("Type") != "Application" || value("Hidden") == "true")
+    return std::nullopt;
+  DesktopEntry entry;
+  entry.FilePath = path;
+  entry.DesktopId = fs::path(path).filename().string();
+  entry.Name = value("Name");
+  entry.Exec = value("Exec");
+  entry.Icon = value("Icon");
+  entry.WorkingDir = value("Path");
+  entry.Terminal = value("Terminal") == "true";
+  for (std::string &type : SplitList(keys.count("MimeType") ? keys["MimeType"] : ""))
+    entry.MimeTypes.push_back(Lower(type));
+  if (entry.Exec.empty())
+    return std::nullopt;
+  // An entry whose TryExec program is not installed is to be ignored.
+  if (const std::string tryExec = value("TryExec"); !tryExec.empty() && !ExecutableAvailable(tryExec))
+    return std::nullopt;
+  return entry;
+}
+
+std::vector<std::string> ExecArguments(const DesktopEntry &entry,
+                                       const std::vector<std::string> &files) {
+  std::vector<std::string> args;
+  std::size_t consumed = 0; // files taken by a field code
+  const std::string first = files.empty() ? std::string() : files.front();
+  for (const std::string &word : SplitShellWords(entry.Exec)) {
+    if (word == "%F" || word == "%U") {
+      args.insert(args.end(), files.begin(), files.end());
+      consumed = files.size();
+      continue;
+    }
+    if (word == "%f" || word == "%u") {
+      if (!files.empty())
+        args.push_back(first);
+      consumed = std::max<std::size_t>(consumed, files.empty() ? 0 : 1);
+      continue;
+    }
+    if (word.size() == 2 && word[0] == '%' && std::string_view("dDnNvm").find(word[1]) != std::string_view::npos)
+      continue; // deprecated codes are removed, and with them their argument
+    if (word == "%i") {
+      if (!entry.Icon.empty()) {
+        args.push_back("--icon");
+        args.push_back(entry.Icon);
+      }
+      continue;
+    }
+    std::string expanded;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+      if (word[i] != '%' || i + 1 == word.size()) {
+        expanded += word[i];
+        continue;
+      }
+      switch (word[++i]) {
+      case '%': expanded += '%'; break;
+      case 'f': case 'u': case 'F': case 'U':
+        expanded += first;
+        consumed = std::max<std::size_t>(consumed, files.empty() ? 0 : 1);
+        break;
+      case 'c': expanded += entry.Name; break;
+      case 'k': expanded += entry.FilePath; break;
+      case 'i': expanded += entry.Icon; break;
+      default: break; // deprecated (%d %D %n %N %v %m) and unknown codes are removed
+      }
+    }
+    args.push_back(std::move(expanded));
+  }
+  if (args.empty())
+    return {};
+  args.insert(args.end(), files.begin() + static_cast<std::ptrdiff_t>(consumed), files.end());
+  if (entry.Terminal)
+    if (auto terminal = FindOnPath("x-terminal-emulator"))
+      args.insert(args.begin(), {*terminal, "-e"});
+  return args;
+}
+
+} // namespace zarventa

@@ -44,9 +44,20 @@ public:
   // Parses one .desktop file; nothing when it is not a valid Application entry.
   static std::optional<DesktopEntry> ReadDesktopEntry(const std::string &path);
 
+  // The installed entry with this desktop ID (the first one in the data folders).
+  std::optional<DesktopEntry> EntryById(const std::string &desktopId) const;
+
 private:
   struct Data;
   std::unique_ptr<Data> d_;
 };
+
+// The argv that launches an entry with these files, as the desktop launches it: its Exec
+// value split into arguments, the field codes expanded (%f %u take the first file, %F %U
+// all of them, %i %c %k, %% a percent sign; a file code with no file adds nothing), files
+// that no code took appended, and a terminal put in front when the entry asks for one
+// and x-terminal-emulator is installed. Empty when Exec names no program.
+std::vector<std::string> ExecArguments(const DesktopEntry &entry,
+                                       const std::vector<std::string> &files);
 
 } // namespace zarventa

@@ -26,6 +26,8 @@ struct BandCase {
   bool eligible;
 };
 
+void PrintTo(const BandCase &c, std::ostream *os) { *os << c.name; }
+
 class InTermTable : public ::testing::TestWithParam<BandCase> {};
 
 TEST_P(InTermTable, DecidesEligibility) {

@@ -1,0 +1,229 @@
+// The Linux "open" against real small scripts in a temporary folder: what arrives in
+// argv and the working folder, PATH lookup, desktop entries, documents by their MIME
+// type, failures, and what is left of a launch in our process table.
+#include "platform/linux_platform.h"
+
+#include "launch/launch_run.h"
+#include "temp_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <dirent.h>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace zarventa {
+namespace {
+
+using testing::AwaitFile;
+using testing::TempTree;
+
+std::string Expected(const std::string &cwd, const std::vector<std::string> &args) {
+  std::string text = "cwd=" + cwd + "\n";
+  for (const std::string &a : args)
+    text += "arg=[" + a + "]\n";
+  return text;
+}
+
+struct ArgvCase {
+  const char *name;
+  std::string parameters;
+  std::vector<std::string> args;
+};
+
+void PrintTo(const ArgvCase &c, std::ostream *os) { *os << c.name; }
+
+class ArgvOfAProgram : public ::testing::TestWithParam<ArgvCase> {};
+
+TEST_P(ArgvOfAProgram, ArrivesExactlyAsSplit) {
+  TempTree t;
+  const std::string script = t.ProbeScript("bin/probe.sh", t / "log");
+  LinuxPlatform p;
+  LaunchItem(p, 0, script, GetParam().parameters);
+  EXPECT_EQ(AwaitFile(t / "log"), Expected(t / "bin", GetParam().args));
+  EXPECT_FALSE(std::filesystem::exists(t / "bin/pwned")); // nothing was evaluated
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parameters, ArgvOfAProgram,
+    ::testing::Values(
+        ArgvCase{"None", "", {}},
+        ArgvCase{"Quotes", "-a \"two words\" 'single q' x", {"-a", "two words", "single q", "x"}},
+        ArgvCase{"DoubledQuotes", "\"say \"\"hi\"\"\" \"a\"\"b\"", {"say hi", "ab"}},
+        ArgvCase{"Backslashes", "a\\ b \"c\\\\d\" 'e\\f' g\\\\h", {"a b", "c\\d", "e\\f", "g\\h"}},
+        ArgvCase{"EmptyParameters", "\"\" x '' ", {"", "x", ""}},
+        ArgvCase{"NoShell", "$HOME `id` ; touch pwned *",
+                 {"$HOME", "`id`", ";", "touch", "pwned", "*"}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(LinuxOpen, WorkingFolderGivenOrOursWhenItIsMissing) {
+  TempTree t;
+  const std::string script = t.ProbeScript("bin/probe.sh", t / "log1");
+  const std::string elsewhere = t.Folder("elsewhere");
+  LinuxPlatform p;
+  p.Open(0, "open", script, "", elsewhere + "/", SW_SHOWDEFAULT);
+  EXPECT_EQ(AwaitFile(t / "log1"), Expected(elsewhere, {}));
+
+  t.ProbeScript("bin/probe.sh", t / "log2");
+  p.Open(0, "open", script, "x", t / "no/such/folder/", SW_SHOWDEFAULT);
+  EXPECT_EQ(AwaitFile(t / "log2"),
+            Expected(std::filesystem::current_path().string(), {"x"}));
+}
+
+TEST(LinuxOpen, BareNameIsFoundOnPath) {
+  TempTree t;
+  t.ProbeScript("tools/zv-probe", t / "log");
+  setenv("PATH", (t / "tools:/usr/bin:/bin").c_str(), 1);
+  LinuxPlatform p;
+  LaunchItem(p, 0, "zv-probe", "one 'two three'");
+  EXPECT_EQ(AwaitFile(t / "log"),
+            Expected(std::filesystem::current_path().string(), {"one", "two three"}));
+}
+
+TEST(LinuxOpen, DesktopEntryRunsItsExecLineInItsFolder) {
+  TempTree t;
+  const std::string script = t.ProbeScript("my apps/probe.sh", t / "log");
+  const std::string work = t.Folder("work");
+  const std::string entry =
+      t.Write("menu/probe.desktop",
+              "[Desktop Entry]\nType=Application\nName=Probe App\nIcon=probe-icon\n"
+              "Exec=\"" + script + "\" --name %c %i --first=%f --all %F --loc %k 100%% %d\n"
+              "Path=" + work + "\n");
+  LinuxPlatform p;
+  LaunchItem(p, 0, entry, "one.txt 'two words.txt'");
+  EXPECT_EQ(AwaitFile(t / "log"),
+            Expected(work, {"--name", "Probe App", "--icon", "probe-icon", "--first=one.txt",
+                            "--all", "one.txt", "two words.txt", "--loc", entry, "100%"}));
+}
+
+TEST(LinuxOpen, DocumentOpensWithTheDefaultApplicationOfItsType) {
+  TempTree t;
+  t.UseAsXdgTree();
+  const std::string viewer = t.ProbeScript("viewer/view.sh", t / "log");
+  t.Write("data/applications/zv-viewer.desktop",
+          "[Desktop Entry]\nType=Application\nName=Viewer\nExec=" + viewer +
+              " --open %f\nMimeType=text/plain;\n");
+  t.Write("sys/applications/zv-other.desktop",
+          "[Desktop Entry]\nType=Application\nName=Other\nExec=/bin/false %f\n"
+          "MimeType=text/plain;\n");
+  t.Write("config/mimeapps.list", "[Default Applications]\ntext/plain=zv-viewer.desktop\n");
+  const std::string doc = t.Write("docs/to do.txt", "remember\n");
+  LinuxPlatform p;
+  LaunchItem(p, 0, doc, "parameters go nowhere");
+  EXPECT_EQ(AwaitFile(t / "log"), Expected(t / "docs", {"--open", doc}));
+}
+
+TEST(LinuxOpen, FailedLaunchIsOneLineOnStandardErrorAndTheRunGoesOn) {
+  TempTree t;
+  const std::string notAProgram = t.Write("bin/garbage", "\x7f" "ELF but not really", true);
+  const std::string script = t.ProbeScript("bin/probe.sh", t / "log");
+  setenv("PATH", (t / "empty-path:/usr/bin:/bin").c_str(), 1);
+  LinuxPlatform p;
+  ::testing::internal::CaptureStderr();
+  p.Open(0, "open", "/no/such/program", "", "/no/such/", SW_SHOWDEFAULT);
+  p.Open(0, "open", "zv-nowhere", "", "", SW_SHOWDEFAULT);
+  // The test run skips the missing file and goes on after the program that cannot start.
+  TestRunGroup(p, 0,
+               {{"Missing", t / "missing", "", "0", "", ""},
+                {"Garbage", notAProgram, "", "0", "", ""},
+                {"Probe", script, "ok", "0", "", ""}},
+               0);
+  const std::string log = AwaitFile(t / "log");
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(log, Expected(t / "bin", {"ok"}));
+
+  std::vector<std::string> lines;
+  std::istringstream in(err);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  ASSERT_EQ(lines.size(), 3u) << err;
+  EXPECT_NE(lines[0].find("/no/such/program"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("zv-nowhere"), std::string::npos) << lines[1];
+  EXPECT_NE(lines[2].find(notAProgram), std::string::npos) << lines[2];
+  EXPECT_NE(lines[2].find("format"), std::string::npos) << lines[2]; // ENOEXEC's text
+}
+
+// Fields of /proc/<pid>/stat after the command name: state, ppid, pgrp, session.
+struct ProcStat {
+  char state = '?';
+  pid_t ppid = 0, session = 0;
+};
+
+std::optional<ProcStat> ReadStat(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto close = text.rfind(')');
+  if (close == std::string::npos)
+    return std::nullopt;
+  std::istringstream rest(text.substr(close + 1));
+  ProcStat s;
+  pid_t pgrp;
+  rest >> s.state >> s.ppid >> pgrp >> s.session;
+  return s;
+}
+
+std::vector<std::pair<pid_t, char>> OurChildren() {
+  std::vector<std::pair<pid_t, char>> children;
+  DIR *proc = opendir("/proc");
+  while (dirent *d = readdir(proc)) {
+    const pid_t pid = std::atoi(d->d_name);
+    if (pid <= 0)
+      continue;
+    if (const auto s = ReadStat(pid); s && s->ppid == getpid())
+      children.emplace_back(pid, s->state);
+  }
+  closedir(proc);
+  return children;
+}
+
+TEST(LinuxOpen, DetachedAndNoZombieWhileTheProgramLivesOn) {
+  TempTree t;
+  const std::string sleeper =
+      t.Write("bin/sleeper.sh",
+              "#!/bin/sh\necho $$ > '" + (t / "pid.tmp") + "'\nmv '" + (t / "pid.tmp") + "' '" +
+                  (t / "pid") + "'\nexec sleep 60\n",
+              true);
+  LinuxPlatform p;
+  LaunchItem(p, 0, sleeper, "");
+  const pid_t pid = std::atoi(AwaitFile(t / "pid").c_str());
+  ASSERT_GT(pid, 0);
+
+  const auto s = ReadStat(pid);
+  ASSERT_TRUE(s);
+  EXPECT_NE(s->ppid, getpid()); // handed over, not our child
+  EXPECT_EQ(s->session, pid);   // a session of its own
+  char stdinTarget[256] = {};
+  ASSERT_GT(readlink(("/proc/" + std::to_string(pid) + "/fd/0").c_str(), stdinTarget,
+                     sizeof stdinTarget - 1),
+            0);
+  EXPECT_STREQ(stdinTarget, "/dev/null");
+  EXPECT_TRUE(OurChildren().empty()); // the intermediate was reaped, nothing else is ours
+
+  kill(pid, SIGKILL);
+}
+
+TEST(LinuxPlatformFiles, ExistenceMeansARegularFile) {
+  TempTree t;
+  const std::string file = t.Write("a/file.txt", "x");
+  std::filesystem::create_symlink(file, t / "link");
+  LinuxPlatform p;
+  EXPECT_TRUE(p.FileExists(file));
+  EXPECT_TRUE(p.FileExists(t / "link"));
+  EXPECT_FALSE(p.FileExists(t / "a"));
+  EXPECT_FALSE(p.FileExists(t / "a/"));
+  EXPECT_FALSE(p.FileExists(t / "missing"));
+  EXPECT_FALSE(p.FileExists(""));
+}
+
+TEST(LinuxPlatformFiles, ExecutableFolderHoldsThisTestProgram) {
+  LinuxPlatform p;
+  const std::string folder = p.ExecutableFolder();
+  ASSERT_FALSE(folder.empty());
+  EXPECT_EQ(folder.back(), '/');
+  EXPECT_TRUE(p.FileExists(folder + "linux_platform_test"));
+}
+
+} // namespace
+} // namespace zarventa

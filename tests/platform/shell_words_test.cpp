@@ -1,0 +1,68 @@
+// Parameters split as a shell splits words, with nothing evaluated.
+#include "platform/shell_words.h"
+
+#include <gtest/gtest.h>
+
+namespace zarventa {
+namespace {
+
+struct WordsCase {
+  const char *name;
+  std::string text;
+  std::vector<std::string> words;
+};
+
+void PrintTo(const WordsCase &c, std::ostream *os) { *os << c.name; }
+
+class SplitShellWordsTable : public ::testing::TestWithParam<WordsCase> {};
+
+TEST_P(SplitShellWordsTable, Splits) {
+  EXPECT_EQ(SplitShellWords(GetParam().text), GetParam().words) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, SplitShellWordsTable,
+    ::testing::Values(
+        WordsCase{"Empty", "", {}},
+        WordsCase{"OnlyBlanks", " \t\n ", {}},
+        WordsCase{"BlanksSeparate", "  a b\t\tc\nd  ", {"a", "b", "c", "d"}},
+        WordsCase{"DoubleQuotesKeepBlanks", "\"x  y\" z", {"x  y", "z"}},
+        WordsCase{"SingleQuotesKeepEverything", "'a \\ \" $b'", {"a \\ \" $b"}},
+        WordsCase{"QuotedPartsJoin", "pre\"mid dle\"'post'", {"premid dlepost"}},
+        WordsCase{"DoubledQuotesJoinNotEscape", "\"say \"\"hi\"\"\"", {"say hi"}},
+        WordsCase{"EmptyQuotesMakeEmptyWords", "a \"\" '' b", {"a", "", "", "b"}},
+        WordsCase{"LoneEmptyQuotes", "\"\"", {""}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Backslashes, SplitShellWordsTable,
+    ::testing::Values(
+        WordsCase{"EscapesBlankOutsideQuotes", "a\\ b c", {"a b", "c"}},
+        WordsCase{"EscapesQuoteOutsideQuotes", "\\\"x\\'", {"\"x'"}},
+        WordsCase{"DoubledBackslashOutsideQuotes", "c:\\\\dir", {"c:\\dir"}},
+        WordsCase{"DroppedBeforeOrdinaryCharOutsideQuotes", "C:\\Notes\\x", {"C:Notesx"}},
+        WordsCase{"KeptBeforeOrdinaryCharInDoubleQuotes", "\"C:\\Notes\\x\"", {"C:\\Notes\\x"}},
+        WordsCase{"EscapesSpecialsInDoubleQuotes", "\"\\\" \\$ \\` \\\\\"", {"\" $ ` \\"}},
+        WordsCase{"LiteralInSingleQuotes", "'a\\'", {"a\\"}},
+        WordsCase{"NewlineContinuation", "ab\\\ncd", {"abcd"}},
+        WordsCase{"TrailingBackslashStays", "ab\\", {"ab\\"}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    NothingEvaluated, SplitShellWordsTable,
+    ::testing::Values(
+        WordsCase{"Variables", "$HOME ${PATH}", {"$HOME", "${PATH}"}},
+        WordsCase{"CommandSubstitution", "`id` $(id)", {"`id`", "$(id)"}},
+        WordsCase{"Globs", "* ?.txt ~", {"*", "?.txt", "~"}},
+        WordsCase{"Operators", "a;b | c && d > e", {"a;b", "|", "c", "&&", "d", ">", "e"}},
+        WordsCase{"HashIsNoComment", "#a b", {"#a", "b"}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    UnclosedQuotes, SplitShellWordsTable,
+    ::testing::Values(WordsCase{"DoubleRunsToTheEnd", "a \"b c", {"a", "b c"}},
+                      WordsCase{"SingleRunsToTheEnd", "a 'b c", {"a", "b c"}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace zarventa

@@ -1,0 +1,255 @@
+// Desktop entries, their Exec lines, and the default application of a MIME type by the
+// mime-apps rules, on fixture XDG trees.
+#include "platform/xdg_index.h"
+
+#include "temp_tree.h"
+
+#include <gtest/gtest.h>
+
+namespace zarventa {
+namespace {
+
+using testing::TempTree;
+
+std::string Entry(const std::string &exec, const std::string &mimeTypes = "",
+                  const std::string &extra = "") {
+  return "[Desktop Entry]\nType=Application\nName=App\nExec=" + exec + "\nMimeType=" + mimeTypes +
+         "\n" + extra;
+}
+
+// ---- one desktop entry -------------------------------------------------------
+
+TEST(ReadDesktopEntry, ReadsTheKeysOfTheEntryGroupOnly) {
+  TempTree t;
+  const std::string path = t.Write(
+      "a/viewer.desktop",
+      "# comment\r\n[Desktop Entry]\r\nType = Application\r\nName=Fine\\sViewer\r\n"
+      "Name[ja]=ビューア\r\nExec=\"/opt/my app/view\" --x \\\\\\\\ %F\r\nIcon=viewer\r\n"
+      "Path=/srv/work\r\nTerminal=true\r\nMimeType=text/plain;Image/PNG;;\r\n"
+      "[Desktop Action new]\r\nExec=/other\r\nIcon=other\r\n");
+  const auto e = XdgIndex::ReadDesktopEntry(path);
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->FilePath, path);
+  EXPECT_EQ(e->DesktopId, "viewer.desktop");
+  EXPECT_EQ(e->Name, "Fine Viewer");
+  EXPECT_EQ(e->Exec, "\"/opt/my app/view\" --x \\\\ %F"); // the string level unescaped
+  EXPECT_EQ(e->Icon, "viewer");
+  EXPECT_EQ(e->WorkingDir, "/srv/work");
+  EXPECT_TRUE(e->Terminal);
+  EXPECT_EQ(e->MimeTypes, (std::vector<std::string>{"text/plain", "image/png"}));
+}
+
+TEST(ReadDesktopEntry, RefusesWhatIsNoLaunchableApplication) {
+  TempTree t;
+  const std::vector<std::pair<const char *, std::string>> cases = {
+      {"link", "[Desktop Entry]\nType=Link\nName=L\nURL=https://example.org/\n"},
+      {"hidden", Entry("/bin/true", "", "Hidden=true\n")},
+      {"no exec", "[Desktop Entry]\nType=Application\nName=N\n"},
+      {"try exec missing", Entry("/bin/true", "", "TryExec=/no/such/program\n")},
+      {"try exec not on PATH", Entry("/bin/true", "", "TryExec=zv-no-such-program\n")},
+      {"exec only in an action", "[Desktop Entry]\nType=Application\nName=N\n"
+                                 "[Desktop Action a]\nExec=/bin/true\n"},
+      {"empty file", ""},
+  };
+  for (const auto &[name, text] : cases)
+    EXPECT_FALSE(XdgIndex::ReadDesktopEntry(t.Write("refused.desktop", text))) << name;
+  EXPECT_FALSE(XdgIndex::ReadDesktopEntry(t / "missing.desktop"));
+  EXPECT_TRUE(XdgIndex::ReadDesktopEntry(
+      t.Write("ok.desktop", Entry("/bin/true", "", "TryExec=sh\n"))));
+}
+
+// ---- Exec lines ----------------------------------------------------------------
+
+struct ExecCase {
+  const char *name;
+  std::string exec;
+  std::vector<std::string> files;
+  std::vector<std::string> argv;
+};
+
+void PrintTo(const ExecCase &c, std::ostream *os) { *os << c.name; }
+
+class ExecArgumentsTable : public ::testing::TestWithParam<ExecCase> {};
+
+TEST_P(ExecArgumentsTable, Expands) {
+  DesktopEntry e;
+  e.FilePath = "/apps/tool.desktop";
+  e.Name = "Tool Name";
+  e.Icon = "tool-icon";
+  e.Exec = GetParam().exec;
+  EXPECT_EQ(ExecArguments(e, GetParam().files), GetParam().argv) << GetParam().exec;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FieldCodes, ExecArgumentsTable,
+    ::testing::Values(
+        ExecCase{"SingleFile", "tool %f", {"/d/a.txt"}, {"tool", "/d/a.txt"}},
+        ExecCase{"SingleFileAbsent", "tool %f --x", {}, {"tool", "--x"}},
+        ExecCase{"SingleUrlAbsent", "tool %u", {}, {"tool"}},
+        ExecCase{"FileListAll", "tool %F", {"a", "b c"}, {"tool", "a", "b c"}},
+        ExecCase{"UrlListAbsent", "tool %U end", {}, {"tool", "end"}},
+        ExecCase{"FirstFileThenRestAppended", "tool %f", {"a", "b"}, {"tool", "a", "b"}},
+        ExecCase{"InsideAWord", "tool --file=%f", {"a"}, {"tool", "--file=a"}},
+        ExecCase{"IconPair", "tool %i", {}, {"tool", "--icon", "tool-icon"}},
+        ExecCase{"NameAndLocation", "tool %c %k", {}, {"tool", "Tool Name", "/apps/tool.desktop"}},
+        ExecCase{"Percent", "tool 100%% %%f", {}, {"tool", "100%", "%f"}},
+        ExecCase{"DeprecatedRemoved", "tool %d %D %n %N %v %m x", {}, {"tool", "x"}},
+        ExecCase{"NoCodeFilesAppended", "tool -v", {"a"}, {"tool", "-v", "a"}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Quoting, ExecArgumentsTable,
+    ::testing::Values(
+        ExecCase{"QuotedProgram", "\"/opt/my app/run\" -x", {}, {"/opt/my app/run", "-x"}},
+        ExecCase{"EscapesInQuotes", "sh -c \"echo \\\"\\$x\\\" \\\\\"", {},
+                 {"sh", "-c", "echo \"$x\" \\"}},
+        ExecCase{"FileNotSplitOrEvaluated", "tool %f", {"/d/a b;$(id).txt"},
+                 {"tool", "/d/a b;$(id).txt"}},
+        ExecCase{"OnlyFieldCodes", "%f", {}, {}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// ---- default applications ------------------------------------------------------
+
+class DefaultApplication : public ::testing::Test {
+protected:
+  void SetUp() override { t.UseAsXdgTree(); }
+  // An installed application in the user's (data) or the system's (sys) folder.
+  void Install(const std::string &where, const std::string &id, const std::string &types,
+               const std::string &extra = "") {
+    t.Write(where + "/applications/" + id, Entry("/bin/" + id, types, extra));
+  }
+  std::string DefaultId(const std::string &type) {
+    const auto e = XdgIndex().DefaultApplicationFor(type);
+    return e ? e->DesktopId : "<none>";
+  }
+  TempTree t;
+};
+
+constexpr const char *kDoc = "application/x-zv-doc";
+
+TEST_F(DefaultApplication, NoneWithoutAnyAssociation) {
+  Install("sys", "other.desktop", "text/html;");
+  EXPECT_EQ(DefaultId(kDoc), "<none>");
+}
+
+TEST_F(DefaultApplication, AnEntryListingTheTypeIsEnough) {
+  Install("sys", "zv-b.desktop", "text/html;application/x-zv-doc;");
+  EXPECT_EQ(DefaultId(kDoc), "zv-b.desktop");
+  EXPECT_EQ(DefaultId("APPLICATION/X-ZV-DOC"), "zv-b.desktop");
+}
+
+TEST_F(DefaultApplication, UserListWinsOverSystemList) {
+  Install("sys", "sys-app.desktop", "application/x-zv-doc;");
+  Install("data", "user-app.desktop", "application/x-zv-doc;");
+  t.Write("etc-xdg/mimeapps.list", "[Default Applications]\napplication/x-zv-doc=sys-app.desktop\n");
+  t.Write("sys/applications/mimeapps.list",
+          "[Default Applications]\napplication/x-zv-doc=sys-app.desktop\n");
+  EXPECT_EQ(DefaultId(kDoc), "sys-app.desktop");
+  t.Write("config/mimeapps.list",
+          "[Default Applications]\napplication/x-zv-doc=user-app.desktop;\n");
+  EXPECT_EQ(DefaultId(kDoc), "user-app.desktop");
+}
+
+TEST_F(DefaultApplication, DefaultThatIsNotInstalledOrNotAssociatedIsPassedOver) {
+  Install("sys", "another.desktop", "application/x-zv-doc;");
+  Install("sys", "plain.desktop", "application/x-zv-doc;");
+  Install("sys", "unrelated.desktop", "text/html;");
+  t.Write("config/mimeapps.list",
+          "[Default Applications]\n"
+          "application/x-zv-doc=gone.desktop;unrelated.desktop;plain.desktop\n");
+  EXPECT_EQ(DefaultId(kDoc), "plain.desktop");
+}
+
+TEST_F(DefaultApplication, AddedAssociationsComeBeforeEntriesListingTheType) {
+  Install("sys", "lister.desktop", "application/x-zv-doc;");
+  Install("sys", "zz-added.desktop", "text/html;");
+  t.Write("config/mimeapps.list",
+          "[Added Associations]\napplication/x-zv-doc=zz-added.desktop;\n");
+  EXPECT_EQ(DefaultId(kDoc), "zz-added.desktop");
+}
+
+TEST_F(DefaultApplication, RemovedAssociationHidesAnEntry) {
+  Install("sys", "first.desktop", "application/x-zv-doc;");
+  Install("sys", "second.desktop", "application/x-zv-doc;");
+  t.Write("config/mimeapps.list",
+          "[Removed Associations]\napplication/x-zv-doc=first.desktop;\n");
+  EXPECT_EQ(DefaultId(kDoc), "second.desktop");
+  // Removed is removed also when a default of a less important file names it.
+  t.Write("sys/applications/mimeapps.list",
+          "[Default Applications]\napplication/x-zv-doc=first.desktop\n");
+  EXPECT_EQ(DefaultId(kDoc), "second.desktop");
+  t.Write("config/mimeapps.list",
+          "[Removed Associations]\napplication/x-zv-doc=first.desktop;second.desktop\n");
+  EXPECT_EQ(DefaultId(kDoc), "<none>");
+}
+
+TEST_F(DefaultApplication, HiddenUserEntryMasksTheSystemOne) {
+  Install("sys", "masked.desktop", "application/x-zv-doc;");
+  Install("data", "masked.desktop", "application/x-zv-doc;", "Hidden=true\n");
+  EXPECT_EQ(DefaultId(kDoc), "<none>");
+}
+
+TEST_F(DefaultApplication, DesktopSpecificListOnlyForItsDesktop) {
+  Install("sys", "generic.desktop", "application/x-zv-doc;");
+  Install("sys", "kde-app.desktop", "application/x-zv-doc;");
+  t.Write("config/mimeapps.list",
+          "[Default Applications]\napplication/x-zv-doc=generic.desktop\n");
+  t.Write("config/zvdesk-mimeapps.list",
+          "[Default Applications]\napplication/x-zv-doc=kde-app.desktop\n"
+          // associations are not changed by desktop-specific files
+          "[Removed Associations]\napplication/x-zv-doc=generic.desktop\n");
+  EXPECT_EQ(DefaultId(kDoc), "generic.desktop");
+  t.UseAsXdgTree("Other:ZvDesk");
+  EXPECT_EQ(DefaultId(kDoc), "kde-app.desktop");
+  t.Write("config/zvdesk-mimeapps.list",
+          "[Default Applications]\napplication/x-zv-doc=missing.desktop\n");
+  EXPECT_EQ(DefaultId(kDoc), "generic.desktop");
+}
+
+TEST_F(DefaultApplication, DesktopIdOfANestedFolderUsesDashes) {
+  t.Write("data/applications/vendor/tool.desktop", Entry("/bin/true", "application/x-zv-doc;"));
+  t.Write("config/mimeapps.list",
+          "[Default Applications]\napplication/x-zv-doc=vendor-tool.desktop\n");
+  EXPECT_EQ(DefaultId(kDoc), "vendor-tool.desktop");
+}
+
+TEST_F(DefaultApplication, ParentTypeWhenTheTypeItselfHasNone) {
+  // C source derives from plain text in the MIME database.
+  Install("sys", "texteditor.desktop", "text/plain;");
+  EXPECT_EQ(DefaultId("text/x-csrc"), "texteditor.desktop");
+  // An application for the type itself wins over the parent's explicit default.
+  Install("sys", "cedit.desktop", "text/x-csrc;");
+  t.Write("config/mimeapps.list", "[Default Applications]\ntext/plain=texteditor.desktop\n");
+  EXPECT_EQ(DefaultId("text/x-csrc"), "cedit.desktop");
+}
+
+TEST_F(DefaultApplication, MimeTypeOfAFileByNameAndContent) {
+  XdgIndex index;
+  EXPECT_EQ(index.MimeTypeOf(t.Write("doc/notes.txt", "hello\n")), "text/plain");
+  EXPECT_EQ(index.MimeTypeOf(t.Write("doc/noext", "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n")),
+            "application/pdf");
+}
+
+// ---- which entry runs a program -------------------------------------------------
+
+TEST_F(DefaultApplication, EntryRunningByAbsolutePathAndByBareName) {
+  const std::string tool = t.Write("bin/zv-tool", "#!/bin/sh\n", true);
+  const std::string other = t.Write("bin/zv-other", "#!/bin/sh\n", true);
+  setenv("PATH", (t / "bin").c_str(), 1);
+  t.Write("data/applications/by-path.desktop", Entry("\"" + tool + "\" %f"));
+  t.Write("sys/applications/by-name.desktop", Entry("zv-other --new-window %U"));
+  XdgIndex index;
+  const auto a = index.EntryRunning(tool);
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->DesktopId, "by-path.desktop");
+  const auto b = index.EntryRunning(other);
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->DesktopId, "by-name.desktop");
+  const auto c = index.EntryRunning("zv-tool"); // a bare name is looked up on PATH
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->DesktopId, "by-path.desktop");
+  EXPECT_FALSE(index.EntryRunning("/bin/sh"));
+}
+
+} // namespace
+} // namespace zarventa
