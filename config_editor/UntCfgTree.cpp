@@ -1,1 +1,279 @@
-// placeholder until implemented
+// The configuration window's controls: their places, texts, hints and tab order, and the
+// open-file dialog it keeps. The load, the panel and the buttons are in UntCfgTreeLoad.cpp.
+#include "config_editor/UntCfgTree.h"
+
+#include "config_editor/GetPrgIcon.h"
+#include "config_editor/RightEdit.h"
+#include "config_editor/UpDown.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTimeEdit>
+#include <QTreeWidget>
+
+using zarventa::TRightEdit;
+
+namespace {
+
+const QString kApplicationsFilter = QStringLiteral("アプリケーション (*)");
+const QString kAllFilesFilter = QStringLiteral("全てのファイル (*)");
+
+template <class W> W *Named(W *widget, const char *name) {
+  widget->setObjectName(QLatin1String(name));
+  return widget;
+}
+
+// Every control keeps its hint text in the property "hint"; only a hint that is shown
+// also becomes the tool tip.
+void SetHint(QWidget *widget, const QString &hint, bool shown) {
+  widget->setProperty("hint", hint);
+  if (shown)
+    widget->setToolTip(hint);
+}
+
+QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, int left, int top) {
+  auto *label = Named(new QLabel(text, parent), name);
+  label->move(left, top);
+  label->adjustSize();
+  return label;
+}
+
+QPushButton *MakeButton(QWidget *parent, const char *name, const QString &text,
+                        const QRect &geometry) {
+  auto *button = Named(new QPushButton(text, parent), name);
+  button->setGeometry(geometry);
+  // Enter in a field must not press whichever button Qt would make the default.
+  button->setAutoDefault(false);
+  return button;
+}
+
+QTimeEdit *MakeTimePicker(QWidget *parent, const char *name, const QRect &geometry) {
+  auto *picker = Named(new QTimeEdit(parent), name);
+  picker->setGeometry(geometry);
+  picker->setDisplayFormat(QStringLiteral("HH:mm"));
+  picker->setTime(QTime(0, 0));
+  return picker;
+}
+
+// The "アプリケーション" entry of the file dialog: its name filter lets every name
+// through, and this narrows the list to programs. The other entry shows all files.
+class ApplicationFilter : public QSortFilterProxyModel {
+public:
+  explicit ApplicationFilter(QFileDialog *dialog) : QSortFilterProxyModel(dialog), dialog_(dialog) {}
+  void Refilter() { invalidateFilter(); }
+
+protected:
+  bool filterAcceptsRow(int row, const QModelIndex &parent) const override {
+    if (dialog_->selectedNameFilter() != kApplicationsFilter)
+      return true;
+    auto *files = qobject_cast<QFileSystemModel *>(sourceModel());
+    if (files == nullptr)
+      return true;
+    return TFrmConfigTree::IsApplicationFile(files->fileInfo(files->index(row, 0, parent)));
+  }
+
+private:
+  QFileDialog *dialog_;
+};
+
+} // namespace
+
+TFrmConfigTree::TFrmConfigTree(QWidget *owner, zarventa::Platform &platform,
+                               zarventa::MessageBoxes &boxes)
+    : QDialog(owner), FPlatform(platform), FBoxes(boxes) {
+  setObjectName(QStringLiteral("FrmConfigTree"));
+  setWindowTitle(QStringLiteral("Zarventa"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  setFont(zarventa::WindowFont(12));
+  setGeometry(196, 107, 487, 282);
+  setFixedSize(487, 282);
+
+  CreateControls();
+  SetTabOrder();
+  ConnectHandlers();
+  FormCreate();
+  TreeView1->setFocus();
+}
+
+TFrmConfigTree::~TFrmConfigTree() {
+  // The tree dies after this object's members; it must not call back into them.
+  disconnect(TreeView1, nullptr, this, nullptr);
+}
+
+void TFrmConfigTree::CreateControls() {
+  Panel1 = Named(new QFrame(this), "Panel1");
+  Panel1->setGeometry(0, 0, 487, 233);
+  Panel1->setFrameShape(QFrame::Panel);
+  Panel1->setFrameShadow(QFrame::Raised);
+  QWidget *panel = Panel1;
+
+  LblTree = MakeLabel(panel, "LblTree", QStringLiteral("スタートグループ"), 8, 8);
+
+  TreeView1 = Named(new QTreeWidget(panel), "TreeView1");
+  TreeView1->setGeometry(8, 24, 137, 169);
+  TreeView1->setColumnCount(1);
+  TreeView1->setHeaderHidden(true);
+  TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  TreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
+  TreeView1->setIndentation(19);
+  TreeView1->setIconSize(QSize(zarventa::ImageList::Side, zarventa::ImageList::Side));
+  TreeView1->setUniformRowHeights(true);
+  TreeView1->header()->setStretchLastSection(false);
+  TreeView1->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  // Hot tracking: the node under the pointer is highlighted.
+  TreeView1->setMouseTracking(true);
+  TreeView1->viewport()->setAttribute(Qt::WA_Hover);
+
+  Button1 = MakeButton(panel, "Button1", QStringLiteral("上へ"), QRect(16, 200, 57, 17));
+  SetHint(Button1, QStringLiteral("項目を上へ移動します"), true);
+  Button2 = MakeButton(panel, "Button2", QStringLiteral("下へ"), QRect(80, 200, 57, 17));
+  SetHint(Button2, QStringLiteral("項目を下へ移動します"), true);
+  Button3 = MakeButton(panel, "Button3", QStringLiteral("削除"), QRect(320, 192, 73, 25));
+  SetHint(Button3, QStringLiteral("選択されたアイテムを削除します"), false);
+
+  ChkTerm = Named(new QCheckBox(QStringLiteral("起動時間帯制限"), panel), "ChkTerm");
+  ChkTerm->setGeometry(160, 136, 121, 17);
+  SetHint(ChkTerm, QStringLiteral("時間帯で起動を制限します"), true);
+
+  EdtTitle = Named(new QLineEdit(panel), "EdtTitle");
+  EdtTitle->setGeometry(160, 24, 161, 20);
+  SetHint(EdtTitle, QStringLiteral("プログラムのタイトル"), false);
+
+  EdtPath = Named(new QLineEdit(panel), "EdtPath");
+  EdtPath->setGeometry(160, 64, 257, 20);
+  SetHint(EdtPath, QString(), true);
+
+  TimePicker1 = MakeTimePicker(panel, "TimePicker1", QRect(176, 156, 65, 20));
+  SetHint(TimePicker1, QStringLiteral("時間帯の開始時刻"), true);
+  // Full-width alphanumeric input.
+  TimePicker1->setInputMethodHints(Qt::ImhPreferLatin);
+  TimePicker2 = MakeTimePicker(panel, "TimePicker2", QRect(264, 156, 65, 20));
+  SetHint(TimePicker2, QStringLiteral("時間帯の終了時刻"), true);
+
+  BtnPrgUpDate = MakeButton(panel, "BtnPrgUpDate", QStringLiteral("更新"), QRect(400, 192, 73, 25));
+  SetHint(BtnPrgUpDate, QStringLiteral("選択されたアイテムを更新します"), false);
+  BtnBrowse = MakeButton(panel, "BtnBrowse", QStringLiteral("参照..."), QRect(424, 64, 48, 22));
+  BtnAddPrg = MakeButton(panel, "BtnAddPrg", QStringLiteral("追加"), QRect(240, 192, 73, 25));
+  SetHint(BtnAddPrg, QStringLiteral("アイテムを追加します"), false);
+
+  ChkDef = Named(new QCheckBox(QStringLiteral("デフォルトグループ"), panel), "ChkDef");
+  ChkDef->setGeometry(336, 24, 129, 17);
+  SetHint(ChkDef, QStringLiteral("起動のデフォルトグループに設定します"), true);
+
+  const QString delayHint = QStringLiteral("アイテム間の起動遅延時間を設定します");
+  EdtIntval = Named(new TRightEdit(QStringLiteral("0"), panel), "EdtIntval");
+  EdtIntval->setGeometry(216, 56, 41, 20);
+  EdtIntval->setReadOnly(true);
+  // Half-width alphanumeric input.
+  EdtIntval->setInputMethodHints(Qt::ImhPreferLatin | Qt::ImhLatinOnly);
+  SetHint(EdtIntval, delayHint, true);
+
+  UpDwnIntvl = Named(new TUpDown(panel), "UpDwnIntvl");
+  UpDwnIntvl->setGeometry(257, 56, 15, 20);
+  UpDwnIntvl->SetRange(0, 3000);
+  UpDwnIntvl->SetIncrement(100);
+  UpDwnIntvl->SetAssociate(EdtIntval);
+  UpDwnIntvl->SetPosition(0);
+  SetHint(UpDwnIntvl, delayHint, true);
+
+  BtnAddChild =
+      MakeButton(panel, "BtnAddChild", QStringLiteral("アイテムを追加..."), QRect(160, 96, 113, 25));
+  SetHint(BtnAddChild, QStringLiteral("選択されたグループにアイテムを追加します"), true);
+  BtnDoTest = MakeButton(panel, "BtnDoTest", QStringLiteral("テスト実行"), QRect(160, 192, 75, 25));
+  SetHint(BtnDoTest, QStringLiteral("試験的に実行します"), true);
+
+  EdtCmdLin = Named(new QLineEdit(panel), "EdtCmdLin");
+  EdtCmdLin->setGeometry(160, 104, 257, 20);
+  SetHint(EdtCmdLin, QStringLiteral("コマンドラインオプションを設定してください"), true);
+
+  LblName = MakeLabel(panel, "LblName", QStringLiteral("タイトル"), 160, 8);
+  LblPath = MakeLabel(panel, "LblPath", QStringLiteral("プログラムのパス"), 160, 48);
+  Label1 = MakeLabel(panel, "Label1", QStringLiteral("遅延時間"), 160, 60);
+  LblCmdLin = MakeLabel(panel, "LblCmdLin", QStringLiteral("コマンドラインオプション"), 160, 88);
+  LblKara = MakeLabel(panel, "LblKara", QStringLiteral("～"), 248, 160);
+
+  ImgIcon = Named(new QLabel(panel), "ImgIcon");
+  ImgIcon->setGeometry(336, 12, 33, 33);
+  ImgIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  // Below the panel.
+  LblVer1 = MakeLabel(this, "LblVer1", QStringLiteral("Zarventa"), 8, 240);
+  QFont bold = zarventa::WindowFont(16);
+  bold.setBold(true);
+  LblVer1->setFont(bold);
+  LblVer1->adjustSize();
+  LblVer2 = MakeLabel(this, "LblVer2", QStringLiteral("Ver. 1.0.0"), 32, 262);
+
+  Image1 = Named(new QLabel(this), "Image1");
+  Image1->setGeometry(86, 240, 33, 33);
+  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Image1->setPixmap(zarventa::MainIcon().pixmap(QSize(32, 32), 1.0));
+
+  LblWait = MakeLabel(this, "LblWait", QStringLiteral("起動待ち時間"), 136, 240);
+  RightEditWait = Named(new TRightEdit(QStringLiteral("60"), this), "RightEditWait");
+  RightEditWait->setGeometry(152, 256, 41, 20);
+  SetHint(RightEditWait, QStringLiteral("起動するまでの待ち時間を設定します"), true);
+  LblSec = MakeLabel(this, "LblSec", QStringLiteral("秒"), 196, 262);
+
+  BtnOK = MakeButton(this, "BtnOK", QStringLiteral("OK"), QRect(224, 248, 75, 25));
+  BtnAdopt = MakeButton(this, "BtnAdopt", QStringLiteral("適用"), QRect(400, 248, 75, 25));
+  Button4 = MakeButton(this, "Button4", QStringLiteral("キャンセル"), QRect(312, 248, 75, 25));
+
+  OpenDialog1 = Named(new QFileDialog(this), "OpenDialog1");
+  // Qt's own dialog, so that the "アプリケーション" entry can narrow the list.
+  OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
+  OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+  OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+  auto *filter = new ApplicationFilter(OpenDialog1);
+  OpenDialog1->setProxyModel(filter);
+  OpenDialog1->setNameFilters({kApplicationsFilter, kAllFilesFilter});
+  OpenDialog1->selectNameFilter(kApplicationsFilter);
+  connect(OpenDialog1, &QFileDialog::filterSelected, filter, [filter] { filter->Refilter(); });
+}
+
+void TFrmConfigTree::SetTabOrder() {
+  // The panel's controls come first, then the buttons below it and the wait field.
+  const QList<QWidget *> chain{
+      TreeView1,   Button1,     Button2,   Button3,   ChkTerm,       EdtTitle,
+      EdtPath,     TimePicker1, TimePicker2, BtnPrgUpDate, BtnBrowse, BtnAddPrg,
+      ChkDef,      UpDwnIntvl,  BtnAddChild, BtnDoTest, EdtCmdLin,   EdtIntval,
+      BtnOK,       BtnAdopt,    Button4,   RightEditWait};
+  for (qsizetype i = 1; i < chain.size(); ++i)
+    QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void TFrmConfigTree::keyPressEvent(QKeyEvent *event) {
+  // No button of this window is its cancel button: Escape must not throw the edits away.
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+std::optional<QString> TFrmConfigTree::ExecuteOpenDialog() {
+  if (FOpenDialogRunner)
+    return FOpenDialogRunner(*OpenDialog1);
+  if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty())
+    return std::nullopt;
+  return OpenDialog1->selectedFiles().first();
+}
+
+bool TFrmConfigTree::IsApplicationFile(const QFileInfo &info) {
+  if (info.isDir())
+    return true;
+  if (!info.isFile())
+    return false;
+  return info.isExecutable() || info.suffix() == QLatin1String("desktop");
+}

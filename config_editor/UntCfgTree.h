@@ -1,0 +1,138 @@
+// The configuration window: the groups and their items as a two-level tree with an edit
+// panel beside it, kept in memory until "適用" or "OK" writes the whole file back.
+#pragma once
+
+#include "config_editor/ImageList.h"
+#include "config_editor/WindowCommon.h"
+#include "launch/config_file.h"
+#include "platform/xdg_index.h"
+
+#include <QDialog>
+#include <QTreeWidgetItem>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class QFileDialog;
+class QFileInfo;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimeEdit;
+class QTreeWidget;
+class TUpDown;
+
+namespace zarventa {
+class Platform;
+class TRightEdit;
+} // namespace zarventa
+
+// An item node of the tree: it owns the item's record for as long as it lives, wherever
+// it is moved. Group nodes are plain QTreeWidgetItems and carry no record.
+class TItemNode : public QTreeWidgetItem {
+public:
+  static constexpr int NodeType = QTreeWidgetItem::UserType + 1;
+  explicit TItemNode(zarventa::TMyRec rec) : QTreeWidgetItem(NodeType), Rec(std::move(rec)) {}
+  zarventa::TMyRec Rec;
+};
+
+class TFrmConfigTree : public QDialog {
+  Q_OBJECT
+
+public:
+  // Runs the open-file dialog and gives the chosen file, or nothing when cancelled.
+  using OpenDialogRunner = std::function<std::optional<QString>(QFileDialog &)>;
+
+  TFrmConfigTree(QWidget *owner, zarventa::Platform &platform, zarventa::MessageBoxes &boxes);
+  ~TFrmConfigTree() override;
+
+  // Controls, named as in the layout (objectName = member name).
+  QFrame *Panel1;
+  QLabel *LblTree;
+  QTreeWidget *TreeView1;
+  QPushButton *Button1;
+  QPushButton *Button2;
+  QPushButton *Button3;
+  QCheckBox *ChkTerm;
+  QLineEdit *EdtTitle;
+  QLineEdit *EdtPath;
+  QTimeEdit *TimePicker1;
+  QTimeEdit *TimePicker2;
+  QPushButton *BtnPrgUpDate;
+  QPushButton *BtnBrowse;
+  QPushButton *BtnAddPrg;
+  QCheckBox *ChkDef;
+  TUpDown *UpDwnIntvl;
+  QPushButton *BtnAddChild;
+  QPushButton *BtnDoTest;
+  QLineEdit *EdtCmdLin;
+  zarventa::TRightEdit *EdtIntval;
+  QLabel *LblName;
+  QLabel *LblPath;
+  QLabel *Label1;
+  QLabel *LblCmdLin;
+  QLabel *LblKara;
+  QLabel *ImgIcon;
+  QLabel *LblVer1;
+  QLabel *LblVer2;
+  QLabel *Image1;
+  QLabel *LblWait;
+  zarventa::TRightEdit *RightEditWait;
+  QLabel *LblSec;
+  QPushButton *BtnOK;
+  QPushButton *BtnAdopt;
+  QPushButton *Button4;
+  QFileDialog *OpenDialog1;
+
+  // State the tests and the start window may look at.
+  std::int32_t StrtGrp() const { return FStrtGrp; }
+  std::int32_t GrpCount() const { return FGrpCount; }
+  const zarventa::ImageList &imageList() const { return ImageList1; }
+
+  // The record an item node owns; nullptr for a group node (or no node).
+  static zarventa::TMyRec *RecordOf(QTreeWidgetItem *node);
+
+  // Tests answer the file dialog through this instead of showing it.
+  void SetOpenDialogRunner(OpenDialogRunner runner) { FOpenDialogRunner = std::move(runner); }
+  // Shows OpenDialog1 through the runner.
+  std::optional<QString> ExecuteOpenDialog();
+
+  // What the "アプリケーション" entry of the file dialog lists: executable files and
+  // desktop entries (folders stay listed so that the user can move through them).
+  static bool IsApplicationFile(const QFileInfo &info);
+
+  // Event handlers.
+  void FormCreate();
+  void TreeView1Click();
+  void TreeView1Change();
+  void BtnAdoptClick();
+  void BtnOKClick();
+  void Button4Click();
+  void BtnDoTestClick();
+
+protected:
+  void keyPressEvent(QKeyEvent *event) override;
+
+private:
+  void CreateControls();
+  void SetTabOrder();
+  void ConnectHandlers();
+  void ShowGroupMode(QTreeWidgetItem *node);
+  void ShowItemMode(QTreeWidgetItem *node);
+  // The save from the window's state; shows the refusal and gives false when it fails.
+  bool SaveToFile();
+  // Runs a handler's body; a failure inside it goes to the standard error box instead
+  // of crossing the event loop.
+  void Guarded(const std::function<void()> &body);
+
+  zarventa::Platform &FPlatform;
+  zarventa::MessageBoxes &FBoxes;
+  zarventa::XdgIndex FXdg;
+  zarventa::ImageList ImageList1;
+  OpenDialogRunner FOpenDialogRunner;
+  std::int32_t FStrtGrp = 0;  // index of the default start group
+  std::int32_t FGrpCount = 0; // index of the last group: group nodes minus one
+};

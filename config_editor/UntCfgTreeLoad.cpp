@@ -1,0 +1,282 @@
+// The configuration window's behaviour: the load, the panel refresh in group and item
+// mode, apply / OK / cancel, and the test run.
+#include "config_editor/UntCfgTree.h"
+
+#include "config_editor/GetPrgIcon.h"
+#include "config_editor/RightEdit.h"
+#include "config_editor/UpDown.h"
+#include "launch/launch_run.h"
+#include "launch/platform.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+
+using namespace zarventa;
+
+namespace {
+
+QString Utf8(const std::string &text) { return QString::fromStdString(text); }
+
+bool ReadNumber(const QString &text, qsizetype &pos, int &value) {
+  const qsizetype start = pos;
+  long long number = 0;
+  while (pos < text.size() && text[pos].isDigit() && text[pos].unicode() < 128) {
+    number = std::min(number * 10 + (text[pos].unicode() - '0'), 1000000LL);
+    ++pos;
+  }
+  value = static_cast<int>(number);
+  return pos > start;
+}
+
+// A stored band end read as a time of day: hours with optional minutes, seconds and
+// milliseconds, each after its separator, blanks around allowed ("9", "9:05",
+// "09:05:30"). Nothing when it is no time of day, the empty text included.
+std::optional<QTime> TimeOfDay(const QString &stored) {
+  const QString text = stored.trimmed();
+  qsizetype pos = 0;
+  int hour = 0, minute = 0, second = 0, msec = 0;
+  if (!ReadNumber(text, pos, hour))
+    return std::nullopt;
+  if (pos < text.size() && text[pos] == QLatin1Char(':')) {
+    ++pos;
+    if (!ReadNumber(text, pos, minute))
+      return std::nullopt;
+    if (pos < text.size() && text[pos] == QLatin1Char(':')) {
+      ++pos;
+      if (!ReadNumber(text, pos, second))
+        return std::nullopt;
+      if (pos < text.size() && text[pos] == QLatin1Char('.')) {
+        ++pos;
+        if (!ReadNumber(text, pos, msec))
+          return std::nullopt;
+      }
+    }
+  }
+  if (pos != text.size() || hour > 23 || minute > 59 || second > 59 || msec > 999)
+    return std::nullopt;
+  return QTime(hour, minute, second, msec);
+}
+
+void ShowControls(std::initializer_list<QWidget *> controls, bool shown) {
+  for (QWidget *control : controls)
+    control->setVisible(shown);
+}
+
+} // namespace
+
+TMyRec *TFrmConfigTree::RecordOf(QTreeWidgetItem *node) {
+  if (node == nullptr || node->type() != TItemNode::NodeType)
+    return nullptr;
+  return &static_cast<TItemNode *>(node)->Rec;
+}
+
+void TFrmConfigTree::ConnectHandlers() {
+  connect(TreeView1, &QTreeWidget::itemClicked, this, [this] { TreeView1Click(); });
+  connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this] { TreeView1Change(); });
+  // One node stays selected at all times, even after a Ctrl+click on it.
+  connect(TreeView1, &QTreeWidget::itemSelectionChanged, this, [this] {
+    if (QTreeWidgetItem *current = TreeView1->currentItem();
+        current != nullptr && TreeView1->selectedItems().isEmpty())
+      current->setSelected(true);
+  });
+  connect(BtnAdopt, &QPushButton::clicked, this, [this] { BtnAdoptClick(); });
+  connect(BtnOK, &QPushButton::clicked, this, [this] { BtnOKClick(); });
+  connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+  connect(BtnDoTest, &QPushButton::clicked, this, [this] { BtnDoTestClick(); });
+}
+
+void TFrmConfigTree::Guarded(const std::function<void()> &body) {
+  try {
+    body();
+  } catch (const std::exception &failure) {
+    FBoxes.ShowError(this, QString::fromLocal8Bit(failure.what()));
+  }
+}
+
+void TFrmConfigTree::FormCreate() {
+  EdtCmdLin->clear();
+  TreeView1->clear();
+  TreeView1->setUpdatesEnabled(false);
+  Guarded([this] {
+    const std::string iniPath = IniFileName(FPlatform);
+    if (!FPlatform.FileExists(iniPath)) {
+      FStrtGrp = 0;
+      FGrpCount = 0;
+      return;
+    }
+    const ConfigReader reader(iniPath);
+    RightEditWait->setText(QString::number(reader.ReadInteger("Config", "Wait", 5)));
+    FGrpCount = reader.ReadInteger("Config", "Grp_Count", -1);
+    // A hand-edited count far beyond the groups the file holds stops at the last one
+    // it mentions, and the window then counts only the groups it shows.
+    const std::int32_t lastGroup = reader.LastGroupIndex(FGrpCount);
+    for (std::int32_t g = 0; g <= lastGroup; ++g) {
+      const std::string index = std::to_string(g);
+      auto group = std::make_unique<QTreeWidgetItem>();
+      group->setText(0, Utf8(reader.ReadString("GroupName", index, "Group" + index)));
+      ImageList1.SetImage(group.get(), ImageList::GroupImage);
+
+      const std::string section = "Group" + index;
+      const std::int64_t count = std::min<std::int64_t>(
+          reader.ReadInteger(section, "Prg_Count", 0), reader.HighestNumberedKey(section));
+      for (std::int64_t i = 1; i <= count; ++i) {
+        const std::string line = reader.ReadString(section, std::to_string(i), "");
+        if (line.empty())
+          continue;
+        auto *node = new TItemNode(RecordFromFields(SplitItemLine(line)));
+        node->setText(0, Utf8(node->Rec.Title));
+        group->addChild(node);
+        ImageList1.SetImage(node, ImageList::ItemImage);
+        ImageList1.Attach(node, GetPrgIcon(FXdg, Utf8(node->Rec.Path), false));
+      }
+      // Added with its items in one step, so the view hears of each group once.
+      TreeView1->addTopLevelItem(group.release());
+    }
+    if (lastGroup < FGrpCount)
+      FGrpCount = lastGroup;
+    FStrtGrp = reader.ReadInteger("Config", "StrtGrp", 0);
+    UpDwnIntvl->SetPosition(reader.ReadInteger("Config", "Intval", 0));
+  });
+
+  if (TreeView1->topLevelItemCount() == 0) {
+    auto *group = new QTreeWidgetItem(QStringList{QStringLiteral("グループ１")});
+    ImageList1.SetImage(group, ImageList::GroupImage);
+    TreeView1->addTopLevelItem(group);
+    FGrpCount = 0;
+  }
+  TreeView1->setUpdatesEnabled(true);
+
+  QTreeWidgetItem *first = TreeView1->topLevelItem(0);
+  if (TreeView1->currentItem() == first)
+    TreeView1Click();
+  else
+    TreeView1->setCurrentItem(first);
+
+  // Files dropped from the desktop reach the window.
+  setAcceptDrops(true);
+}
+
+void TFrmConfigTree::TreeView1Change() { TreeView1Click(); }
+
+void TFrmConfigTree::TreeView1Click() {
+  QTreeWidgetItem *node = TreeView1->currentItem();
+  if (node == nullptr)
+    return;
+  Guarded([this, node] {
+    if (node->parent() == nullptr)
+      ShowGroupMode(node);
+    else
+      ShowItemMode(node);
+  });
+}
+
+void TFrmConfigTree::ShowGroupMode(QTreeWidgetItem *node) {
+  TreeView1->setDragEnabled(false);
+  ShowControls({Label1, EdtIntval, UpDwnIntvl, ChkDef, BtnAddChild}, true);
+  ShowControls({LblCmdLin, EdtCmdLin, LblPath, EdtPath, ChkTerm, TimePicker1, TimePicker2,
+                BtnBrowse, ImgIcon},
+               false);
+  EdtTitle->setText(node->text(0));
+  LblKara->clear();
+  LblKara->adjustSize();
+  ChkDef->setChecked(TreeView1->indexOfTopLevelItem(node) == FStrtGrp);
+}
+
+void TFrmConfigTree::ShowItemMode(QTreeWidgetItem *node) {
+  const TMyRec *rec = RecordOf(node);
+  if (rec == nullptr)
+    return;
+  // The steps run in this order so that a band end that is no time of day leaves the
+  // steps after it undone, with their earlier state on the screen.
+  TreeView1->setDragEnabled(true);
+  ShowControls({Label1, EdtIntval, UpDwnIntvl, ChkDef, BtnAddChild}, false);
+  ShowControls({LblCmdLin, EdtCmdLin, LblPath, EdtPath, ChkTerm, TimePicker1, TimePicker2,
+                BtnBrowse, ImgIcon},
+               true);
+  EdtTitle->setText(Utf8(rec->Title));
+  EdtPath->setText(Utf8(rec->Path));
+  EdtPath->setProperty("hint", EdtPath->text());
+  EdtPath->setToolTip(EdtPath->text());
+  EdtCmdLin->setText(Utf8(rec->CmdLin));
+  for (auto [picker, stored] : {std::pair{TimePicker1, &rec->TermStart},
+                                std::pair{TimePicker2, &rec->TermEnd}}) {
+    const std::optional<QTime> time = TimeOfDay(Utf8(*stored));
+    if (!time) {
+      FBoxes.ShowError(this, QStringLiteral("'%1' は時刻ではありません").arg(Utf8(*stored)));
+      return;
+    }
+    picker->setTime(*time);
+  }
+  LblKara->setText(QStringLiteral("～"));
+  LblKara->adjustSize();
+  ChkTerm->setChecked(rec->Term == "1");
+  TimePicker1->setEnabled(ChkTerm->isChecked());
+  TimePicker2->setEnabled(ChkTerm->isChecked());
+  const QIcon icon = GetPrgIcon(FXdg, EdtPath->text(), false);
+  ImgIcon->setPixmap(icon.pixmap(QSize(32, 32), 1.0));
+}
+
+bool TFrmConfigTree::SaveToFile() {
+  Configuration config;
+  config.GrpCount = FGrpCount;
+  config.StrtGrp = FStrtGrp;
+  config.Intval = UpDwnIntvl->Position();
+  config.Wait = StrToIntDef(RightEditWait->text().toStdString(), 5);
+  for (int g = 0; g < TreeView1->topLevelItemCount(); ++g) {
+    QTreeWidgetItem *groupNode = TreeView1->topLevelItem(g);
+    SavedGroup &group = config.Groups.emplace_back();
+    group.Name = groupNode->text(0).toStdString();
+    for (int i = 0; i < groupNode->childCount(); ++i)
+      if (const TMyRec *rec = RecordOf(groupNode->child(i)))
+        group.Items.push_back(*rec);
+  }
+  const SaveResult result = SaveConfiguration(IniFileName(FPlatform), config);
+  if (!result.ok) {
+    FBoxes.ShowError(this, Utf8(result.message));
+    return false;
+  }
+  return true;
+}
+
+void TFrmConfigTree::BtnAdoptClick() {
+  Guarded([this] { SaveToFile(); });
+}
+
+void TFrmConfigTree::BtnOKClick() {
+  bool saved = false;
+  Guarded([this, &saved] { saved = SaveToFile(); });
+  if (saved)
+    accept();
+}
+
+void TFrmConfigTree::Button4Click() { reject(); }
+
+void TFrmConfigTree::BtnDoTestClick() {
+  QTreeWidgetItem *node = TreeView1->currentItem();
+  if (node == nullptr)
+    return;
+  Guarded([this, node] {
+    const auto owner = reinterpret_cast<WindowHandle>(this);
+    if (node->parent() != nullptr) {
+      TestRunItem(FPlatform, owner, EdtPath->text().toStdString(),
+                  EdtCmdLin->text().toStdString());
+      return;
+    }
+    std::vector<TMyRec> items;
+    for (int i = 0; i < node->childCount(); ++i)
+      if (const TMyRec *rec = RecordOf(node->child(i)))
+        items.push_back(*rec);
+    // The spinner's 16-bit position, widened with its sign.
+    TestRunGroup(FPlatform, owner, items, static_cast<std::int32_t>(UpDwnIntvl->Position()));
+  });
+}

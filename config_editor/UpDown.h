@@ -1,0 +1,54 @@
+// A small up-down spinner bound to an edit field: two arrow buttons that step a
+// position within a range and write it, as decimal text, into the field beside them.
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QToolButton;
+
+class TUpDown : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(int position READ Position WRITE SetPosition NOTIFY PositionChanged)
+
+public:
+  explicit TUpDown(QWidget *parent = nullptr);
+
+  // The position is kept as a 16-bit signed value, so the range is clipped to that.
+  void SetRange(int min, int max);
+  int Min() const { return min_; }
+  int Max() const { return max_; }
+  void SetIncrement(int increment) { increment_ = increment; }
+  int Increment() const { return increment_; }
+
+  // The field that shows the position; it is rewritten on every change.
+  void SetAssociate(QLineEdit *edit);
+
+  // Clamped to the range; no wrap-around.
+  void SetPosition(int position);
+  int Position() const { return position_; }
+
+  // One click of an arrow: steps up (positive) or down (negative) by the increment.
+  void StepBy(int steps);
+
+  QToolButton *UpButton() const { return up_; }
+  QToolButton *DownButton() const { return down_; }
+
+signals:
+  void PositionChanged(int position);
+
+protected:
+  void keyPressEvent(QKeyEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+
+private:
+  void ShowPosition();
+
+  QToolButton *up_;
+  QToolButton *down_;
+  QLineEdit *associate_ = nullptr;
+  int min_ = 0;
+  int max_ = 100;
+  int increment_ = 1;
+  int position_ = 0;
+};

@@ -1,0 +1,906 @@
+// The configuration window on a fresh folder per test: the load, the panel's two modes,
+// apply / OK / cancel with the file compared byte for byte, and the test run, with the
+// platform, the message boxes and the file dialog answered through the window's seams.
+#include "config_editor/GetPrgIcon.h"
+#include "config_editor/ImageList.h"
+#include "config_editor/RightEdit.h"
+#include "config_editor/UntCfgTree.h"
+#include "config_editor/UpDown.h"
+#include "fake_platform.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+using zarventa::TMyRec;
+using zarventa::WindowHandle;
+using zarventa::testing::FakeEvent;
+using zarventa::testing::FakePlatform;
+
+namespace {
+
+class RecordingBoxes : public zarventa::MessageBoxes {
+public:
+  void ShowError(QWidget *, const QString &text) override { errors.push_back(text.toStdString()); }
+  void ShowMessage(QWidget *, const QString &text) override {
+    messages.push_back(text.toStdString());
+  }
+  std::vector<std::string> errors, messages;
+};
+
+class ConfigWindowTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    folder = dir.path().toStdString() + "/";
+    platform.executableFolder = folder;
+    platform.useRealFileSystem = true;
+  }
+
+  std::string IniPath() const { return folder + "Zarventa.ini"; }
+
+  void WriteFile(const std::string &path, const std::string &bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  void WriteIni(const std::string &bytes) { WriteFile(IniPath(), bytes); }
+
+  std::string ReadIni() const {
+    std::ifstream in(IniPath(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+
+  bool IniExists() const { return QFileInfo(QString::fromStdString(IniPath())).exists(); }
+
+  std::unique_ptr<TFrmConfigTree> Open() {
+    auto window = std::make_unique<TFrmConfigTree>(nullptr, platform, boxes);
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    return window;
+  }
+
+  template <class T = QWidget> static T *Find(TFrmConfigTree &window, const char *name) {
+    T *control = window.findChild<T *>(QLatin1String(name));
+    if (control == nullptr)
+      ADD_FAILURE() << "no control " << name;
+    return control;
+  }
+
+  static QTreeWidget *Tree(TFrmConfigTree &window) { return Find<QTreeWidget>(window, "TreeView1"); }
+
+  static QString Text(TFrmConfigTree &window, const char *name) {
+    if (auto *edit = window.findChild<QLineEdit *>(QLatin1String(name)))
+      return edit->text();
+    return Find<QLabel>(window, name)->text();
+  }
+
+  // A click of the user on a node, after opening its group.
+  static void ClickNode(TFrmConfigTree &window, QTreeWidgetItem *node) {
+    QTreeWidget *tree = Tree(window);
+    if (node->parent() != nullptr)
+      tree->expandItem(node->parent());
+    tree->scrollToItem(node);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+  }
+
+  static void Click(TFrmConfigTree &window, const char *button) {
+    QTest::mouseClick(Find<QPushButton>(window, button), Qt::LeftButton);
+  }
+
+  static std::vector<std::string> GroupNames(TFrmConfigTree &window) {
+    std::vector<std::string> names;
+    for (int g = 0; g < Tree(window)->topLevelItemCount(); ++g)
+      names.push_back(Tree(window)->topLevelItem(g)->text(0).toStdString());
+    return names;
+  }
+
+  QTemporaryDir dir;
+  std::string folder;
+  FakePlatform platform;
+  RecordingBoxes boxes;
+};
+
+// The controls of each panel mode; the other mode's set is hidden.
+const std::vector<const char *> kGroupModeControls{"Label1", "EdtIntval", "UpDwnIntvl", "ChkDef",
+                                                   "BtnAddChild"};
+const std::vector<const char *> kItemModeControls{
+    "LblCmdLin", "EdtCmdLin",   "LblPath",   "EdtPath",  "ChkTerm",
+    "TimePicker1", "TimePicker2", "BtnBrowse", "ImgIcon"};
+const std::vector<const char *> kAlwaysShown{
+    "LblTree", "TreeView1", "Button1", "Button2", "Button3", "EdtTitle", "BtnPrgUpDate",
+    "BtnAddPrg", "BtnDoTest", "LblName", "LblKara", "BtnOK", "BtnAdopt", "Button4",
+    "RightEditWait"};
+
+const std::string kTwoGroups = "[Config]\n"
+                               "Grp_Count=1\n"
+                               "StrtGrp=1\n"
+                               "Intval=300\n"
+                               "Wait=7\n"
+                               "[GroupName]\n"
+                               "0=Morning\n"
+                               "1=Evening\n"
+                               "[Group0]\n"
+                               "Prg_Count=2\n"
+                               "1=\"Mail\",\"/opt/mail/mail\",\"-q\",0,09:15,10:45\n"
+                               "2=\"Notes\",\"/opt/notes/notes\",\"\",1,08:00,12:00\n"
+                               "[Group1]\n"
+                               "Prg_Count=1\n"
+                               "1=\"Backup\",\"/opt/backup/run\",\"\",1,22:00,02:00\n";
+
+// ---------------------------------------------------------------------------------------
+// Layout
+
+TEST_F(ConfigWindowTest, WindowIsAFixedDialogCaptionedZarventa) {
+  auto window = Open();
+  EXPECT_EQ(window->objectName(), "FrmConfigTree");
+  EXPECT_EQ(window->windowTitle(), "Zarventa");
+  EXPECT_EQ(window->size(), QSize(487, 282));
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());
+  const Qt::WindowFlags flags = window->windowFlags();
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(window->font().pixelSize(), 12);
+}
+
+TEST_F(ConfigWindowTest, ControlsStandWhereLaidOut) {
+  struct Place {
+    const char *name;
+    QRect geometry;
+  };
+  const std::vector<Place> sized{
+      {"Panel1", {0, 0, 487, 233}},         {"TreeView1", {8, 24, 137, 169}},
+      {"Button1", {16, 200, 57, 17}},       {"Button2", {80, 200, 57, 17}},
+      {"Button3", {320, 192, 73, 25}},      {"ChkTerm", {160, 136, 121, 17}},
+      {"EdtTitle", {160, 24, 161, 20}},     {"EdtPath", {160, 64, 257, 20}},
+      {"TimePicker1", {176, 156, 65, 20}},  {"TimePicker2", {264, 156, 65, 20}},
+      {"BtnPrgUpDate", {400, 192, 73, 25}}, {"BtnBrowse", {424, 64, 48, 22}},
+      {"BtnAddPrg", {240, 192, 73, 25}},    {"ChkDef", {336, 24, 129, 17}},
+      {"UpDwnIntvl", {257, 56, 15, 20}},    {"BtnAddChild", {160, 96, 113, 25}},
+      {"BtnDoTest", {160, 192, 75, 25}},    {"EdtCmdLin", {160, 104, 257, 20}},
+      {"EdtIntval", {216, 56, 41, 20}},     {"ImgIcon", {336, 12, 33, 33}},
+      {"Image1", {86, 240, 33, 33}},        {"RightEditWait", {152, 256, 41, 20}},
+      {"BtnOK", {224, 248, 75, 25}},        {"BtnAdopt", {400, 248, 75, 25}},
+      {"Button4", {312, 248, 75, 25}},
+  };
+  auto window = Open();
+  for (const Place &place : sized) {
+    if (QWidget *control = Find(*window, place.name)) {
+      EXPECT_EQ(control->geometry(), place.geometry) << place.name;
+    }
+  }
+
+  struct Label {
+    const char *name;
+    QPoint topLeft;
+    QString text;
+  };
+  const std::vector<Label> labels{
+      {"LblTree", {8, 8}, "スタートグループ"},
+      {"LblName", {160, 8}, "タイトル"},
+      {"LblPath", {160, 48}, "プログラムのパス"},
+      {"Label1", {160, 60}, "遅延時間"},
+      {"LblCmdLin", {160, 88}, "コマンドラインオプション"},
+      {"LblVer1", {8, 240}, "Zarventa"},
+      {"LblVer2", {32, 262}, "Ver. 1.0.0"},
+      {"LblWait", {136, 240}, "起動待ち時間"},
+      {"LblSec", {196, 262}, "秒"},
+  };
+  for (const Label &expected : labels) {
+    auto *label = Find<QLabel>(*window, expected.name);
+    if (label == nullptr)
+      continue;
+    EXPECT_EQ(label->pos(), expected.topLeft) << expected.name;
+    EXPECT_EQ(label->text(), expected.text) << expected.name;
+    // Sized to its text, not cut and not stretched.
+    EXPECT_EQ(label->size(), label->sizeHint()) << expected.name;
+  }
+  EXPECT_EQ(Find<QLabel>(*window, "LblKara")->pos(), QPoint(248, 160));
+  EXPECT_TRUE(Find<QLabel>(*window, "LblVer1")->font().bold());
+  EXPECT_EQ(Find<QLabel>(*window, "LblVer1")->font().pixelSize(), 16);
+  EXPECT_FALSE(Find<QLabel>(*window, "Image1")->pixmap().isNull());
+
+  // Every control of the panel lives in it.
+  for (const char *name : {"TreeView1", "EdtTitle", "ImgIcon", "BtnDoTest", "LblKara"})
+    EXPECT_EQ(Find(*window, name)->parentWidget(), Find(*window, "Panel1")) << name;
+}
+
+TEST_F(ConfigWindowTest, ButtonsAndBoxesCarryTheirTexts) {
+  const std::vector<std::pair<const char *, QString>> texts{
+      {"Button1", "上へ"},        {"Button2", "下へ"},
+      {"Button3", "削除"},        {"BtnPrgUpDate", "更新"},
+      {"BtnBrowse", "参照..."},   {"BtnAddPrg", "追加"},
+      {"BtnAddChild", "アイテムを追加..."}, {"BtnDoTest", "テスト実行"},
+      {"BtnOK", "OK"},            {"BtnAdopt", "適用"},
+      {"Button4", "キャンセル"},  {"ChkTerm", "起動時間帯制限"},
+      {"ChkDef", "デフォルトグループ"},
+  };
+  auto window = Open();
+  for (const auto &[name, text] : texts)
+    EXPECT_EQ(Find<QAbstractButton>(*window, name)->text(), text) << name;
+}
+
+TEST_F(ConfigWindowTest, HintsPopUpOnlyWhereShown) {
+  struct Hint {
+    const char *name;
+    QString text;
+    bool shown;
+  };
+  const std::vector<Hint> hints{
+      {"Button1", "項目を上へ移動します", true},
+      {"Button2", "項目を下へ移動します", true},
+      {"Button3", "選択されたアイテムを削除します", false},
+      {"ChkTerm", "時間帯で起動を制限します", true},
+      {"EdtTitle", "プログラムのタイトル", false},
+      {"TimePicker1", "時間帯の開始時刻", true},
+      {"TimePicker2", "時間帯の終了時刻", true},
+      {"BtnPrgUpDate", "選択されたアイテムを更新します", false},
+      {"BtnAddPrg", "アイテムを追加します", false},
+      {"ChkDef", "起動のデフォルトグループに設定します", true},
+      {"UpDwnIntvl", "アイテム間の起動遅延時間を設定します", true},
+      {"BtnAddChild", "選択されたグループにアイテムを追加します", true},
+      {"BtnDoTest", "試験的に実行します", true},
+      {"EdtCmdLin", "コマンドラインオプションを設定してください", true},
+      {"EdtIntval", "アイテム間の起動遅延時間を設定します", true},
+      {"RightEditWait", "起動するまでの待ち時間を設定します", true},
+  };
+  auto window = Open();
+  for (const Hint &hint : hints) {
+    QWidget *control = Find(*window, hint.name);
+    EXPECT_EQ(control->property("hint").toString(), hint.text) << hint.name;
+    EXPECT_EQ(control->toolTip(), hint.shown ? hint.text : QString()) << hint.name;
+  }
+  for (const char *name : {"BtnBrowse", "BtnOK", "BtnAdopt", "Button4", "TreeView1"})
+    EXPECT_TRUE(Find(*window, name)->toolTip().isEmpty()) << name;
+}
+
+TEST_F(ConfigWindowTest, TabGoesThroughThePanelThenTheButtonsBelow) {
+  const std::vector<std::string> expected{
+      "TreeView1",   "Button1",     "Button2",     "Button3",      "ChkTerm",   "EdtTitle",
+      "EdtPath",     "TimePicker1", "TimePicker2", "BtnPrgUpDate", "BtnBrowse", "BtnAddPrg",
+      "ChkDef",      "UpDwnIntvl",  "BtnAddChild", "BtnDoTest",    "EdtCmdLin", "EdtIntval",
+      "BtnOK",       "BtnAdopt",    "Button4",     "RightEditWait"};
+  auto window = Open();
+  std::vector<std::string> seen;
+  QWidget *start = Find(*window, "TreeView1");
+  QWidget *w = start;
+  do {
+    const std::string name = w->objectName().toStdString();
+    if (std::find(expected.begin(), expected.end(), name) != expected.end() &&
+        (w->focusPolicy() & Qt::TabFocus))
+      seen.push_back(name);
+    w = w->nextInFocusChain();
+  } while (w != start);
+  EXPECT_EQ(seen, expected);
+}
+
+TEST_F(ConfigWindowTest, SpinnerStepsByHundredWithinItsRangeAndWritesTheDelayField) {
+  auto window = Open();
+  auto *spinner = Find<TUpDown>(*window, "UpDwnIntvl");
+  auto *field = Find<zarventa::TRightEdit>(*window, "EdtIntval");
+  EXPECT_TRUE(field->isReadOnly());
+  EXPECT_EQ(field->text(), "0");
+
+  QTest::mouseClick(spinner->UpButton(), Qt::LeftButton);
+  QTest::mouseClick(spinner->UpButton(), Qt::LeftButton);
+  EXPECT_EQ(spinner->Position(), 200);
+  EXPECT_EQ(field->text(), "200");
+
+  QTest::mouseClick(spinner->DownButton(), Qt::LeftButton);
+  EXPECT_EQ(field->text(), "100");
+
+  spinner->setFocus();
+  QTest::keyClick(spinner, Qt::Key_Up);
+  EXPECT_EQ(spinner->Position(), 200);
+
+  spinner->SetPosition(2950);
+  QTest::mouseClick(spinner->UpButton(), Qt::LeftButton);
+  QTest::mouseClick(spinner->UpButton(), Qt::LeftButton);
+  EXPECT_EQ(field->text(), "3000") << "no wrap-around past the top";
+  spinner->SetPosition(50);
+  QTest::mouseClick(spinner->DownButton(), Qt::LeftButton);
+  EXPECT_EQ(field->text(), "0") << "no wrap-around past the bottom";
+}
+
+TEST_F(ConfigWindowTest, FileDialogOffersApplicationsThenAllFiles) {
+  auto window = Open();
+  auto *dialog = Find<QFileDialog>(*window, "OpenDialog1");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->nameFilters(),
+            QStringList({"アプリケーション (*)", "全てのファイル (*)"}));
+  EXPECT_EQ(dialog->selectedNameFilter(), "アプリケーション (*)");
+
+  QFileDialog *seenDialog = nullptr;
+  window->SetOpenDialogRunner([&](QFileDialog &d) -> std::optional<QString> {
+    seenDialog = &d;
+    return QStringLiteral("/opt/tool");
+  });
+  EXPECT_EQ(window->ExecuteOpenDialog(), QStringLiteral("/opt/tool"));
+  EXPECT_EQ(seenDialog, dialog);
+  window->SetOpenDialogRunner([](QFileDialog &) { return std::optional<QString>(); });
+  EXPECT_EQ(window->ExecuteOpenDialog(), std::nullopt);
+}
+
+TEST_F(ConfigWindowTest, ApplicationEntryListsExecutablesAndDesktopEntries) {
+  const std::string program = folder + "tool";
+  const std::string entry = folder + "editor.desktop";
+  const std::string document = folder + "notes.txt";
+  for (const std::string &path : {program, entry, document})
+    WriteFile(path, "x");
+  QFile(QString::fromStdString(program))
+      .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+  struct Case {
+    std::string path;
+    bool listed;
+  };
+  for (const Case &c : std::vector<Case>{{program, true},
+                                         {entry, true},
+                                         {document, false},
+                                         {folder, true},
+                                         {folder + "missing", false}})
+    EXPECT_EQ(TFrmConfigTree::IsApplicationFile(QFileInfo(QString::fromStdString(c.path))),
+              c.listed)
+        << c.path;
+}
+
+// ---------------------------------------------------------------------------------------
+// Load
+
+TEST_F(ConfigWindowTest, WithoutAFileOneFallbackGroupIsShownAndApplyWritesIt) {
+  auto window = Open();
+  QTreeWidget *tree = Tree(*window);
+  ASSERT_EQ(tree->topLevelItemCount(), 1);
+  EXPECT_EQ(tree->topLevelItem(0)->text(0), "グループ１");
+  EXPECT_EQ(tree->currentItem(), tree->topLevelItem(0));
+  EXPECT_TRUE(tree->topLevelItem(0)->isSelected());
+  EXPECT_TRUE(Find<QCheckBox>(*window, "ChkDef")->isChecked());
+  EXPECT_EQ(Text(*window, "RightEditWait"), "60");
+  EXPECT_EQ(Text(*window, "EdtIntval"), "0");
+  EXPECT_EQ(Text(*window, "EdtTitle"), "グループ１");
+  EXPECT_EQ(window->GrpCount(), 0);
+  EXPECT_EQ(window->StrtGrp(), 0);
+  EXPECT_EQ(zarventa::ImageList::ImageIndexOf(tree->topLevelItem(0)),
+            zarventa::ImageList::GroupImage);
+  EXPECT_TRUE(window->acceptDrops());
+  EXPECT_TRUE(boxes.errors.empty());
+  EXPECT_TRUE(boxes.messages.empty());
+  EXPECT_FALSE(IniExists());
+
+  Click(*window, "BtnAdopt");
+  EXPECT_EQ(ReadIni(), "[Config]\n"
+                       "Grp_Count=0\n"
+                       "StrtGrp=0\n"
+                       "Intval=0\n"
+                       "Wait=60\n"
+                       "[GroupName]\n"
+                       "0=グループ１\n"
+                       "[Group0]\n"
+                       "Prg_Count=0\n");
+  EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(ConfigWindowTest, AFileWithoutGroupsGetsTheFallbackGroupAndApplyCountsIt) {
+  for (const std::string &config : {std::string("[Config]\nGrp_Count=-1\nWait=9\n"),
+                                    std::string("[Config]\nWait=9\n"),
+                                    std::string("[Config]\nGrp_Count=-7\nWait=9\n")}) {
+    WriteIni(config);
+    auto window = Open();
+    EXPECT_EQ(GroupNames(*window), std::vector<std::string>{"グループ１"}) << config;
+    EXPECT_EQ(window->GrpCount(), 0) << config;
+    EXPECT_EQ(Text(*window, "RightEditWait"), "9") << config;
+    Click(*window, "BtnAdopt");
+    const std::string saved = ReadIni();
+    EXPECT_NE(saved.find("Grp_Count=0\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("0=グループ１\n"), std::string::npos) << saved;
+  }
+}
+
+TEST_F(ConfigWindowTest, MissingGroupNamesAreNamedAfterTheirSectionAndSavedSo) {
+  WriteIni("[Config]\nGrp_Count=2\n[GroupName]\n0=Only\n");
+  auto window = Open();
+  EXPECT_EQ(GroupNames(*window), (std::vector<std::string>{"Only", "Group1", "Group2"}));
+  EXPECT_EQ(window->GrpCount(), 2);
+  Click(*window, "BtnAdopt");
+  EXPECT_EQ(ReadIni(), "[Config]\n"
+                       "Grp_Count=2\n"
+                       "StrtGrp=0\n"
+                       "Intval=0\n"
+                       "Wait=5\n"
+                       "[GroupName]\n"
+                       "0=Only\n"
+                       "1=Group1\n"
+                       "2=Group2\n"
+                       "[Group0]\n"
+                       "Prg_Count=0\n"
+                       "[Group1]\n"
+                       "Prg_Count=0\n"
+                       "[Group2]\n"
+                       "Prg_Count=0\n");
+}
+
+TEST_F(ConfigWindowTest, ItemsLoadInOrderWithTheirRecordsAndOneIconEach) {
+  WriteIni("[Config]\nGrp_Count=1\n[GroupName]\n0=A\n1=B\n"
+           "[Group0]\nPrg_Count=4\n"
+           "1=\"One\",\"/opt/one\",\"-a \"\"b c\"\"\",1,08:00,09:30\n"
+           "2=\n"
+           "4=\"Four\",\"/opt/four\"\n"
+           "[Group1]\nPrg_Count=1\n1=\"Five\",\"/opt/five\",\"\",0,00:00,00:00\n");
+  auto window = Open();
+  QTreeWidget *tree = Tree(*window);
+  ASSERT_EQ(tree->topLevelItemCount(), 2);
+  QTreeWidgetItem *a = tree->topLevelItem(0);
+  ASSERT_EQ(a->childCount(), 2) << "the empty line and the missing key make no node";
+  EXPECT_EQ(a->child(0)->text(0), "One");
+  EXPECT_EQ(a->child(1)->text(0), "Four");
+  EXPECT_EQ(*TFrmConfigTree::RecordOf(a->child(0)),
+            (TMyRec{"One", "/opt/one", "-a \"b c\"", "1", "08:00", "09:30"}));
+  EXPECT_EQ(*TFrmConfigTree::RecordOf(a->child(1)), (TMyRec{"Four", "/opt/four", "", "", "", ""}))
+      << "a short line leaves the missing fields empty";
+  EXPECT_EQ(TFrmConfigTree::RecordOf(a), nullptr) << "a group node carries no record";
+
+  // Two layout images, then one per item, each item on its own image.
+  EXPECT_EQ(window->imageList().Count(), 2 + 3);
+  std::vector<int> indexes;
+  for (QTreeWidgetItem *item : {a->child(0), a->child(1), tree->topLevelItem(1)->child(0)})
+    indexes.push_back(zarventa::ImageList::ImageIndexOf(item));
+  EXPECT_EQ(indexes, (std::vector<int>{2, 3, 4}));
+  EXPECT_EQ(zarventa::ImageList::ImageIndexOf(tree->topLevelItem(1)),
+            zarventa::ImageList::GroupImage);
+}
+
+TEST_F(ConfigWindowTest, StoredNumbersShowByTheIntegerRules) {
+  struct Case {
+    std::string wait, intval;
+    QString waitShown, delayShown;
+  };
+  const std::vector<Case> cases{
+      {"0x1E", "500", "30", "500"},
+      {" 12", "150", "12", "150"},
+      {"$FFFFFFFF", "abc", "-1", "0"},
+      {"12s", "5000", "5", "3000"},  // a delay beyond the spinner's range stops at its top
+      {"", "-100", "5", "0"},
+  };
+  for (const Case &c : cases) {
+    WriteIni("[Config]\nGrp_Count=0\nWait=" + c.wait + "\nIntval=" + c.intval + "\n");
+    auto window = Open();
+    EXPECT_EQ(Text(*window, "RightEditWait"), c.waitShown) << c.wait;
+    EXPECT_EQ(Text(*window, "EdtIntval"), c.delayShown) << c.intval;
+  }
+}
+
+TEST_F(ConfigWindowTest, HugeStoredCountsStopAtWhatTheFileHolds) {
+  WriteIni("[Config]\nGrp_Count=2147483647\n[GroupName]\n0=A\n"
+           "[Group0]\nPrg_Count=2147483647\n1=\"x\",\"/x\",\"\",0,00:00,00:00\n");
+  auto window = Open();
+  QTreeWidget *tree = Tree(*window);
+  ASSERT_GE(tree->topLevelItemCount(), 1);
+  EXPECT_EQ(window->GrpCount(), tree->topLevelItemCount() - 1);
+  EXPECT_LE(tree->topLevelItemCount(), 1024);
+  EXPECT_EQ(tree->topLevelItem(0)->childCount(), 1);
+}
+
+// ---------------------------------------------------------------------------------------
+// Panel modes
+
+TEST_F(ConfigWindowTest, ThePanelShowsExactlyOneModesControls) {
+  WriteIni(kTwoGroups);
+  auto window = Open();
+  QTreeWidget *tree = Tree(*window);
+  auto expectMode = [&](bool group, const std::string &when) {
+    for (const char *name : kGroupModeControls)
+      EXPECT_EQ(Find(*window, name)->isVisible(), group) << name << " " << when;
+    for (const char *name : kItemModeControls)
+      EXPECT_EQ(Find(*window, name)->isVisible(), !group) << name << " " << when;
+    for (const char *name : kAlwaysShown)
+      EXPECT_TRUE(Find(*window, name)->isVisible()) << name << " " << when;
+    EXPECT_EQ(Text(*window, "LblKara"), group ? "" : "～") << when;
+    EXPECT_EQ(tree->dragEnabled(), !group) << when;
+  };
+  expectMode(true, "after the load");
+  ClickNode(*window, tree->topLevelItem(0)->child(1));
+  expectMode(false, "item");
+  EXPECT_EQ(Text(*window, "EdtTitle"), "Notes");
+  ClickNode(*window, tree->topLevelItem(1));
+  expectMode(true, "group again");
+  EXPECT_EQ(Text(*window, "EdtTitle"), "Evening");
+  ClickNode(*window, tree->topLevelItem(1)->child(0));
+  expectMode(false, "item of another group");
+  // Keyboard selection refreshes the panel as a click does.
+  tree->setFocus();
+  QTest::keyClick(tree, Qt::Key_Up);
+  expectMode(true, "key up onto the group");
+}
+
+TEST_F(ConfigWindowTest, TheBandBoxDecidesWhetherThePickersAreEnabled) {
+  WriteIni(kTwoGroups);
+  auto window = Open();
+  QTreeWidgetItem *morning = Tree(*window)->topLevelItem(0);
+  auto *picker1 = Find<QTimeEdit>(*window, "TimePicker1");
+  auto *picker2 = Find<QTimeEdit>(*window, "TimePicker2");
+  auto *band = Find<QCheckBox>(*window, "ChkTerm");
+
+  ClickNode(*window, morning->child(0)); // Term 0, 09:15 to 10:45
+  EXPECT_FALSE(band->isChecked());
+  EXPECT_FALSE(picker1->isEnabled());
+  EXPECT_FALSE(picker2->isEnabled());
+  EXPECT_EQ(picker1->time(), QTime(9, 15));
+  EXPECT_EQ(picker2->time(), QTime(10, 45));
+  EXPECT_EQ(Text(*window, "EdtCmdLin"), "-q");
+
+  ClickNode(*window, morning->child(1)); // Term 1, 08:00 to 12:00
+  EXPECT_TRUE(band->isChecked());
+  EXPECT_TRUE(picker1->isEnabled());
+  EXPECT_TRUE(picker2->isEnabled());
+  EXPECT_EQ(picker1->time(), QTime(8, 0));
+  EXPECT_EQ(picker2->time(), QTime(12, 0));
+  EXPECT_EQ(Text(*window, "EdtCmdLin"), "");
+}
+
+TEST_F(ConfigWindowTest, ThePathFieldHintIsTheItemsPath) {
+  WriteIni(kTwoGroups);
+  auto window = Open();
+  ClickNode(*window, Tree(*window)->topLevelItem(1)->child(0));
+  EXPECT_EQ(Text(*window, "EdtPath"), "/opt/backup/run");
+  EXPECT_EQ(Find(*window, "EdtPath")->toolTip(), "/opt/backup/run");
+}
+
+TEST_F(ConfigWindowTest, TheDefaultBoxMarksOnlyTheStoredDefaultGroup) {
+  WriteIni(kTwoGroups); // StrtGrp=1
+  auto window = Open();
+  auto *def = Find<QCheckBox>(*window, "ChkDef");
+  EXPECT_FALSE(def->isChecked()) << "group 0 is not the default";
+  ClickNode(*window, Tree(*window)->topLevelItem(1));
+  EXPECT_TRUE(def->isChecked());
+  EXPECT_EQ(window->StrtGrp(), 1);
+
+  WriteIni("[Config]\nGrp_Count=0\nStrtGrp=4\n");
+  auto beyond = Open();
+  EXPECT_FALSE(Find<QCheckBox>(*beyond, "ChkDef")->isChecked())
+      << "a default past the last group marks none";
+}
+
+TEST_F(ConfigWindowTest, ClickingTheSelectedNodeAgainDiscardsTyping) {
+  WriteIni(kTwoGroups);
+  auto window = Open();
+  QTreeWidgetItem *item = Tree(*window)->topLevelItem(0)->child(0);
+  ClickNode(*window, item);
+  auto *title = Find<QLineEdit>(*window, "EdtTitle");
+  auto *path = Find<QLineEdit>(*window, "EdtPath");
+  QTest::keyClicks(title, "typed");
+  path->setText("/elsewhere");
+  ClickNode(*window, item);
+  EXPECT_EQ(title->text(), "Mail");
+  EXPECT_EQ(path->text(), "/opt/mail/mail");
+  EXPECT_EQ(TFrmConfigTree::RecordOf(item)->Title, "Mail");
+
+  QTreeWidgetItem *group = Tree(*window)->topLevelItem(0);
+  ClickNode(*window, group);
+  title->setText("Renamed?");
+  ClickNode(*window, group);
+  EXPECT_EQ(title->text(), "Morning");
+}
+
+TEST_F(ConfigWindowTest, ItemModePreviewsTheIconWithoutAddingToTheImageList) {
+  WriteIni(kTwoGroups);
+  auto window = Open();
+  const int images = window->imageList().Count();
+  ClickNode(*window, Tree(*window)->topLevelItem(0)->child(0)); // /opt/mail/mail is missing
+  const QPixmap shown = Find<QLabel>(*window, "ImgIcon")->pixmap();
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_EQ(shown.toImage(),
+            zarventa::MissingIcon().pixmap(QSize(32, 32), 1.0).toImage());
+  EXPECT_EQ(window->imageList().Count(), images);
+}
+
+TEST_F(ConfigWindowTest, AStoredTimeThatIsNoTimeOfDayStopsItemModeAtThatPicker) {
+  WriteIni("[Config]\nGrp_Count=0\n[GroupName]\n0=G\n[Group0]\nPrg_Count=3\n"
+           "1=\"Good\",\"/opt/good\",\"\",1,07:00,08:00\n"
+           "2=\"NoStart\",\"/opt/nostart\",\"\",0,,10:00\n"
+           "3=\"BadEnd\",\"/opt/badend\",\"-x\",0,06:30,25:00\n");
+  auto window = Open();
+  QTreeWidgetItem *group = Tree(*window)->topLevelItem(0);
+  auto *picker1 = Find<QTimeEdit>(*window, "TimePicker1");
+  auto *picker2 = Find<QTimeEdit>(*window, "TimePicker2");
+  auto *band = Find<QCheckBox>(*window, "ChkTerm");
+  auto *icon = Find<QLabel>(*window, "ImgIcon");
+
+  ClickNode(*window, group->child(0));
+  ASSERT_TRUE(boxes.errors.empty());
+  const QImage goodIcon = icon->pixmap().toImage();
+
+  ClickNode(*window, group->child(1));
+  ASSERT_FALSE(boxes.errors.empty());
+  EXPECT_EQ(boxes.errors.front(), "'' は時刻ではありません");
+  // The fields before the picker are filled; the steps after it kept their state.
+  EXPECT_EQ(Text(*window, "EdtTitle"), "NoStart");
+  EXPECT_EQ(Text(*window, "EdtPath"), "/opt/nostart");
+  EXPECT_EQ(picker1->time(), QTime(7, 0));
+  EXPECT_EQ(picker2->time(), QTime(8, 0));
+  EXPECT_TRUE(band->isChecked()) << "the band box still shows the previous item";
+  EXPECT_TRUE(picker1->isEnabled());
+  EXPECT_EQ(icon->pixmap().toImage(), goodIcon);
+
+  boxes.errors.clear();
+  ClickNode(*window, group->child(2));
+  ASSERT_FALSE(boxes.errors.empty());
+  EXPECT_EQ(boxes.errors.front(), "'25:00' は時刻ではありません");
+  EXPECT_EQ(picker1->time(), QTime(6, 30)) << "the start picker was set before the failure";
+  EXPECT_EQ(picker2->time(), QTime(8, 0));
+  EXPECT_EQ(Text(*window, "EdtCmdLin"), "-x");
+
+  // The window stays usable and the record unchanged.
+  EXPECT_EQ(TFrmConfigTree::RecordOf(group->child(2))->TermEnd, "25:00");
+  boxes.errors.clear();
+  ClickNode(*window, group);
+  EXPECT_TRUE(boxes.errors.empty());
+  EXPECT_TRUE(Find(*window, "ChkDef")->isVisible());
+  EXPECT_EQ(Text(*window, "EdtTitle"), "G");
+}
+
+TEST_F(ConfigWindowTest, TimesOfDayAreReadLeniently) {
+  WriteIni("[Config]\nGrp_Count=0\n[Group0]\nPrg_Count=4\n"
+           "1=\"a\",\"/a\",\"\",1,9:05,23:59\n"
+           "2=\"b\",\"/b\",\"\",1,7,00:00:30\n"
+           "3=\"c\",\"/c\",\"\",1,24:00,00:00\n"
+           "4=\"d\",\"/d\",\"\",1,12:60,00:00\n");
+  auto window = Open();
+  QTreeWidgetItem *group = Tree(*window)->topLevelItem(0);
+  auto *picker1 = Find<QTimeEdit>(*window, "TimePicker1");
+  auto *picker2 = Find<QTimeEdit>(*window, "TimePicker2");
+  ClickNode(*window, group->child(0));
+  EXPECT_EQ(picker1->time(), QTime(9, 5));
+  EXPECT_EQ(picker2->time(), QTime(23, 59));
+  ClickNode(*window, group->child(1));
+  EXPECT_EQ(picker1->time(), QTime(7, 0));
+  EXPECT_EQ(picker2->time(), QTime(0, 0, 30));
+  EXPECT_TRUE(boxes.errors.empty());
+  ClickNode(*window, group->child(2));
+  ClickNode(*window, group->child(3));
+  EXPECT_EQ(boxes.errors, (std::vector<std::string>{"'24:00' は時刻ではありません",
+                                                    "'12:60' は時刻ではありません"}));
+}
+
+// ---------------------------------------------------------------------------------------
+// Apply, OK, cancel
+
+TEST_F(ConfigWindowTest, ApplyWritesTheWholeConfigurationKeepingTheRestOfTheFile) {
+  const std::string before = "; my launcher\r\n"
+                             "[Config]\r\n"
+                             "Grp_Count=1\r\n"
+                             "StrtGrp=1\r\n"
+                             "Intval=250\r\n"
+                             "Wait=0x1E\r\n"
+                             "Extra=keep\r\n"
+                             "[GroupName]\r\n"
+                             "0=Morning\r\n"
+                             "[Group0]\r\n"
+                             "Prg_Count=3\r\n"
+                             "1=\"Mail\",\"/opt/mail/mail\",\"\",0,00:00,00:00\r\n"
+                             "2=\r\n"
+                             "3=\"Edit \"\"x\"\"\",\"/usr/bin/edit\",\"-n \"\"a b.txt\"\"\",1,08:00,12:00\r\n"
+                             "[Group1]\r\n"
+                             "Prg_Count=0\r\n";
+  const std::string after = "; my launcher\r\n"
+                            "[Config]\r\n"
+                            "Grp_Count=1\r\n"
+                            "StrtGrp=1\r\n"
+                            "Intval=250\r\n"
+                            "Wait=30\r\n"
+                            "Extra=keep\r\n"
+                            "[GroupName]\r\n"
+                            "0=Morning\r\n"
+                            "1=Group1\r\n"
+                            "[Group0]\r\n"
+                            "Prg_Count=2\r\n"
+                            "1=\"Mail\",\"/opt/mail/mail\",\"\",0,00:00,00:00\r\n"
+                            "2=\"Edit \"\"x\"\"\",\"/usr/bin/edit\",\"-n \"\"a b.txt\"\"\",1,08:00,12:00\r\n"
+                            "3=\"Edit \"\"x\"\"\",\"/usr/bin/edit\",\"-n \"\"a b.txt\"\"\",1,08:00,12:00\r\n"
+                            "[Group1]\r\n"
+                            "Prg_Count=0\r\n";
+  WriteIni(before);
+  auto window = Open();
+  Click(*window, "BtnAdopt");
+  EXPECT_EQ(ReadIni(), after);
+  EXPECT_TRUE(window->isVisible());
+  Click(*window, "BtnAdopt");
+  EXPECT_EQ(ReadIni(), after) << "a second save of the same state changes nothing";
+  EXPECT_TRUE(boxes.errors.empty());
+}
+
+TEST_F(ConfigWindowTest, ApplyTakesTheSpinnerAndTheWaitFieldAsTheyStand) {
+  WriteIni(kTwoGroups);
+  auto window = Open();
+  auto *spinner = Find<TUpDown>(*window, "UpDwnIntvl");
+  QTest::mouseClick(spinner->UpButton(), Qt::LeftButton);
+  auto *wait = Find<QLineEdit>(*window, "RightEditWait");
+  wait->setText("abc");
+  Click(*window, "BtnAdopt");
+  const std::string saved = ReadIni();
+  EXPECT_NE(saved.find("Intval=400\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("Wait=5\n"), std::string::npos) << saved;
+  EXPECT_EQ(wait->text(), "abc") << "the window is not reloaded after the save";
+
+  wait->setText("0x1E");
+  Click(*window, "BtnAdopt");
+  EXPECT_NE(ReadIni().find("Wait=30\n"), std::string::npos);
+}
+
+TEST_F(ConfigWindowTest, ApplyThenCancelKeepsTheAppliedState) {
+  WriteIni(kTwoGroups);
+  auto window = Open();
+  Find<QLineEdit>(*window, "RightEditWait")->setText("42");
+  Click(*window, "BtnAdopt");
+  Find<QLineEdit>(*window, "RightEditWait")->setText("99");
+  Click(*window, "Button4");
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(window->result(), QDialog::Rejected);
+  const std::string saved = ReadIni();
+  EXPECT_NE(saved.find("Wait=42\n"), std::string::npos) << saved;
+  EXPECT_EQ(saved.find("Wait=99"), std::string::npos) << saved;
+}
+
+TEST_F(ConfigWindowTest, CancelAndTheCloseBoxLeaveTheFileUntouched) {
+  WriteIni(kTwoGroups);
+  {
+    auto window = Open();
+    Find<QLineEdit>(*window, "RightEditWait")->setText("42");
+    Click(*window, "Button4");
+    EXPECT_EQ(window->result(), QDialog::Rejected);
+  }
+  {
+    auto window = Open();
+    Find<QLineEdit>(*window, "RightEditWait")->setText("42");
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->result(), QDialog::Rejected);
+  }
+  {
+    auto window = Open();
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible()) << "Escape is not a cancel button";
+  }
+  EXPECT_EQ(ReadIni(), kTwoGroups);
+}
+
+TEST_F(ConfigWindowTest, OkSavesAndCloses) {
+  WriteIni(kTwoGroups);
+  auto window = Open();
+  Find<QLineEdit>(*window, "RightEditWait")->setText("11");
+  Click(*window, "BtnOK");
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(window->result(), QDialog::Accepted);
+  EXPECT_NE(ReadIni().find("Wait=11\n"), std::string::npos);
+}
+
+TEST_F(ConfigWindowTest, ARefusedWriteKeepsTheWindowOpenWithItsState) {
+  platform.executableFolder = folder + "gone/";
+  auto window = Open();
+  Find<QLineEdit>(*window, "RightEditWait")->setText("33");
+  Click(*window, "BtnAdopt");
+  EXPECT_EQ(boxes.errors, std::vector<std::string>{folder + "gone/Zarventa.ini に書き込めません"});
+  EXPECT_TRUE(window->isVisible());
+
+  Click(*window, "BtnOK");
+  EXPECT_EQ(boxes.errors.size(), 2u);
+  EXPECT_TRUE(window->isVisible()) << "OK does not close when the save fails";
+  EXPECT_EQ(window->result(), 0);
+  EXPECT_EQ(Text(*window, "RightEditWait"), "33");
+  EXPECT_EQ(GroupNames(*window), std::vector<std::string>{"グループ１"});
+  EXPECT_EQ(window->GrpCount(), 0);
+}
+
+// Root writes into read-only folders, so the refusal comes from a file size limit, as
+// from a full disk.
+TEST_F(ConfigWindowTest, ARefusedWriteLeavesTheOldFileIntact) {
+  WriteIni(kTwoGroups);
+  auto window = Open();
+  Find<QLineEdit>(*window, "RightEditWait")->setText("33");
+
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit tiny = saved;
+  tiny.rlim_cur = 16;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+  Click(*window, "BtnOK");
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_EQ(boxes.errors, std::vector<std::string>{IniPath() + " に書き込めません"});
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(ReadIni(), kTwoGroups);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Zarventa.ini"})
+      << "no temporary file is left behind";
+}
+
+// ---------------------------------------------------------------------------------------
+// Test run
+
+TEST_F(ConfigWindowTest, TestRunOfAnItemLaunchesTheFieldsAsTyped) {
+  const std::string tool = folder + "tool";
+  WriteFile(tool, "#!/bin/sh\n");
+  WriteIni(kTwoGroups);
+  auto window = Open();
+  ClickNode(*window, Tree(*window)->topLevelItem(0)->child(0));
+  Find<QLineEdit>(*window, "EdtPath")->setText(QString::fromStdString(tool));
+  Find<QLineEdit>(*window, "EdtCmdLin")->setText("--edited");
+  Click(*window, "BtnDoTest");
+
+  ASSERT_EQ(platform.journal.size(), 1u) << "one launch and no pause";
+  const FakeEvent &launch = platform.journal[0];
+  EXPECT_EQ(launch.kind, FakeEvent::Launch);
+  EXPECT_EQ(launch.file, tool);
+  EXPECT_EQ(launch.parameters, "--edited");
+  EXPECT_EQ(launch.directory, folder);
+  EXPECT_EQ(launch.owner, reinterpret_cast<WindowHandle>(window.get()));
+  EXPECT_EQ(ReadIni(), kTwoGroups) << "a test run saves nothing";
+  EXPECT_EQ(TFrmConfigTree::RecordOf(Tree(*window)->topLevelItem(0)->child(0))->Path,
+            "/opt/mail/mail");
+
+  platform.journal.clear();
+  for (const std::string &path : {folder + "missing", folder}) {
+    Find<QLineEdit>(*window, "EdtPath")->setText(QString::fromStdString(path));
+    Click(*window, "BtnDoTest");
+  }
+  EXPECT_TRUE(platform.journal.empty()) << "no file, no launch, no message";
+  EXPECT_TRUE(boxes.errors.empty());
+  EXPECT_TRUE(boxes.messages.empty());
+}
+
+TEST_F(ConfigWindowTest, TestRunOfAGroupLaunchesItsRecordsWithTheSpinnersPause) {
+  const std::string first = folder + "first";
+  const std::string outOfBand = folder + "night";
+  const std::string last = folder + "last";
+  for (const std::string &path : {first, outOfBand, last})
+    WriteFile(path, "x");
+  WriteIni("[Config]\nGrp_Count=0\nIntval=900\n[Group0]\nPrg_Count=5\n"
+           "1=\"first\",\"" + first + "\",\"-1\",0,00:00,00:00\n"
+           "2=\"missing\",\"" + folder + "missing\",\"\",0,00:00,00:00\n"
+           "3=\"folder\",\"" + folder + "\",\"\",0,00:00,00:00\n"
+           "4=\"night\",\"" + outOfBand + "\",\"\",1,22:00,06:00\n"
+           "5=\"last\",\"" + last + "\",\"-5\",1,11:00,13:00\n");
+  platform.now = {12, 0};
+  auto window = Open();
+  auto *spinner = Find<TUpDown>(*window, "UpDwnIntvl");
+  QTest::mouseClick(spinner->DownButton(), Qt::LeftButton); // 900 -> 800, not yet applied
+  Click(*window, "BtnDoTest");
+
+  std::vector<std::string> events;
+  for (const FakeEvent &e : platform.journal)
+    events.push_back(e.kind == FakeEvent::Launch ? "open " + e.file + " " + e.parameters
+                                                 : "pause " + std::to_string(e.milliseconds));
+  EXPECT_EQ(events, (std::vector<std::string>{"open " + first + " -1", "pause 800",
+                                              "open " + last + " -5", "pause 800"}));
+  for (const FakeEvent &e : platform.journal) {
+    if (e.kind == FakeEvent::Launch) {
+      EXPECT_EQ(e.owner, reinterpret_cast<WindowHandle>(window.get()));
+    }
+  }
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_NE(ReadIni().find("Intval=900"), std::string::npos) << "a test run saves nothing";
+}
+
+} // namespace
