@@ -10,7 +10,9 @@ namespace {
 // Band texts are never parsed: they are ordered as texts, character by character by
 // their unsigned codes, a prefix before the longer text. std::string's comparison does
 // exactly that, since char_traits<char> compares as unsigned char.
-bool Less(const std::string &a, const std::string &b) { return a.compare(b) < 0; }
+bool Less(const std::string &a, const std::string &b) {
+  return a.compare(b) < 0;
+}
 
 std::uint32_t PauseOf(std::int32_t milliseconds) {
   // A negative delay can only come from a hand-edited file; taken unsigned it would be a

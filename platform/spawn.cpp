@@ -18,8 +18,7 @@ namespace {
 
 bool IsExecutableFile(const std::string &path) {
   struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-         ::access(path.c_str(), X_OK) == 0;
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
 
 bool IsFolder(const std::string &path) {
@@ -107,8 +106,8 @@ std::string SpawnDetached(const std::string &program, const std::vector<std::str
     return std::string("fork: ") + std::strerror(errno);
   if (intermediate == 0) {
     pid_t pid;
-    const int rc = ::posix_spawn(&pid, program.c_str(), &setup.actions, &setup.attr,
-                                 args.data(), environ);
+    const int rc =
+        ::posix_spawn(&pid, program.c_str(), &setup.actions, &setup.attr, args.data(), environ);
     ::_exit(rc & 0xFF);
   }
 

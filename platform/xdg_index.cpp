@@ -49,12 +49,23 @@ std::string UnescapeValue(const std::string &value) {
       const char next = value[i + 1];
       const char *known = nullptr;
       switch (next) {
-      case 's': known = " "; break;
-      case 'n': known = "\n"; break;
-      case 't': known = "\t"; break;
-      case 'r': known = "\r"; break;
-      case '\\': known = "\\"; break;
-      default: break;
+      case 's':
+        known = " ";
+        break;
+      case 'n':
+        known = "\n";
+        break;
+      case 't':
+        known = "\t";
+        break;
+      case 'r':
+        known = "\r";
+        break;
+      case '\\':
+        known = "\\";
+        break;
+      default:
+        break;
       }
       if (known) {
         out += known;
@@ -366,7 +377,8 @@ std::optional<DesktopEntry> XdgIndex::ReadDesktopEntry(const std::string &path) 
   if (entry.Exec.empty())
     return std::nullopt;
   // An entry whose TryExec program is not installed is to be ignored.
-  if (const std::string tryExec = value("TryExec"); !tryExec.empty() && !ExecutableAvailable(tryExec))
+  if (const std::string tryExec = value("TryExec");
+      !tryExec.empty() && !ExecutableAvailable(tryExec))
     return std::nullopt;
   return entry;
 }
@@ -388,7 +400,8 @@ std::vector<std::string> ExecArguments(const DesktopEntry &entry,
       consumed = std::max<std::size_t>(consumed, files.empty() ? 0 : 1);
       continue;
     }
-    if (word.size() == 2 && word[0] == '%' && std::string_view("dDnNvm").find(word[1]) != std::string_view::npos)
+    if (word.size() == 2 && word[0] == '%' &&
+        std::string_view("dDnNvm").find(word[1]) != std::string_view::npos)
       continue; // deprecated codes are removed, and with them their argument
     if (word == "%i") {
       if (!entry.Icon.empty()) {
@@ -404,15 +417,27 @@ std::vector<std::string> ExecArguments(const DesktopEntry &entry,
         continue;
       }
       switch (word[++i]) {
-      case '%': expanded += '%'; break;
-      case 'f': case 'u': case 'F': case 'U':
+      case '%':
+        expanded += '%';
+        break;
+      case 'f':
+      case 'u':
+      case 'F':
+      case 'U':
         expanded += first;
         consumed = std::max<std::size_t>(consumed, files.empty() ? 0 : 1);
         break;
-      case 'c': expanded += entry.Name; break;
-      case 'k': expanded += entry.FilePath; break;
-      case 'i': expanded += entry.Icon; break;
-      default: break; // deprecated (%d %D %n %N %v %m) and unknown codes are removed
+      case 'c':
+        expanded += entry.Name;
+        break;
+      case 'k':
+        expanded += entry.FilePath;
+        break;
+      case 'i':
+        expanded += entry.Icon;
+        break;
+      default:
+        break; // deprecated (%d %D %n %N %v %m) and unknown codes are removed
       }
     }
     args.push_back(std::move(expanded));

@@ -11,8 +11,8 @@
 namespace zarventa {
 
 struct DesktopEntry {
-  std::string FilePath;   // the .desktop file itself
-  std::string DesktopId;  // e.g. "org.example.Editor.desktop"
+  std::string FilePath;  // the .desktop file itself
+  std::string DesktopId; // e.g. "org.example.Editor.desktop"
   std::string Name;
   std::string Exec;       // raw Exec value, field codes not yet expanded
   std::string Icon;       // theme name or absolute path, may be empty

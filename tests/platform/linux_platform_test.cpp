@@ -33,7 +33,9 @@ struct ArgvCase {
   std::vector<std::string> args;
 };
 
-void PrintTo(const ArgvCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ArgvCase &c, std::ostream *os) {
+  *os << c.name;
+}
 
 class ArgvOfAProgram : public ::testing::TestWithParam<ArgvCase> {};
 
@@ -54,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         ArgvCase{"DoubledQuotes", "\"say \"\"hi\"\"\" \"a\"\"b\"", {"say hi", "ab"}},
         ArgvCase{"Backslashes", "a\\ b \"c\\\\d\" 'e\\f' g\\\\h", {"a b", "c\\d", "e\\f", "g\\h"}},
         ArgvCase{"EmptyParameters", "\"\" x '' ", {"", "x", ""}},
-        ArgvCase{"NoShell", "$HOME `id` ; touch pwned *",
+        ArgvCase{"NoShell",
+                 "$HOME `id` ; touch pwned *",
                  {"$HOME", "`id`", ";", "touch", "pwned", "*"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -68,8 +71,7 @@ TEST(LinuxOpen, WorkingFolderGivenOrOursWhenItIsMissing) {
 
   t.ProbeScript("bin/probe.sh", t / "log2");
   p.Open(0, "open", script, "x", t / "no/such/folder/", SW_SHOWDEFAULT);
-  EXPECT_EQ(AwaitFile(t / "log2"),
-            Expected(std::filesystem::current_path().string(), {"x"}));
+  EXPECT_EQ(AwaitFile(t / "log2"), Expected(std::filesystem::current_path().string(), {"x"}));
 }
 
 TEST(LinuxOpen, BareNameIsFoundOnPath) {
@@ -86,11 +88,13 @@ TEST(LinuxOpen, DesktopEntryRunsItsExecLineInItsFolder) {
   TempTree t;
   const std::string script = t.ProbeScript("my apps/probe.sh", t / "log");
   const std::string work = t.Folder("work");
-  const std::string entry =
-      t.Write("menu/probe.desktop",
-              "[Desktop Entry]\nType=Application\nName=Probe App\nIcon=probe-icon\n"
-              "Exec=\"" + script + "\" --name %c %i --first=%f --all %F --loc %k 100%% %d\n"
-              "Path=" + work + "\n");
+  const std::string entry = t.Write(
+      "menu/probe.desktop", "[Desktop Entry]\nType=Application\nName=Probe App\nIcon=probe-icon\n"
+                            "Exec=\"" +
+                                script +
+                                "\" --name %c %i --first=%f --all %F --loc %k 100%% %d\n"
+                                "Path=" +
+                                work + "\n");
   LinuxPlatform p;
   LaunchItem(p, 0, entry, "one.txt 'two words.txt'");
   EXPECT_EQ(AwaitFile(t / "log"),
@@ -117,7 +121,10 @@ TEST(LinuxOpen, DocumentOpensWithTheDefaultApplicationOfItsType) {
 
 TEST(LinuxOpen, FailedLaunchIsOneLineOnStandardErrorAndTheRunGoesOn) {
   TempTree t;
-  const std::string notAProgram = t.Write("bin/garbage", "\x7f" "ELF but not really", true);
+  const std::string notAProgram = t.Write("bin/garbage",
+                                          "\x7f"
+                                          "ELF but not really",
+                                          true);
   const std::string script = t.ProbeScript("bin/probe.sh", t / "log");
   setenv("PATH", (t / "empty-path:/usr/bin:/bin").c_str(), 1);
   LinuxPlatform p;

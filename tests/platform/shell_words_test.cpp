@@ -12,7 +12,9 @@ struct WordsCase {
   std::vector<std::string> words;
 };
 
-void PrintTo(const WordsCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const WordsCase &c, std::ostream *os) {
+  *os << c.name;
+}
 
 class SplitShellWordsTable : public ::testing::TestWithParam<WordsCase> {};
 
@@ -22,16 +24,14 @@ TEST_P(SplitShellWordsTable, Splits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Words, SplitShellWordsTable,
-    ::testing::Values(
-        WordsCase{"Empty", "", {}},
-        WordsCase{"OnlyBlanks", " \t\n ", {}},
-        WordsCase{"BlanksSeparate", "  a b\t\tc\nd  ", {"a", "b", "c", "d"}},
-        WordsCase{"DoubleQuotesKeepBlanks", "\"x  y\" z", {"x  y", "z"}},
-        WordsCase{"SingleQuotesKeepEverything", "'a \\ \" $b'", {"a \\ \" $b"}},
-        WordsCase{"QuotedPartsJoin", "pre\"mid dle\"'post'", {"premid dlepost"}},
-        WordsCase{"DoubledQuotesJoinNotEscape", "\"say \"\"hi\"\"\"", {"say hi"}},
-        WordsCase{"EmptyQuotesMakeEmptyWords", "a \"\" '' b", {"a", "", "", "b"}},
-        WordsCase{"LoneEmptyQuotes", "\"\"", {""}}),
+    ::testing::Values(WordsCase{"Empty", "", {}}, WordsCase{"OnlyBlanks", " \t\n ", {}},
+                      WordsCase{"BlanksSeparate", "  a b\t\tc\nd  ", {"a", "b", "c", "d"}},
+                      WordsCase{"DoubleQuotesKeepBlanks", "\"x  y\" z", {"x  y", "z"}},
+                      WordsCase{"SingleQuotesKeepEverything", "'a \\ \" $b'", {"a \\ \" $b"}},
+                      WordsCase{"QuotedPartsJoin", "pre\"mid dle\"'post'", {"premid dlepost"}},
+                      WordsCase{"DoubledQuotesJoinNotEscape", "\"say \"\"hi\"\"\"", {"say hi"}},
+                      WordsCase{"EmptyQuotesMakeEmptyWords", "a \"\" '' b", {"a", "", "", "b"}},
+                      WordsCase{"LoneEmptyQuotes", "\"\"", {""}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -50,19 +50,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     NothingEvaluated, SplitShellWordsTable,
-    ::testing::Values(
-        WordsCase{"Variables", "$HOME ${PATH}", {"$HOME", "${PATH}"}},
-        WordsCase{"CommandSubstitution", "`id` $(id)", {"`id`", "$(id)"}},
-        WordsCase{"Globs", "* ?.txt ~", {"*", "?.txt", "~"}},
-        WordsCase{"Operators", "a;b | c && d > e", {"a;b", "|", "c", "&&", "d", ">", "e"}},
-        WordsCase{"HashIsNoComment", "#a b", {"#a", "b"}}),
+    ::testing::Values(WordsCase{"Variables", "$HOME ${PATH}", {"$HOME", "${PATH}"}},
+                      WordsCase{"CommandSubstitution", "`id` $(id)", {"`id`", "$(id)"}},
+                      WordsCase{"Globs", "* ?.txt ~", {"*", "?.txt", "~"}},
+                      WordsCase{
+                          "Operators", "a;b | c && d > e", {"a;b", "|", "c", "&&", "d", ">", "e"}},
+                      WordsCase{"HashIsNoComment", "#a b", {"#a", "b"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(
-    UnclosedQuotes, SplitShellWordsTable,
-    ::testing::Values(WordsCase{"DoubleRunsToTheEnd", "a \"b c", {"a", "b c"}},
-                      WordsCase{"SingleRunsToTheEnd", "a 'b c", {"a", "b c"}}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(UnclosedQuotes, SplitShellWordsTable,
+                         ::testing::Values(WordsCase{"DoubleRunsToTheEnd", "a \"b c", {"a", "b c"}},
+                                           WordsCase{"SingleRunsToTheEnd", "a 'b c", {"a", "b c"}}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace zarventa

@@ -60,8 +60,11 @@ public:
     return Write(relative,
                  "#!/bin/sh\n"
                  "{ printf 'cwd=%s\\n' \"$(pwd -P)\"; for a in \"$@\"; do printf 'arg=[%s]\\n' "
-                 "\"$a\"; done; } > '" + log + ".tmp'\n"
-                 "mv '" + log + ".tmp' '" + log + "'\n",
+                 "\"$a\"; done; } > '" +
+                     log +
+                     ".tmp'\n"
+                     "mv '" +
+                     log + ".tmp' '" + log + "'\n",
                  true);
   }
 

@@ -21,12 +21,12 @@ std::string Entry(const std::string &exec, const std::string &mimeTypes = "",
 
 TEST(ReadDesktopEntry, ReadsTheKeysOfTheEntryGroupOnly) {
   TempTree t;
-  const std::string path = t.Write(
-      "a/viewer.desktop",
-      "# comment\r\n[Desktop Entry]\r\nType = Application\r\nName=Fine\\sViewer\r\n"
-      "Name[ja]=ビューア\r\nExec=\"/opt/my app/view\" --x \\\\\\\\ %F\r\nIcon=viewer\r\n"
-      "Path=/srv/work\r\nTerminal=true\r\nMimeType=text/plain;Image/PNG;;\r\n"
-      "[Desktop Action new]\r\nExec=/other\r\nIcon=other\r\n");
+  const std::string path =
+      t.Write("a/viewer.desktop",
+              "# comment\r\n[Desktop Entry]\r\nType = Application\r\nName=Fine\\sViewer\r\n"
+              "Name[ja]=ビューア\r\nExec=\"/opt/my app/view\" --x \\\\\\\\ %F\r\nIcon=viewer\r\n"
+              "Path=/srv/work\r\nTerminal=true\r\nMimeType=text/plain;Image/PNG;;\r\n"
+              "[Desktop Action new]\r\nExec=/other\r\nIcon=other\r\n");
   const auto e = XdgIndex::ReadDesktopEntry(path);
   ASSERT_TRUE(e);
   EXPECT_EQ(e->FilePath, path);
@@ -54,8 +54,8 @@ TEST(ReadDesktopEntry, RefusesWhatIsNoLaunchableApplication) {
   for (const auto &[name, text] : cases)
     EXPECT_FALSE(XdgIndex::ReadDesktopEntry(t.Write("refused.desktop", text))) << name;
   EXPECT_FALSE(XdgIndex::ReadDesktopEntry(t / "missing.desktop"));
-  EXPECT_TRUE(XdgIndex::ReadDesktopEntry(
-      t.Write("ok.desktop", Entry("/bin/true", "", "TryExec=sh\n"))));
+  EXPECT_TRUE(
+      XdgIndex::ReadDesktopEntry(t.Write("ok.desktop", Entry("/bin/true", "", "TryExec=sh\n"))));
 }
 
 // ---- Exec lines ----------------------------------------------------------------
@@ -67,7 +67,9 @@ struct ExecCase {
   std::vector<std::string> argv;
 };
 
-void PrintTo(const ExecCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ExecCase &c, std::ostream *os) {
+  *os << c.name;
+}
 
 class ExecArgumentsTable : public ::testing::TestWithParam<ExecCase> {};
 
@@ -97,16 +99,21 @@ INSTANTIATE_TEST_SUITE_P(
         ExecCase{"NoCodeFilesAppended", "tool -v", {"a"}, {"tool", "-v", "a"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(
-    Quoting, ExecArgumentsTable,
-    ::testing::Values(
-        ExecCase{"QuotedProgram", "\"/opt/my app/run\" -x", {}, {"/opt/my app/run", "-x"}},
-        ExecCase{"EscapesInQuotes", "sh -c \"echo \\\"\\$x\\\" \\\\\"", {},
-                 {"sh", "-c", "echo \"$x\" \\"}},
-        ExecCase{"FileNotSplitOrEvaluated", "tool %f", {"/d/a b;$(id).txt"},
-                 {"tool", "/d/a b;$(id).txt"}},
-        ExecCase{"OnlyFieldCodes", "%f", {}, {}}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Quoting, ExecArgumentsTable,
+                         ::testing::Values(ExecCase{"QuotedProgram",
+                                                    "\"/opt/my app/run\" -x",
+                                                    {},
+                                                    {"/opt/my app/run", "-x"}},
+                                           ExecCase{"EscapesInQuotes",
+                                                    "sh -c \"echo \\\"\\$x\\\" \\\\\"",
+                                                    {},
+                                                    {"sh", "-c", "echo \"$x\" \\"}},
+                                           ExecCase{"FileNotSplitOrEvaluated",
+                                                    "tool %f",
+                                                    {"/d/a b;$(id).txt"},
+                                                    {"tool", "/d/a b;$(id).txt"}},
+                                           ExecCase{"OnlyFieldCodes", "%f", {}, {}}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // ---- default applications ------------------------------------------------------
 
@@ -141,7 +148,8 @@ TEST_F(DefaultApplication, AnEntryListingTheTypeIsEnough) {
 TEST_F(DefaultApplication, UserListWinsOverSystemList) {
   Install("sys", "sys-app.desktop", "application/x-zv-doc;");
   Install("data", "user-app.desktop", "application/x-zv-doc;");
-  t.Write("etc-xdg/mimeapps.list", "[Default Applications]\napplication/x-zv-doc=sys-app.desktop\n");
+  t.Write("etc-xdg/mimeapps.list",
+          "[Default Applications]\napplication/x-zv-doc=sys-app.desktop\n");
   t.Write("sys/applications/mimeapps.list",
           "[Default Applications]\napplication/x-zv-doc=sys-app.desktop\n");
   EXPECT_EQ(DefaultId(kDoc), "sys-app.desktop");
@@ -163,16 +171,14 @@ TEST_F(DefaultApplication, DefaultThatIsNotInstalledOrNotAssociatedIsPassedOver)
 TEST_F(DefaultApplication, AddedAssociationsComeBeforeEntriesListingTheType) {
   Install("sys", "lister.desktop", "application/x-zv-doc;");
   Install("sys", "zz-added.desktop", "text/html;");
-  t.Write("config/mimeapps.list",
-          "[Added Associations]\napplication/x-zv-doc=zz-added.desktop;\n");
+  t.Write("config/mimeapps.list", "[Added Associations]\napplication/x-zv-doc=zz-added.desktop;\n");
   EXPECT_EQ(DefaultId(kDoc), "zz-added.desktop");
 }
 
 TEST_F(DefaultApplication, RemovedAssociationHidesAnEntry) {
   Install("sys", "first.desktop", "application/x-zv-doc;");
   Install("sys", "second.desktop", "application/x-zv-doc;");
-  t.Write("config/mimeapps.list",
-          "[Removed Associations]\napplication/x-zv-doc=first.desktop;\n");
+  t.Write("config/mimeapps.list", "[Removed Associations]\napplication/x-zv-doc=first.desktop;\n");
   EXPECT_EQ(DefaultId(kDoc), "second.desktop");
   // Removed is removed also when a default of a less important file names it.
   t.Write("sys/applications/mimeapps.list",
@@ -192,8 +198,7 @@ TEST_F(DefaultApplication, HiddenUserEntryMasksTheSystemOne) {
 TEST_F(DefaultApplication, DesktopSpecificListOnlyForItsDesktop) {
   Install("sys", "generic.desktop", "application/x-zv-doc;");
   Install("sys", "kde-app.desktop", "application/x-zv-doc;");
-  t.Write("config/mimeapps.list",
-          "[Default Applications]\napplication/x-zv-doc=generic.desktop\n");
+  t.Write("config/mimeapps.list", "[Default Applications]\napplication/x-zv-doc=generic.desktop\n");
   t.Write("config/zvdesk-mimeapps.list",
           "[Default Applications]\napplication/x-zv-doc=kde-app.desktop\n"
           // associations are not changed by desktop-specific files

@@ -26,7 +26,9 @@ struct BandCase {
   bool eligible;
 };
 
-void PrintTo(const BandCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const BandCase &c, std::ostream *os) {
+  *os << c.name;
+}
 
 class InTermTable : public ::testing::TestWithParam<BandCase> {};
 
@@ -144,8 +146,7 @@ std::vector<std::string> Trace(const FakePlatform &p) {
 class StartRun : public ::testing::Test {
 protected:
   void SetUp() override {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "zarventa-run-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "zarventa-run-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     folder_ = pattern;
     ini_ = folder_ + "/Zarventa.ini";
@@ -167,10 +168,9 @@ TEST_F(StartRun, EmptyEntryCostsNoPause) {
            "2=\n"
            "3=\"Three\",\"/opt/three/run\",\"\",0,00:00,00:00\n");
   RunStartGroup(p, 5, ini_, 0, 500);
-  EXPECT_EQ(Trace(p), (std::vector<std::string>{"open /opt/one/run [-x] in [/opt/one/]",
-                                                "pause 500",
-                                                "open /opt/three/run [] in [/opt/three/]",
-                                                "pause 500"}));
+  EXPECT_EQ(Trace(p),
+            (std::vector<std::string>{"open /opt/one/run [-x] in [/opt/one/]", "pause 500",
+                                      "open /opt/three/run [] in [/opt/three/]", "pause 500"}));
   ASSERT_FALSE(p.journal.empty());
   EXPECT_EQ(p.journal[0].owner, 5u);
   EXPECT_EQ(p.journal[0].verb, "open");
