@@ -101,28 +101,33 @@ QIcon EntryIcon(const std::optional<DesktopEntry> &entry) {
 }
 
 QIcon ExecutableIcon(const XdgIndex &index, const QFileInfo &file) {
-  const QString absolute = file.absoluteFilePath();
-  if (QIcon icon = EntryIcon(index.EntryRunning(LocalPath(absolute))); !icon.isNull())
+  if (QIcon icon = EntryIcon(index.EntryRunning(LocalPath(file.absoluteFilePath())));
+      !icon.isNull())
     return icon;
-  // An entry may name the program by the path that a link in PATH points to.
-  const QString canonical = file.canonicalFilePath();
-  if (!canonical.isEmpty() && canonical != absolute) {
-    if (QIcon icon = EntryIcon(index.EntryRunning(LocalPath(canonical))); !icon.isNull())
-      return icon;
-  }
   return ThemeIcon(file.fileName());
 }
 
 // The file's own icon: its picture, its entry's icon, or its program's icon.
-QIcon OwnIcon(const XdgIndex &index, const QString &path) {
+struct OwnIcon {
+  QIcon icon;
+  // A valid application entry or an executable is started as itself, never through
+  // the default application of its type, so that application's icon would mislead.
+  bool runsItself = false;
+};
+
+OwnIcon OwnIconOf(const XdgIndex &index, const QString &path) {
   const QFileInfo file(path);
   const QString suffix = file.suffix().toLower();
+  if (suffix == QLatin1String("desktop")) {
+    if (const std::optional<DesktopEntry> entry = XdgIndex::ReadDesktopEntry(LocalPath(path)))
+      return {EntryIcon(entry->Icon), true};
+    return {};
+  }
+  const bool executable = file.isFile() && file.isExecutable();
   if (ImageSuffixes().contains(suffix))
-    return ImageFileIcon(path);
-  if (suffix == QLatin1String("desktop"))
-    return EntryIcon(XdgIndex::ReadDesktopEntry(LocalPath(path)));
-  if (file.isFile() && file.isExecutable())
-    return ExecutableIcon(index, file);
+    return {ImageFileIcon(path), executable};
+  if (executable)
+    return {ExecutableIcon(index, file), true};
   return {};
 }
 
@@ -152,10 +157,13 @@ QIcon GenericIcon() { return Resource({":/icons/SUBICON2.png", ":/icons/SUBICON2
 QIcon GetPrgIcon(const XdgIndex &index, const QString &path, bool takeAsExisting) {
   if (!takeAsExisting && !QFileInfo(path).isFile())
     return MissingIcon();
-  if (QIcon icon = OwnIcon(index, path); !icon.isNull())
-    return icon;
-  if (QIcon icon = AssociatedProgramIcon(index, path); !icon.isNull())
-    return icon;
+  const OwnIcon own = OwnIconOf(index, path);
+  if (!own.icon.isNull())
+    return own.icon;
+  if (!own.runsItself) {
+    if (QIcon icon = AssociatedProgramIcon(index, path); !icon.isNull())
+      return icon;
+  }
   return GenericIcon();
 }
 
