@@ -127,13 +127,14 @@ std::vector<std::string> SplitItemLine(std::string_view line) {
 
 namespace {
 
-void AppendQuoted(std::string &out, const std::string &text) {
+void AppendQuoted(std::string &out, std::string_view text) {
   out.push_back('"');
-  for (char c : text) {
-    out.push_back(c);
-    if (c == '"')
-      out.push_back('"');
+  for (auto quote = text.find('"'); quote != std::string_view::npos; quote = text.find('"')) {
+    out.append(text.substr(0, quote + 1));
+    out.push_back('"');
+    text.remove_prefix(quote + 1);
   }
+  out.append(text);
   out.push_back('"');
 }
 
@@ -178,21 +179,25 @@ ReadOutcome ReadWholeFile(const std::string &path, std::string &bytes,
     ::close(fd);
     return ReadOutcome::Failed;
   }
-  if (st.st_size > 0)
-    bytes.reserve(static_cast<std::size_t>(st.st_size));
-  char buffer[65536];
+  // Read straight into the string; a file that grows meanwhile is read to its end.
+  std::size_t size = 0;
+  bytes.resize(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0) + 4096);
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (size == bytes.size())
+      bytes.resize(bytes.size() * 2);
+    const ssize_t n = ::read(fd, bytes.data() + size, bytes.size() - size);
     if (n < 0) {
       if (errno == EINTR)
         continue;
       ::close(fd);
+      bytes.clear();
       return ReadOutcome::Failed;
     }
     if (n == 0)
       break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
+    size += static_cast<std::size_t>(n);
   }
+  bytes.resize(size);
   ::close(fd);
   if (info)
     *info = st;

@@ -2,7 +2,9 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 namespace zarventa {
@@ -234,10 +236,11 @@ void IniDocument::Parse() {
     Eol eol = Eol::None;
     std::size_t eolSize = 0;
     if (!wide) {
-      std::size_t j = i;
-      while (j < end && body[j] != '\n' && body[j] != '\r')
-        ++j;
-      i = j;
+      const char *from = body.data() + i;
+      const char *lf = static_cast<const char *>(std::memchr(from, '\n', end - i));
+      const std::size_t span = lf ? static_cast<std::size_t>(lf - from) : end - i;
+      const char *cr = static_cast<const char *>(std::memchr(from, '\r', span));
+      i += cr ? static_cast<std::size_t>(cr - from) : span;
     } else {
       while (i < end && codeAt(i) != '\n' && codeAt(i) != '\r')
         i += unit;
@@ -306,11 +309,44 @@ void IniDocument::AddLine(std::string_view raw, std::string_view text, Eol eol) 
 }
 
 void IniDocument::NoteKey(Section &section, std::string_view name, std::size_t lineIndex) {
-  section.keys.emplace(Lower(name), lineIndex);
   section.insertAt = lineIndex + 1;
-  if (const auto number = CanonicalNumber(name))
-    if (!section.highestNumbered || *number > *section.highestNumbered)
-      section.highestNumbered = number;
+  const auto number = CanonicalNumber(name);
+  if (!number) {
+    section.named.emplace(Lower(name), lineIndex);
+    return;
+  }
+  if (!section.highestNumbered || *number > *section.highestNumbered)
+    section.highestNumbered = number;
+  const auto n = static_cast<std::size_t>(*number);
+  if (!section.sparseNumbered.empty() && section.sparseNumbered.count(*number))
+    return; // a duplicate of a key already held
+  if (n >= section.numbered.size()) {
+    // The dense table grows only as far as the section's size warrants, so a single
+    // key "4000000000" costs one map entry, not gigabytes.
+    if (n > 2 * section.lines.size() + 1024) {
+      section.sparseNumbered.emplace(*number, lineIndex);
+      return;
+    }
+    section.numbered.resize(std::max(n + 1, section.numbered.size() * 3 / 2), 0);
+  }
+  if (section.numbered[n] == 0)
+    section.numbered[n] = lineIndex + 1;
+}
+
+std::optional<std::size_t> IniDocument::KeyLine(const Section &section, std::string_view name) {
+  name = Trim(name);
+  if (const auto number = CanonicalNumber(name)) {
+    const auto n = static_cast<std::size_t>(*number);
+    if (n < section.numbered.size() && section.numbered[n] != 0)
+      return section.numbered[n] - 1;
+    if (const auto it = section.sparseNumbered.find(*number); it != section.sparseNumbered.end())
+      return it->second;
+    return std::nullopt;
+  }
+  const auto it = section.named.find(Lower(name));
+  if (it == section.named.end())
+    return std::nullopt;
+  return it->second;
 }
 
 std::string_view IniDocument::Keep(std::string text) {
@@ -318,9 +354,16 @@ std::string_view IniDocument::Keep(std::string text) {
   return edits_.back();
 }
 
-const IniDocument::Section *IniDocument::FindSection(std::string_view name) const {
-  const auto it = sectionIndex_.find(Lower(Trim(name)));
-  return it == sectionIndex_.end() ? nullptr : &sections_[it->second];
+std::optional<std::size_t> IniDocument::SectionSlot(std::string_view name) const {
+  std::string lower = Lower(Trim(name));
+  if (lastSection_ != 0 && lower == lastSectionName_)
+    return lastSection_;
+  const auto it = sectionIndex_.find(lower);
+  if (it == sectionIndex_.end())
+    return std::nullopt;
+  lastSectionName_ = std::move(lower);
+  lastSection_ = it->second;
+  return it->second;
 }
 
 namespace {
@@ -346,13 +389,14 @@ std::string_view Unquote(std::string_view v) {
 
 std::optional<std::string_view> IniDocument::Find(std::string_view section,
                                                   std::string_view key) const {
-  const Section *s = FindSection(section);
-  if (!s)
+  const auto slot = SectionSlot(section);
+  if (!slot)
     return std::nullopt;
-  const auto it = s->keys.find(Lower(Trim(key)));
-  if (it == s->keys.end())
+  const Section &s = sections_[*slot];
+  const auto line = KeyLine(s, key);
+  if (!line)
     return std::nullopt;
-  const std::string_view text = s->lines[it->second].text;
+  const std::string_view text = s.lines[*line].text;
   const auto [begin, end] = ValueSpan(text);
   return Unquote(text.substr(begin, end - begin));
 }
@@ -363,8 +407,8 @@ std::string IniDocument::ReadString(std::string_view section, std::string_view k
 }
 
 std::optional<std::int64_t> IniDocument::HighestNumberedKey(std::string_view section) const {
-  const Section *s = FindSection(section);
-  return s ? s->highestNumbered : std::nullopt;
+  const auto slot = SectionSlot(section);
+  return slot ? sections_[*slot].highestNumbered : std::nullopt;
 }
 
 std::optional<std::int64_t> IniDocument::HighestNumberedSection(std::string_view prefix) const {
@@ -385,18 +429,35 @@ void IniDocument::WriteString(std::string_view section, std::string_view key,
                               std::string_view value) {
   // A line break would end the line and could forge a key or section; invalid UTF-8
   // would make the next read take the whole file for Shift-JIS.
-  std::string v = SanitizeUtf8(value);
-  for (char &c : v)
-    if (c == '\r' || c == '\n')
-      c = ' ';
+  std::string cleaned;
+  std::string_view v = value;
+  const bool lineBreak = std::memchr(v.data(), '\n', v.size()) || std::memchr(v.data(), '\r', v.size());
+  if (lineBreak || !IsValidUtf8(v)) {
+    cleaned = SanitizeUtf8(value);
+    for (char &c : cleaned)
+      if (c == '\r' || c == '\n')
+        c = ' ';
+    v = cleaned;
+  }
 
   // Protective quotes only where the reading rules would change the value.
   const bool quote = !v.empty() && (IsBlank(v.front()) || IsBlank(v.back()) ||
                                     Unquote(v).size() != v.size());
-  const std::string stored = quote ? "\"" + v + "\"" : v;
+  const auto keyLineText = [&](std::string_view prefix, std::string_view suffix) {
+    std::string text;
+    text.reserve(prefix.size() + v.size() + suffix.size() + 2);
+    text.append(prefix);
+    if (quote)
+      text.push_back('"');
+    text.append(v);
+    if (quote)
+      text.push_back('"');
+    text.append(suffix);
+    return text;
+  };
 
-  const auto it = sectionIndex_.find(Lower(Trim(section)));
-  if (it == sectionIndex_.end()) {
+  const auto slot = SectionSlot(section);
+  if (!slot) {
     Section s;
     s.name = std::string(section);
     s.lines.push_back(Line{{}, Keep("[" + s.name + "]"), newLineEol_, Kind::Section, true});
@@ -404,34 +465,30 @@ void IniDocument::WriteString(std::string_view section, std::string_view key,
     sections_.push_back(std::move(s));
     sectionIndex_.emplace(Lower(Trim(section)), sections_.size() - 1);
     Section &added = sections_.back();
-    added.lines.push_back(
-        Line{{}, Keep(std::string(key) + "=" + stored), newLineEol_, Kind::Key, true});
+    added.lines.push_back(Line{{}, Keep(keyLineText(std::string(key) + "=", {})), newLineEol_,
+                               Kind::Key, true});
     NoteKey(added, Trim(key), added.lines.size() - 1);
     return;
   }
 
-  Section &s = sections_[it->second];
-  const auto keyIt = s.keys.find(Lower(Trim(key)));
-  if (keyIt == s.keys.end()) {
+  Section &s = sections_[*slot];
+  const auto lineIndex = KeyLine(s, key);
+  if (!lineIndex) {
     // Everything after insertAt is a comment, a blank or a stray line, none of which is
     // indexed, so no index needs shifting.
     const std::size_t at = s.insertAt;
     s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(at),
-                   Line{{}, Keep(std::string(key) + "=" + stored), newLineEol_, Kind::Key, true});
+                   Line{{}, Keep(keyLineText(std::string(key) + "=", {})), newLineEol_,
+                        Kind::Key, true});
     NoteKey(s, Trim(key), at);
     return;
   }
 
-  Line &line = s.lines[keyIt->second];
+  Line &line = s.lines[*lineIndex];
   const auto [begin, end] = ValueSpan(line.text);
   if (Unquote(line.text.substr(begin, end - begin)) == v)
     return; // already reads as v: the line keeps its bytes
-  std::string text;
-  text.reserve(line.text.size() + stored.size());
-  text.append(line.text.substr(0, begin));
-  text.append(stored);
-  text.append(line.text.substr(end));
-  line.text = Keep(std::move(text));
+  line.text = Keep(keyLineText(line.text.substr(0, begin), line.text.substr(end)));
   line.edited = true;
 }
 

@@ -69,7 +69,11 @@ private:
   struct Section {
     std::vector<Line> lines; // the header line first (none for the lines before any section)
     std::size_t insertAt = 0; // just after the last key line (or the header)
-    std::unordered_map<std::string, std::size_t> keys; // lower-case name -> line, first wins
+    // Key name -> line, the first of duplicates winning. Keys spelled as numbers, the
+    // bulk of a large file, sit in a dense table; the rest by lower-case name.
+    std::vector<std::size_t> numbered; // [n] = line + 1, 0 for none
+    std::unordered_map<std::int64_t, std::size_t> sparseNumbered;
+    std::unordered_map<std::string, std::size_t> named;
     std::optional<std::int64_t> highestNumbered;
     std::string name; // as written
   };
@@ -77,14 +81,18 @@ private:
   void Parse();
   void AddLine(std::string_view raw, std::string_view text, Eol eol);
   void NoteKey(Section &section, std::string_view name, std::size_t lineIndex);
+  static std::optional<std::size_t> KeyLine(const Section &section, std::string_view name);
   std::string_view Keep(std::string text);
-  const Section *FindSection(std::string_view name) const;
+  std::optional<std::size_t> SectionSlot(std::string_view name) const;
 
   std::string raw_;            // the bytes as read
   std::string decoded_;        // UTF-8 text when the file is not plain UTF-8
   std::deque<std::string> edits_; // texts of edited and added lines; stable addresses
   std::vector<Section> sections_; // [0] holds the lines before the first section
   std::unordered_map<std::string, std::size_t> sectionIndex_; // lower-case name, first wins
+  // Writes and reads come in runs on one section; the last one found is kept.
+  mutable std::string lastSectionName_;
+  mutable std::size_t lastSection_ = 0;
   IniEncoding encoding_ = IniEncoding::Utf8;
   Eol newLineEol_ = Eol::Lf; // the file's first line end; LF in a new file
   std::size_t bomSize_ = 0;

@@ -156,5 +156,22 @@ TEST(IniDocumentNumbers, HighestNumberedKeyAndSection) {
   EXPECT_EQ(doc.HighestNumberedKey("G"), 40);
 }
 
+TEST(IniDocumentNumbers, FarNumberedKeysAndDuplicatesStillFirstWins) {
+  // "5000" comes before the section is large enough for it to be held densely, and again
+  // after; the first must still win, and a key far beyond the rest must still be found.
+  std::string file = "[S]\n5000=first\n4000000000=far\n";
+  for (int k = 1; k <= 6000; ++k)
+    file += std::to_string(k) + "=v" + std::to_string(k) + "\n";
+  file += "4000000000=late\n";
+  IniDocument doc(file);
+  EXPECT_EQ(doc.Find("S", "5000").value_or(""), "first");
+  EXPECT_EQ(doc.Find("S", "4000000000").value_or(""), "far");
+  EXPECT_EQ(doc.Find("S", "4999").value_or(""), "v4999");
+  EXPECT_EQ(doc.Find("S", "6001"), std::nullopt);
+  EXPECT_EQ(doc.HighestNumberedKey("S"), 4000000000);
+  doc.WriteString("S", "5000", "changed");
+  EXPECT_NE(doc.Serialize().find("\n5000=changed\n4000000000=far\n"), std::string::npos);
+}
+
 } // namespace
 } // namespace zarventa

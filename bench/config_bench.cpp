@@ -1,0 +1,165 @@
+// The configuration file at 10, 1,000 and 100,000 items: a full load as the configuration
+// window reads it against inih parsing the same file into a map, and a save against a
+// plain write and fsync of the same bytes.
+#include "launch/config_file.h"
+
+#include <benchmark/benchmark.h>
+#include <ini.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using zarventa::Configuration;
+
+// 10 = 1 group of 10, 1,000 = 10 groups of 100, 100,000 = 100 groups of 1,000; item
+// lines of about 100 bytes.
+Configuration MakeConfiguration(int items) {
+  const int groups = items >= 100000 ? 100 : items >= 1000 ? 10 : 1;
+  Configuration c;
+  c.GrpCount = groups - 1;
+  c.StrtGrp = 0;
+  c.Intval = 500;
+  c.Wait = 5;
+  char buffer[128];
+  for (int g = 0; g < groups; ++g) {
+    zarventa::SavedGroup group;
+    std::snprintf(buffer, sizeof buffer, "Group number %d", g);
+    group.Name = buffer;
+    for (int p = 1; p <= items / groups; ++p) {
+      zarventa::TMyRec rec;
+      std::snprintf(buffer, sizeof buffer, "Program %04d", p);
+      rec.Title = buffer;
+      std::snprintf(buffer, sizeof buffer, "/opt/applications/group%03d/program-%04d/bin/run", g, p);
+      rec.Path = buffer;
+      rec.CmdLin = "--profile \"default\" -v";
+      rec.Term.assign(1, p % 2 ? '1' : '0');
+      rec.TermStart = "08:00";
+      rec.TermEnd = "17:30";
+      group.Items.push_back(std::move(rec));
+    }
+    c.Groups.push_back(std::move(group));
+  }
+  return c;
+}
+
+fs::path Folder() {
+  static const fs::path folder = [] {
+    std::string pattern = (fs::temp_directory_path() / "zarventa-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+      std::abort();
+    return fs::path(pattern);
+  }();
+  return folder;
+}
+
+// A file saved once per size, shared by the load benchmarks.
+const std::string &SavedFile(int items) {
+  static std::map<int, std::string> files;
+  auto it = files.find(items);
+  if (it == files.end()) {
+    const std::string path = (Folder() / ("load-" + std::to_string(items) + ".ini")).string();
+    if (!zarventa::SaveConfiguration(path, MakeConfiguration(items)).ok)
+      std::abort();
+    it = files.emplace(items, path).first;
+  }
+  return it->second;
+}
+
+void FullLoad(benchmark::State &state) {
+  const std::string &path = SavedFile(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    zarventa::ConfigReader reader(path);
+    Configuration c = zarventa::ReadConfiguration(reader);
+    benchmark::DoNotOptimize(c);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(path)));
+}
+
+int InihHandler(void *user, const char *section, const char *name, const char *value) {
+  auto &map = *static_cast<std::map<std::string, std::string> *>(user);
+  std::string key = section;
+  key += '=';
+  key += name;
+  map.insert_or_assign(std::move(key), value);
+  return 1;
+}
+
+void InihParse(benchmark::State &state) {
+  const std::string &path = SavedFile(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    std::map<std::string, std::string> map;
+    if (ini_parse(path.c_str(), InihHandler, &map) != 0)
+      state.SkipWithError("inih could not parse the file");
+    benchmark::DoNotOptimize(map);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(path)));
+}
+
+// The save the configuration window makes: into the existing file, every key written.
+void Save(benchmark::State &state) {
+  const int items = static_cast<int>(state.range(0));
+  const Configuration c = MakeConfiguration(items);
+  const std::string path = (Folder() / ("save-" + std::to_string(items) + ".ini")).string();
+  std::remove(path.c_str());
+  for (auto _ : state) {
+    if (!zarventa::SaveConfiguration(path, c).ok)
+      state.SkipWithError("save refused");
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(path)));
+}
+
+// The same bytes written straight to a file and flushed: the floor of any durable save.
+void PlainWriteFsync(benchmark::State &state) {
+  const std::string &source = SavedFile(static_cast<int>(state.range(0)));
+  std::ifstream in(source, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  const std::string path = (Folder() / "plain.ini").string();
+  for (auto _ : state) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+        ::fsync(fd) != 0)
+      state.SkipWithError("plain write failed");
+    if (fd >= 0)
+      ::close(fd);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+
+void Sizes(benchmark::internal::Benchmark *b) {
+  b->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(FullLoad)->Apply(Sizes);
+BENCHMARK(InihParse)->Apply(Sizes);
+BENCHMARK(Save)->Apply(Sizes);
+BENCHMARK(PlainWriteFsync)->Apply(Sizes);
+
+struct RemoveFolder {
+  ~RemoveFolder() {
+    std::error_code ec;
+    fs::remove_all(Folder(), ec);
+  }
+};
+
+} // namespace
+
+int main(int argc, char **argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  RemoveFolder cleanup;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
