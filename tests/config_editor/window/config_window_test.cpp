@@ -446,7 +446,7 @@ TEST_F(ConfigWindowTest, ItemsLoadInOrderWithTheirRecordsAndOneIconEach) {
            "[Group0]\nPrg_Count=4\n"
            "1=\"One\",\"/opt/one\",\"-a \"\"b c\"\"\",1,08:00,09:30\n"
            "2=\n"
-           "4=\"Four\",\"/opt/four\"\n"
+           "4=\"Four\",/opt/four\n"
            "[Group1]\nPrg_Count=1\n1=\"Five\",\"/opt/five\",\"\",0,00:00,00:00\n");
   auto window = Open();
   QTreeWidget *tree = Tree(*window);
@@ -677,8 +677,9 @@ TEST_F(ConfigWindowTest, TimesOfDayAreReadLeniently) {
   EXPECT_EQ(picker1->time(), QTime(7, 0));
   EXPECT_EQ(picker2->time(), QTime(0, 0, 30));
   EXPECT_TRUE(boxes.errors.empty());
-  ClickNode(*window, group->child(2));
-  ClickNode(*window, group->child(3));
+  // Selected without a click, so that each refresh runs once.
+  Tree(*window)->setCurrentItem(group->child(2));
+  Tree(*window)->setCurrentItem(group->child(3));
   EXPECT_EQ(boxes.errors, (std::vector<std::string>{"'24:00' は時刻ではありません",
                                                     "'12:60' は時刻ではありません"}));
 }
