@@ -42,6 +42,21 @@ struct SpawnSetup {
   SpawnSetup &operator=(const SpawnSetup &) = delete;
 };
 
+struct SpawnRequest {
+  const char *program;
+  const posix_spawn_file_actions_t *actions;
+  const posix_spawnattr_t *attr;
+  char *const *argv;
+};
+
+// Runs in the vfork child, on a frame of its own below ours, and never returns: it only
+// starts the program (posix_spawn allocates nothing and takes no lock) and exits.
+[[noreturn]] __attribute__((noinline)) void RunIntermediate(const SpawnRequest *r) {
+  pid_t pid;
+  const int rc = ::posix_spawn(&pid, r->program, r->actions, r->attr, r->argv, environ);
+  ::_exit(rc & 0xFF);
+}
+
 } // namespace
 
 std::optional<std::string> FindOnPath(const std::string &name, const std::string &pathList) {
@@ -50,10 +65,8 @@ std::optional<std::string> FindOnPath(const std::string &name, const std::string
   std::size_t begin = 0;
   while (true) {
     const std::size_t end = pathList.find(':', begin);
-    std::string folder = pathList.substr(begin, end == std::string::npos ? end : end - begin);
-    if (folder.empty())
-      folder = ".";
-    std::string candidate = folder + "/" + name;
+    const std::string folder = pathList.substr(begin, end == std::string::npos ? end : end - begin);
+    std::string candidate = (folder.empty() ? std::string(".") : folder) + "/" + name;
     if (IsExecutableFile(candidate))
       return candidate;
     if (end == std::string::npos)
@@ -72,8 +85,7 @@ std::string SpawnDetached(const std::string &program, const std::vector<std::str
   if (argv.empty())
     return "nothing to start";
 
-  // Everything the children use is made here: after fork only async-signal-safe work
-  // may happen, and posix_spawn itself allocates nothing in the child.
+  // Everything the intermediate uses is made here, before it exists.
   std::vector<char *> args;
   args.reserve(argv.size() + 1);
   for (const std::string &a : argv)
@@ -100,16 +112,15 @@ std::string SpawnDetached(const std::string &program, const std::vector<std::str
   // The program is started by a short-lived intermediate that we wait for at once: the
   // program then belongs to init (or the session's subreaper), which reaps it whenever
   // it ends, and no handler of ours has to catch SIGCHLD. posix_spawn reports a failed
-  // exec to the intermediate, which hands it back as its exit status.
-  const pid_t intermediate = ::fork();
+  // exec to the intermediate, which hands it back as its exit status. The intermediate
+  // is a vfork child: it borrows our memory instead of copying our page tables, which
+  // in a large process would cost more than the launch itself.
+  const SpawnRequest request{program.c_str(), &setup.actions, &setup.attr, args.data()};
+  const pid_t intermediate = ::vfork();
   if (intermediate < 0)
-    return std::string("fork: ") + std::strerror(errno);
-  if (intermediate == 0) {
-    pid_t pid;
-    const int rc =
-        ::posix_spawn(&pid, program.c_str(), &setup.actions, &setup.attr, args.data(), environ);
-    ::_exit(rc & 0xFF);
-  }
+    return std::string("vfork: ") + std::strerror(errno);
+  if (intermediate == 0)
+    RunIntermediate(&request);
 
   int status = 0;
   pid_t waited;

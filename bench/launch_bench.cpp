@@ -1,0 +1,171 @@
+// The launch step's own cost, each with its peer in the same run: an executable started
+// through LaunchItem against a bare posix_spawn of the same program, and a document
+// opened through our MIME lookup against xdg-open with the same fixture association.
+#include "launch/launch_run.h"
+#include "platform/linux_platform.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <string>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using zarventa::LinuxPlatform;
+
+constexpr const char *kProgram = "/usr/bin/true";
+
+// A fixture XDG tree in which text/plain opens with a desktop entry running kProgram.
+struct Fixture {
+  std::string root, documentFolder, document;
+
+  Fixture() {
+    std::string pattern = (fs::temp_directory_path() / "zarventa-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+      std::abort();
+    root = pattern;
+    for (const char *dir : {"config", "etc-xdg", "data/applications", "sys", "docs"})
+      fs::create_directories(root + "/" + dir);
+    fs::create_directory_symlink("/usr/share/mime", root + "/sys/mime");
+    std::ofstream(root + "/config/mimeapps.list")
+        << "[Default Applications]\ntext/plain=zv-bench-viewer.desktop\n";
+    std::ofstream(root + "/data/applications/zv-bench-viewer.desktop")
+        << "[Desktop Entry]\nType=Application\nName=Viewer\nExec=" << kProgram
+        << " %f\nMimeType=text/plain;\n";
+    documentFolder = root + "/docs/";
+    document = documentFolder + "notes.txt";
+    std::ofstream(document) << "a plain text document\n";
+
+    setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
+    setenv("XDG_CONFIG_DIRS", (root + "/etc-xdg").c_str(), 1);
+    setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
+    setenv("XDG_DATA_DIRS", (root + "/sys").c_str(), 1);
+    unsetenv("XDG_CURRENT_DESKTOP");
+    // xdg-open asks the MIME associations only when it believes a display is there.
+    setenv("DISPLAY", ":0", 1);
+  }
+  ~Fixture() {
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+};
+
+Fixture *fixture = nullptr;
+
+// Launched programs come back to us (we are their subreaper) and are reaped outside the
+// timed part, so that thousands of launches leave no zombies in a container whose init
+// does not reap.
+void ReapFinished() {
+  while (waitpid(-1, nullptr, WNOHANG) > 0) {
+  }
+}
+void ReapAll() {
+  while (waitpid(-1, nullptr, 0) > 0) {
+  }
+}
+
+double ChildrenCpuMs() {
+  rusage ru{};
+  getrusage(RUSAGE_CHILDREN, &ru);
+  return (ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1e3 +
+         (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e3;
+}
+
+void BM_Executable_LaunchItem(benchmark::State &state) {
+  LinuxPlatform platform;
+  for (auto _ : state) {
+    zarventa::LaunchItem(platform, 0, kProgram, "");
+    state.PauseTiming();
+    ReapFinished();
+    state.ResumeTiming();
+  }
+  ReapAll();
+}
+
+void BM_Executable_BarePosixSpawn(benchmark::State &state) {
+  char *argv[] = {const_cast<char *>(kProgram), nullptr};
+  for (auto _ : state) {
+    pid_t pid;
+    if (posix_spawn(&pid, kProgram, nullptr, nullptr, argv, environ) != 0)
+      state.SkipWithError("posix_spawn failed");
+    state.PauseTiming();
+    ReapFinished();
+    state.ResumeTiming();
+  }
+  ReapAll();
+}
+
+void BM_Document_OurMimeLookup(benchmark::State &state) {
+  LinuxPlatform platform;
+  platform.Index(); // built once per platform, as in a run
+  for (auto _ : state) {
+    zarventa::LaunchItem(platform, 0, fixture->document, "");
+    state.PauseTiming();
+    ReapFinished();
+    state.ResumeTiming();
+  }
+  ReapAll();
+}
+
+void BM_Document_OurMimeLookupWithIndexBuild(benchmark::State &state) {
+  for (auto _ : state) {
+    LinuxPlatform platform;
+    zarventa::LaunchItem(platform, 0, fixture->document, "");
+    state.PauseTiming();
+    ReapFinished();
+    state.ResumeTiming();
+  }
+  ReapAll();
+}
+
+// xdg-open returns once the application it started has ended; here that is kProgram,
+// which ends at once, so its time is xdg-open's own.
+void BM_Document_XdgOpen(benchmark::State &state) {
+  std::string xdgOpen = "/usr/bin/xdg-open";
+  if (!fs::exists(xdgOpen)) {
+    state.SkipWithError("xdg-open is not installed");
+    return;
+  }
+  char *argv[] = {xdgOpen.data(), fixture->document.data(), nullptr};
+  const double cpuBefore = ChildrenCpuMs();
+  for (auto _ : state) {
+    pid_t pid;
+    int status = 0;
+    if (posix_spawn(&pid, xdgOpen.c_str(), nullptr, nullptr, argv, environ) != 0 ||
+        waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+      state.SkipWithError("xdg-open failed");
+  }
+  state.counters["children_cpu_ms"] =
+      benchmark::Counter((ChildrenCpuMs() - cpuBefore) / static_cast<double>(state.iterations()));
+}
+
+BENCHMARK(BM_Executable_LaunchItem)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Executable_BarePosixSpawn)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Document_OurMimeLookup)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Document_OurMimeLookupWithIndexBuild)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Document_XdgOpen)->UseRealTime()->Unit(benchmark::kMicrosecond)->Iterations(8);
+
+} // namespace
+
+int main(int argc, char **argv) {
+  Fixture f;
+  fixture = &f;
+  prctl(PR_SET_CHILD_SUBREAPER, 1);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  ReapAll();
+  return 0;
+}
