@@ -40,7 +40,8 @@ Configuration MakeConfiguration(int items) {
       zarventa::TMyRec rec;
       std::snprintf(buffer, sizeof buffer, "Program %04d", p);
       rec.Title = buffer;
-      std::snprintf(buffer, sizeof buffer, "/opt/applications/group%03d/program-%04d/bin/run", g, p);
+      std::snprintf(buffer, sizeof buffer, "/opt/applications/group%03d/program-%04d/bin/run", g,
+                    p);
       rec.Path = buffer;
       rec.CmdLin = "--profile \"default\" -v";
       rec.Term.assign(1, p % 2 ? '1' : '0');

@@ -253,8 +253,8 @@ Configuration ReadConfiguration(const ConfigReader &reader) {
     const std::string section = "Group" + index;
     SavedGroup group;
     group.Name = reader.ReadString("GroupName", index, section);
-    const std::int64_t count = std::min<std::int64_t>(
-        reader.ReadInteger(section, "Prg_Count", 0), reader.HighestNumberedKey(section));
+    const std::int64_t count = std::min<std::int64_t>(reader.ReadInteger(section, "Prg_Count", 0),
+                                                      reader.HighestNumberedKey(section));
     for (std::int64_t p = 1; p <= count; ++p) {
       const std::string line = reader.ReadString(section, std::to_string(p), "");
       if (!line.empty())
@@ -285,8 +285,7 @@ std::string FinalTarget(const std::string &path) {
     target.resize(static_cast<std::size_t>(n));
     if (target.front() != '/') {
       const auto slash = current.rfind('/');
-      target = (slash == std::string::npos ? std::string() : current.substr(0, slash + 1)) +
-               target;
+      target = (slash == std::string::npos ? std::string() : current.substr(0, slash + 1)) + target;
     }
     current = std::move(target);
   }

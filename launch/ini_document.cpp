@@ -13,7 +13,9 @@ namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD"; // U+FFFD
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && IsBlank(s.front()))
@@ -185,9 +187,13 @@ std::string SanitizeUtf8(std::string_view text) {
   return out;
 }
 
-IniDocument::IniDocument() { sections_.emplace_back(); }
+IniDocument::IniDocument() {
+  sections_.emplace_back();
+}
 
-IniDocument::IniDocument(std::string bytes) : raw_(std::move(bytes)) { Parse(); }
+IniDocument::IniDocument(std::string bytes) : raw_(std::move(bytes)) {
+  Parse();
+}
 
 void IniDocument::Parse() {
   sections_.clear();
@@ -215,9 +221,14 @@ void IniDocument::Parse() {
   else if (encoding_ == IniEncoding::ShiftJis)
     converter.emplace("UTF-8", "CP932");
   if (!textIsRaw)
-    // Three bytes of UTF-8 per input byte at most, so no append below reallocates and
-    // the views handed to the lines stay valid.
-    decoded_.reserve(body.size() * 3 + 8);
+    decoded_.reserve(body.size() * 3 / 2 + 8);
+  // Decoded lines wait here until decoded_ is complete and no longer moves.
+  struct Pending {
+    std::string_view raw;
+    std::size_t from, size;
+    Eol eol;
+  };
+  std::vector<Pending> pending;
 
   const bool wide = encoding_ == IniEncoding::Utf16Le;
   const std::size_t unit = wide ? 2 : 1;
@@ -232,7 +243,7 @@ void IniDocument::Parse() {
   std::size_t i = 0;
   const std::size_t end = wide ? body.size() & ~std::size_t{1} : body.size();
   while (start < body.size()) {
-    // The next CR or LF; memchr-like scan on the common narrow path.
+    // The next CR or LF.
     Eol eol = Eol::None;
     std::size_t eolSize = 0;
     if (!wide) {
@@ -265,18 +276,18 @@ void IniDocument::Parse() {
       eolSeen = true;
     }
     std::string_view raw = body.substr(start, lineEnd - start);
-    std::string_view text;
     if (textIsRaw) {
-      text = raw;
+      AddLine(raw, raw, eol);
     } else {
       const std::size_t from = decoded_.size();
       DecodeLine(encoding_, converter ? &*converter : nullptr, raw, decoded_);
-      text = std::string_view(decoded_).substr(from);
+      pending.push_back({raw, from, decoded_.size() - from, eol});
     }
-    AddLine(raw, text, eol);
     start = lineEnd + eolSize;
     i = start;
   }
+  for (const Pending &p : pending)
+    AddLine(p.raw, std::string_view(decoded_).substr(p.from, p.size), p.eol);
 }
 
 void IniDocument::AddLine(std::string_view raw, std::string_view text, Eol eol) {
@@ -431,7 +442,8 @@ void IniDocument::WriteString(std::string_view section, std::string_view key,
   // would make the next read take the whole file for Shift-JIS.
   std::string cleaned;
   std::string_view v = value;
-  const bool lineBreak = std::memchr(v.data(), '\n', v.size()) || std::memchr(v.data(), '\r', v.size());
+  const bool lineBreak = !v.empty() && (std::memchr(v.data(), '\n', v.size()) ||
+                                        std::memchr(v.data(), '\r', v.size()));
   if (lineBreak || !IsValidUtf8(v)) {
     cleaned = SanitizeUtf8(value);
     for (char &c : cleaned)
@@ -441,8 +453,8 @@ void IniDocument::WriteString(std::string_view section, std::string_view key,
   }
 
   // Protective quotes only where the reading rules would change the value.
-  const bool quote = !v.empty() && (IsBlank(v.front()) || IsBlank(v.back()) ||
-                                    Unquote(v).size() != v.size());
+  const bool quote =
+      !v.empty() && (IsBlank(v.front()) || IsBlank(v.back()) || Unquote(v).size() != v.size());
   const auto keyLineText = [&](std::string_view prefix, std::string_view suffix) {
     std::string text;
     text.reserve(prefix.size() + v.size() + suffix.size() + 2);
@@ -465,8 +477,8 @@ void IniDocument::WriteString(std::string_view section, std::string_view key,
     sections_.push_back(std::move(s));
     sectionIndex_.emplace(Lower(Trim(section)), sections_.size() - 1);
     Section &added = sections_.back();
-    added.lines.push_back(Line{{}, Keep(keyLineText(std::string(key) + "=", {})), newLineEol_,
-                               Kind::Key, true});
+    added.lines.push_back(
+        Line{{}, Keep(keyLineText(std::string(key) + "=", {})), newLineEol_, Kind::Key, true});
     NoteKey(added, Trim(key), added.lines.size() - 1);
     return;
   }
@@ -477,9 +489,9 @@ void IniDocument::WriteString(std::string_view section, std::string_view key,
     // Everything after insertAt is a comment, a blank or a stray line, none of which is
     // indexed, so no index needs shifting.
     const std::size_t at = s.insertAt;
-    s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(at),
-                   Line{{}, Keep(keyLineText(std::string(key) + "=", {})), newLineEol_,
-                        Kind::Key, true});
+    s.lines.insert(
+        s.lines.begin() + static_cast<std::ptrdiff_t>(at),
+        Line{{}, Keep(keyLineText(std::string(key) + "=", {})), newLineEol_, Kind::Key, true});
     NoteKey(s, Trim(key), at);
     return;
   }

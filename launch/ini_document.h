@@ -67,7 +67,7 @@ private:
   };
 
   struct Section {
-    std::vector<Line> lines; // the header line first (none for the lines before any section)
+    std::vector<Line> lines;  // the header line first (none for the lines before any section)
     std::size_t insertAt = 0; // just after the last key line (or the header)
     // Key name -> line, the first of duplicates winning. Keys spelled as numbers, the
     // bulk of a large file, sit in a dense table; the rest by lower-case name.
@@ -85,8 +85,8 @@ private:
   std::string_view Keep(std::string text);
   std::optional<std::size_t> SectionSlot(std::string_view name) const;
 
-  std::string raw_;            // the bytes as read
-  std::string decoded_;        // UTF-8 text when the file is not plain UTF-8
+  std::string raw_;               // the bytes as read
+  std::string decoded_;           // UTF-8 text when the file is not plain UTF-8
   std::deque<std::string> edits_; // texts of edited and added lines; stable addresses
   std::vector<Section> sections_; // [0] holds the lines before the first section
   std::unordered_map<std::string, std::size_t> sectionIndex_; // lower-case name, first wins

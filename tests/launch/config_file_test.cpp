@@ -105,9 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"EmptyQuoted", "\"\"", {""}},
         SplitCase{"DoubledQuotes", "\"say \"\"hi\"\"\"", {"say \"hi\""}},
         SplitCase{"BlanksOutsideQuotesDropped", "\"x y\" , z", {"x y", "z"}},
-        SplitCase{"EmptyLine", "", {}},
-        SplitCase{"OnlyBlanksAndControls", " \t\x01 ", {}},
-        SplitCase{"UnclosedQuoteRunsToEnd", "\"Mail\",\"/usr/bin/ma,il", {"Mail", "/usr/bin/ma,il"}},
+        SplitCase{"EmptyLine", "", {}}, SplitCase{"OnlyBlanksAndControls", " \t\x01 ", {}},
+        SplitCase{
+            "UnclosedQuoteRunsToEnd", "\"Mail\",\"/usr/bin/ma,il", {"Mail", "/usr/bin/ma,il"}},
         SplitCase{"LeadingCommaGivesEmptyField", ",a", {"", "a"}},
         SplitCase{"TabEndsUnquotedField", "a\tb", {"a", "b"}},
         // A NUL is stepped over by nothing; without a stop the walk would never end.
@@ -115,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"MultibyteTextIsOpaque", "\"グループ\",表,\"予定\"", {"グループ", "表", "予定"}},
         SplitCase{"ExampleEditorLine",
                   R"("Editor","C:\Apps\Edit\edit.exe","/n ""C:\Notes\to do.txt""",1,08:00,12:00)",
-                  {"Editor", R"(C:\Apps\Edit\edit.exe)", R"(/n "C:\Notes\to do.txt")", "1",
-                   "08:00", "12:00"}}),
+                  {"Editor", R"(C:\Apps\Edit\edit.exe)", R"(/n "C:\Notes\to do.txt")", "1", "08:00",
+                   "12:00"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ItemLine, ComposedLineSplitsBackToTheSameRecord) {
@@ -167,8 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
         IntCase{"Int32Min", "-2147483648", std::numeric_limits<std::int32_t>::min()},
         IntCase{"AboveRange", "2147483648", 5}, IntCase{"BelowRange", "-2147483649", 5},
         IntCase{"ManyLeadingZeros", "00000000000000000042", 42},
-        IntCase{"HugeDigitRun", "99999999999999999999999", 5},
-        IntCase{"XPrefix", "x10", 16}, IntCase{"UpperXPrefix", "X10", 16},
+        IntCase{"HugeDigitRun", "99999999999999999999999", 5}, IntCase{"XPrefix", "x10", 16},
+        IntCase{"UpperXPrefix", "X10", 16},
         IntCase{"EightHexDigitsNegative", "$80000000", std::numeric_limits<std::int32_t>::min()},
         IntCase{"NinthHexDigit", "$100000000", 5}, IntCase{"DollarAlone", "$", 5},
         IntCase{"ZeroXAloneIsTooShort", "0x", 5}, IntCase{"ZeroXOneDigit", "0x1", 1},
@@ -257,9 +257,8 @@ TEST_F(Readers, WindowDefaultsForNamesAndSkippedItems) {
   EXPECT_EQ(c.Groups[0].Name, "");
   EXPECT_EQ(c.Groups[1].Name, "Group1");
   EXPECT_EQ(c.Groups[2].Name, "Group2");
-  EXPECT_EQ(c.Groups[0].Items,
-            (std::vector<TMyRec>{{"a", "/a", "", "0", "00:00", "00:00"},
-                                 {"c", "/c", "x", "", "", ""}}));
+  EXPECT_EQ(c.Groups[0].Items, (std::vector<TMyRec>{{"a", "/a", "", "0", "00:00", "00:00"},
+                                                    {"c", "/c", "x", "", "", ""}}));
   EXPECT_EQ(c.Groups[1].Items, (std::vector<TMyRec>{{"b", "/b", "", "0", "00:00", "00:00"}}));
   EXPECT_TRUE(c.Groups[2].Items.empty());
 }
@@ -295,9 +294,10 @@ TEST_F(Readers, GroupBoundRule) {
 }
 
 TEST_F(Readers, BytesThatAreNeitherUtf8NorShiftJis) {
-  const std::string bytes = "[Config]\r\nGrp_Count=0\r\nStrtGrp=0\r\nIntval=\x81\xFF\x80\xFD\r\n"
-                            "Wait=5\r\n; \xFF\xFE\r\n[GroupName]\r\n0=ok\xA0\xFF\r\n[Group0]\r\n"
-                            "Prg_Count=1\r\n1=\"\x81\xFF\",\"/bin/true\",\"\",0,00:00,00:00\r\n\xFF";
+  const std::string bytes =
+      "[Config]\r\nGrp_Count=0\r\nStrtGrp=0\r\nIntval=\x81\xFF\x80\xFD\r\n"
+      "Wait=5\r\n; \xFF\xFE\r\n[GroupName]\r\n0=ok\xA0\xFF\r\n[Group0]\r\n"
+      "Prg_Count=1\r\n1=\"\x81\xFF\",\"/bin/true\",\"\",0,00:00,00:00\r\n\xFF";
   WriteBytes(ini_, bytes);
   Configuration c = Load();
   EXPECT_EQ(c.Intval, 0);
@@ -340,33 +340,32 @@ TEST_F(Save, SecondSaveOfTheSameConfigurationChangesNothing) {
 
 // Written by hand on another system: comments, blank lines, odd letter case, blanks
 // around "=", CR LF, unknown keys and entries beyond the counts.
-const std::string kForeign =
-    "; Zarventa settings, edited by hand\r\n"
-    "\r\n"
-    "[config]\r\n"
-    "  grp_count = 1\r\n"
-    "StrtGrp=1\r\n"
-    "Intval = 250 \r\n"
-    "; the wait is in seconds\r\n"
-    "WAIT=  7\r\n"
-    "Theme=dark\r\n"
-    "\r\n"
-    "[GroupName]\r\n"
-    "0=Morning\r\n"
-    "1=\" Evening \"\r\n"
-    "2=Old group\r\n"
-    "\r\n"
-    "[Group0]\r\n"
-    "Prg_Count=1\r\n"
-    "1=\"Mail\",\"/usr/bin/mail\",\"\",0,00:00,00:00\r\n"
-    "2=\"Stale\",\"/usr/bin/stale\",\"\",0,00:00,00:00\r\n"
-    "; keep me\r\n"
-    "\r\n"
-    "[group1]\r\n"
-    "prg_count = 0\r\n"
-    "[Group2]\r\n"
-    "Prg_Count=1\r\n"
-    "1=\"Old\",\"/bin/old\",\"\",0,00:00,00:00\r\n";
+const std::string kForeign = "; Zarventa settings, edited by hand\r\n"
+                             "\r\n"
+                             "[config]\r\n"
+                             "  grp_count = 1\r\n"
+                             "StrtGrp=1\r\n"
+                             "Intval = 250 \r\n"
+                             "; the wait is in seconds\r\n"
+                             "WAIT=  7\r\n"
+                             "Theme=dark\r\n"
+                             "\r\n"
+                             "[GroupName]\r\n"
+                             "0=Morning\r\n"
+                             "1=\" Evening \"\r\n"
+                             "2=Old group\r\n"
+                             "\r\n"
+                             "[Group0]\r\n"
+                             "Prg_Count=1\r\n"
+                             "1=\"Mail\",\"/usr/bin/mail\",\"\",0,00:00,00:00\r\n"
+                             "2=\"Stale\",\"/usr/bin/stale\",\"\",0,00:00,00:00\r\n"
+                             "; keep me\r\n"
+                             "\r\n"
+                             "[group1]\r\n"
+                             "prg_count = 0\r\n"
+                             "[Group2]\r\n"
+                             "Prg_Count=1\r\n"
+                             "1=\"Old\",\"/bin/old\",\"\",0,00:00,00:00\r\n";
 
 TEST_F(Save, ForeignFileKeepsEveryByteTheSaveDoesNotOwn) {
   WriteBytes(ini_, kForeign);
@@ -401,8 +400,8 @@ TEST_F(Save, ForeignFileKeepsEveryByteTheSaveDoesNotOwn) {
 TEST_F(Save, GroupNamesReadBackUnchanged) {
   Configuration c;
   const std::vector<std::string> names = {
-      "  blanks at both ends  ", "\"in quotes\"", "'single'", "", "\"", "a = b ; c",
-      "[not a section]", "\tTab\t", "グループ１"};
+      "  blanks at both ends  ", "\"in quotes\"", "'single'",  "", "\"", "a = b ; c",
+      "[not a section]",         "\tTab\t",       "グループ１"};
   for (const std::string &name : names)
     c.Groups.push_back({name, {}});
   c.GrpCount = static_cast<std::int32_t>(names.size()) - 1;
@@ -435,17 +434,16 @@ TEST_F(Save, ShiftJisFileStaysShiftJis) {
   EXPECT_EQ(c.Groups[0].Name, "グループ１");
   EXPECT_EQ(c.Groups[1].Name, "夜の作業");
   // 表 and 予 end in the byte of "\" in Shift-JIS; they must not split anything.
-  EXPECT_EQ(c.Groups[1].Items,
-            (std::vector<TMyRec>{{"表計算", R"(C:\表\計算.exe)", "/表 \"予定.xls\"", "1",
-                                  "18:00", "23:30"}}));
+  EXPECT_EQ(c.Groups[1].Items, (std::vector<TMyRec>{{"表計算", R"(C:\表\計算.exe)",
+                                                     "/表 \"予定.xls\"", "1", "18:00", "23:30"}}));
 
   ASSERT_TRUE(SaveConfiguration(ini_, c).ok);
   EXPECT_EQ(ReadBytes(ini_), original);
 
   c.Groups[1].Name = "夕方";
   ASSERT_TRUE(SaveConfiguration(ini_, c).ok);
-  EXPECT_EQ(ReadBytes(ini_), Replace(original, "1=\x96\xE9\x82\xCC\x8D\xEC\x8B\xC6\r\n",
-                                     "1=\x97\x5B\x95\xFB\r\n"));
+  EXPECT_EQ(ReadBytes(ini_),
+            Replace(original, "1=\x96\xE9\x82\xCC\x8D\xEC\x8B\xC6\r\n", "1=\x97\x5B\x95\xFB\r\n"));
 }
 
 TEST_F(Save, CharacterShiftJisCannotHoldMovesTheFileToUtf8) {
@@ -488,14 +486,15 @@ TEST_P(RefusedWrite, ReportsPathKeepsOldFileLeavesNoTemporary) {
 // Tests run as root, for whom permission bits refuse nothing; these refusals are real.
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedWrite,
-    ::testing::Values(
-        Refusal{"FolderDoesNotExist", [](const fs::path &dir) { return dir / "gone" / "Zarventa.ini"; }},
-        Refusal{"PathIsAFolder",
-                [](const fs::path &dir) {
-                  fs::create_directory(dir / "Zarventa.ini");
-                  return dir / "Zarventa.ini";
-                }},
-        Refusal{"FolderRefusesNewFiles", [](const fs::path &) { return fs::path("/proc/Zarventa.ini"); }}),
+    ::testing::Values(Refusal{"FolderDoesNotExist",
+                              [](const fs::path &dir) { return dir / "gone" / "Zarventa.ini"; }},
+                      Refusal{"PathIsAFolder",
+                              [](const fs::path &dir) {
+                                fs::create_directory(dir / "Zarventa.ini");
+                                return dir / "Zarventa.ini";
+                              }},
+                      Refusal{"FolderRefusesNewFiles",
+                              [](const fs::path &) { return fs::path("/proc/Zarventa.ini"); }}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // The disk fills up in the middle of the write: the file size limit makes write() fail.
@@ -559,9 +558,8 @@ TEST_F(Save, PermissionBitsAreKept) {
   const bool ok = SaveConfiguration(fresh, ExampleConfiguration()).ok;
   ::umask(old);
   ASSERT_TRUE(ok);
-  EXPECT_EQ(fs::status(fresh).permissions(),
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                fs::perms::others_read);
+  EXPECT_EQ(fs::status(fresh).permissions(), fs::perms::owner_read | fs::perms::owner_write |
+                                                 fs::perms::group_read | fs::perms::others_read);
 }
 
 } // namespace

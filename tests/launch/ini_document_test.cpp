@@ -60,8 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"ValueLongerThanAWindowsBuffer", "[S]\nk=" + std::string(5000, 'v') + "\n", "S",
                  "k", std::string(5000, 'v')},
         ReadCase{"Utf8WithBom", "\xEF\xBB\xBF[S]\nk=グループ\n", "S", "k", "グループ"},
-        ReadCase{"Utf16LeWithBom", std::string("\xFF\xFE[\0S\0]\0\r\0\n\0k\0=\0\xB0\x30\r\0\n\0", 22),
-                 "S", "k", "グ"},
+        ReadCase{"Utf16LeWithBom",
+                 std::string("\xFF\xFE[\0S\0]\0\r\0\n\0k\0=\0\xB0\x30\r\0\n\0", 22), "S", "k",
+                 "グ"},
         ReadCase{"ShiftJisHalfWidthKatakana", "[S]\nk=\xB1\xB2\n", "S", "k", "ｱｲ"},
         ReadCase{"Utf16OddTrailingByte", std::string("\xFF\xFE[\0S\0]\0\n\0k\0=\0a\0b", 17), "S",
                  "k", "a\xEF\xBF\xBD"}),
@@ -138,11 +139,14 @@ TEST(IniDocumentEncoding, DetectedFromTheBytes) {
 
 TEST(IniDocumentEncoding, InvalidValueBytesAreNotWrittenIntoAUtf8File) {
   IniDocument doc("[S]\nk=グ\n");
-  doc.WriteString("S", "j", "a\xFF" "b");
+  doc.WriteString("S", "j",
+                  "a\xFF"
+                  "b");
   const std::string out = doc.Serialize();
   EXPECT_TRUE(IsValidUtf8(out));
   EXPECT_EQ(IniDocument(out).Find("S", "k").value_or(""), "グ");
-  EXPECT_EQ(IniDocument(out).Find("S", "j").value_or(""), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(IniDocument(out).Find("S", "j").value_or(""), "a\xEF\xBF\xBD"
+                                                          "b");
 }
 
 TEST(IniDocumentNumbers, HighestNumberedKeyAndSection) {
