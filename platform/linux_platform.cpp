@@ -54,6 +54,13 @@ std::string Absolute(const std::string &path) {
   return ec ? path : p.lexically_normal().string();
 }
 
+std::vector<std::string> ArgvOf(const std::string &program, const std::string &parameters) {
+  std::vector<std::string> argv{program};
+  for (std::string &word : SplitShellWords(parameters))
+    argv.push_back(std::move(word));
+  return argv;
+}
+
 std::string LaunchEntry(const DesktopEntry &entry, const std::vector<std::string> &files,
                         const std::string &directory) {
   const std::vector<std::string> argv = ExecArguments(entry, files);
@@ -99,18 +106,14 @@ void LinuxPlatform::Open(WindowHandle, const std::string &, const std::string &f
 
     // A bare name is a command, as at a shell prompt; only when PATH has no such program
     // does it name a file in the current folder.
-    if (file.find('/') == std::string::npos) {
-      if (const auto program = FindOnPath(file)) {
-        std::vector<std::string> argv{file};
-        for (std::string &w : SplitShellWords(parameters))
-          argv.push_back(std::move(w));
-        return SpawnDetached(*program, argv, directory);
-      }
-      if (!exists && LooksLikeUrl(file))
+    if (file.find('/') == std::string::npos)
+      if (const auto program = FindOnPath(file))
+        return SpawnDetached(*program, ArgvOf(file, parameters), directory);
+    if (!exists) {
+      if (LooksLikeUrl(file))
         return OpenWithXdgOpen(file, directory);
-    }
-    if (!exists)
       return std::string("no such file or folder, and no such program on PATH");
+    }
     if (S_ISDIR(st.st_mode))
       return OpenWithXdgOpen(file, directory);
 
@@ -120,12 +123,8 @@ void LinuxPlatform::Open(WindowHandle, const std::string &, const std::string &f
       return OpenWithXdgOpen(file, directory); // a link or other non-application entry
     }
 
-    if (S_ISREG(st.st_mode) && ::access(file.c_str(), X_OK) == 0) {
-      std::vector<std::string> argv{file};
-      for (std::string &w : SplitShellWords(parameters))
-        argv.push_back(std::move(w));
-      return SpawnDetached(file, argv, directory);
-    }
+    if (S_ISREG(st.st_mode) && ::access(file.c_str(), X_OK) == 0)
+      return SpawnDetached(file, ArgvOf(file, parameters), directory);
 
     // A document: its parameters have no program to go to, as with the shell's "open".
     const std::string document = Absolute(file);

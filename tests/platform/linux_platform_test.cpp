@@ -119,6 +119,26 @@ TEST(LinuxOpen, DocumentOpensWithTheDefaultApplicationOfItsType) {
   EXPECT_EQ(AwaitFile(t / "log"), Expected(t / "docs", {"--open", doc}));
 }
 
+TEST(LinuxOpen, XdgOpenTakesUrlsFoldersAndDocumentsWithoutAnApplication) {
+  TempTree t;
+  t.UseAsXdgTree();
+  t.ProbeScript("tools/xdg-open", t / "log1"); // stands in for the real one
+  setenv("PATH", (t / "tools:/usr/bin:/bin").c_str(), 1);
+  const std::string folder = t.Folder("a folder");
+  const std::string doc = t.Write("docs/unknown.zvdoc", "\x01\x02 no application\n");
+  LinuxPlatform p;
+
+  LaunchItem(p, 0, "https://example.org/a?b=c", "ignored");
+  EXPECT_EQ(AwaitFile(t / "log1"),
+            Expected(std::filesystem::current_path().string(), {"https://example.org/a?b=c"}));
+  t.ProbeScript("tools/xdg-open", t / "log2");
+  p.Open(0, "open", folder, "", t.Root() + "/", SW_SHOWDEFAULT);
+  EXPECT_EQ(AwaitFile(t / "log2"), Expected(t.Root(), {folder}));
+  t.ProbeScript("tools/xdg-open", t / "log3");
+  LaunchItem(p, 0, doc, "");
+  EXPECT_EQ(AwaitFile(t / "log3"), Expected(t / "docs", {doc}));
+}
+
 TEST(LinuxOpen, FailedLaunchIsOneLineOnStandardErrorAndTheRunGoesOn) {
   TempTree t;
   const std::string notAProgram = t.Write("bin/garbage",
