@@ -32,7 +32,9 @@ const QStringList &ImageSuffixes() {
 
 std::string LocalPath(const QString &path) { return QFile::encodeName(path).toStdString(); }
 
-// Several pictures of the same program at different sizes, each image its own size.
+// The program's own pictures, each with all its sizes. They are part of the program and
+// never change, so they are decoded once; they are not results of a lookup. Never
+// destroyed, so that no pixmap outlives the application object at exit.
 QIcon Resource(std::initializer_list<const char *> names) {
   EnsureIconResources();
   QIcon icon;
@@ -146,13 +148,23 @@ void EnsureIconResources() {
 }
 
 QIcon MainIcon() {
-  return Resource({":/icons/MAINICON.png", ":/icons/MAINICON_16.png", ":/icons/MAINICON_48.png",
-                   ":/icons/MAINICON_64.png"});
+  static const QIcon *const icon =
+      new QIcon(Resource({":/icons/MAINICON.png", ":/icons/MAINICON_16.png",
+                          ":/icons/MAINICON_48.png", ":/icons/MAINICON_64.png"}));
+  return *icon;
 }
 
-QIcon MissingIcon() { return Resource({":/icons/SUBICON1.png", ":/icons/SUBICON1_32.png"}); }
+QIcon MissingIcon() {
+  static const QIcon *const icon =
+      new QIcon(Resource({":/icons/SUBICON1.png", ":/icons/SUBICON1_32.png"}));
+  return *icon;
+}
 
-QIcon GenericIcon() { return Resource({":/icons/SUBICON2.png", ":/icons/SUBICON2_16.png"}); }
+QIcon GenericIcon() {
+  static const QIcon *const icon =
+      new QIcon(Resource({":/icons/SUBICON2.png", ":/icons/SUBICON2_16.png"}));
+  return *icon;
+}
 
 QIcon GetPrgIcon(const XdgIndex &index, const QString &path, bool takeAsExisting) {
   if (!takeAsExisting && !QFileInfo(path).isFile())
