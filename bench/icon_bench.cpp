@@ -32,7 +32,7 @@ using zarventa::XdgIndex;
 struct Files {
   QTemporaryDir dir;
   QString missing, folder, png, ico, svg, desktop, text, unknown, executable;
-  QStringList executables;  // up to 1,000 regular executables of /usr/bin
+  QStringList executables; // up to 1,000 regular executables of /usr/bin
 
   Files() {
     QImage picture(32, 32, QImage::Format_ARGB32);
@@ -48,7 +48,8 @@ struct Files {
     Write(svg, "<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32'>"
                "<rect width='32' height='32' fill='#3070c0'/></svg>");
     desktop = dir.filePath("shell.desktop");
-    Write(desktop, "[Desktop Entry]\nType=Application\nName=Shell\nExec=sh\nIcon=utilities-terminal\n");
+    Write(desktop,
+          "[Desktop Entry]\nType=Application\nName=Shell\nExec=sh\nIcon=utilities-terminal\n");
     text = dir.filePath("notes.txt");
     Write(text, "a plain text document\n");
     unknown = dir.filePath("data.zvunknown");
@@ -86,16 +87,36 @@ void Lookup(benchmark::State &state, const QString &path, bool takeAsExisting) {
 }
 
 // One lookup for each kind of path.
-void BM_Lookup_MissingPath(benchmark::State &s) { Lookup(s, files->missing, false); }
-void BM_Lookup_Folder(benchmark::State &s) { Lookup(s, files->folder, false); }
-void BM_Lookup_FolderTakenAsExisting(benchmark::State &s) { Lookup(s, files->folder, true); }
-void BM_Lookup_PngFile(benchmark::State &s) { Lookup(s, files->png, false); }
-void BM_Lookup_IcoFile(benchmark::State &s) { Lookup(s, files->ico, false); }
-void BM_Lookup_SvgFile(benchmark::State &s) { Lookup(s, files->svg, false); }
-void BM_Lookup_DesktopEntry(benchmark::State &s) { Lookup(s, files->desktop, false); }
-void BM_Lookup_Executable(benchmark::State &s) { Lookup(s, files->executable, false); }
-void BM_Lookup_TextDocument(benchmark::State &s) { Lookup(s, files->text, false); }
-void BM_Lookup_UnknownDocument(benchmark::State &s) { Lookup(s, files->unknown, false); }
+void BM_Lookup_MissingPath(benchmark::State &s) {
+  Lookup(s, files->missing, false);
+}
+void BM_Lookup_Folder(benchmark::State &s) {
+  Lookup(s, files->folder, false);
+}
+void BM_Lookup_FolderTakenAsExisting(benchmark::State &s) {
+  Lookup(s, files->folder, true);
+}
+void BM_Lookup_PngFile(benchmark::State &s) {
+  Lookup(s, files->png, false);
+}
+void BM_Lookup_IcoFile(benchmark::State &s) {
+  Lookup(s, files->ico, false);
+}
+void BM_Lookup_SvgFile(benchmark::State &s) {
+  Lookup(s, files->svg, false);
+}
+void BM_Lookup_DesktopEntry(benchmark::State &s) {
+  Lookup(s, files->desktop, false);
+}
+void BM_Lookup_Executable(benchmark::State &s) {
+  Lookup(s, files->executable, false);
+}
+void BM_Lookup_TextDocument(benchmark::State &s) {
+  Lookup(s, files->text, false);
+}
+void BM_Lookup_UnknownDocument(benchmark::State &s) {
+  Lookup(s, files->unknown, false);
+}
 
 // Peer of the image files: Qt reading the same picture, with no chain around it (through
 // QImage, as QPixmap's own loader would answer from its cache after the first time).

@@ -14,7 +14,9 @@
 #include <string>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
-static void InitZarventaIcons() { Q_INIT_RESOURCE(zarventa_icons); }
+static void InitZarventaIcons() {
+  Q_INIT_RESOURCE(zarventa_icons);
+}
 
 namespace zarventa {
 
@@ -25,12 +27,14 @@ namespace {
 constexpr int LargestSide = 256;
 
 const QStringList &ImageSuffixes() {
-  static const QStringList suffixes{"ico", "png", "svg", "svgz", "xpm",
+  static const QStringList suffixes{"ico", "png", "svg",  "svgz", "xpm",
                                     "bmp", "jpg", "jpeg", "gif"};
   return suffixes;
 }
 
-std::string LocalPath(const QString &path) { return QFile::encodeName(path).toStdString(); }
+std::string LocalPath(const QString &path) {
+  return QFile::encodeName(path).toStdString();
+}
 
 // The program's own pictures, each with all its sizes. They are part of the program and
 // never change, so they are decoded once; they are not results of a lookup. Never

@@ -16,9 +16,9 @@ class XdgIndex;
 QIcon GetPrgIcon(const XdgIndex &index, const QString &path, bool takeAsExisting);
 
 // The program's own pictures, from the resources under :/icons/.
-QIcon MainIcon();     // the application emblem (MAINICON)
-QIcon MissingIcon();  // the red no-entry sign (SUBICON1)
-QIcon GenericIcon();  // the generic application window (SUBICON2)
+QIcon MainIcon();    // the application emblem (MAINICON)
+QIcon MissingIcon(); // the red no-entry sign (SUBICON1)
+QIcon GenericIcon(); // the generic application window (SUBICON2)
 
 // Registers those resources; needed once before :/icons/ is read directly, since a
 // static library's resources are not registered by linking alone.

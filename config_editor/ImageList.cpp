@@ -7,7 +7,9 @@
 
 // Q_INIT_RESOURCE must be used outside any namespace; the list needs its two images
 // without pulling in the icon lookup.
-static void InitTreeImages() { Q_INIT_RESOURCE(zarventa_icons); }
+static void InitTreeImages() {
+  Q_INIT_RESOURCE(zarventa_icons);
+}
 
 namespace zarventa {
 
@@ -40,7 +42,9 @@ ImageList::ImageList() {
   Append(QIcon(QStringLiteral(":/icons/tree_item.png")));
 }
 
-int ImageList::Count() const { return static_cast<int>(images_.size()); }
+int ImageList::Count() const {
+  return static_cast<int>(images_.size());
+}
 
 int ImageList::Append(const QIcon &icon) {
   images_.append(DrawAtListSize(icon));

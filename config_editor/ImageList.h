@@ -15,8 +15,8 @@ public:
   // Where a node keeps the index of its image (column 0). The same image serves the
   // normal and the selected state.
   static constexpr int ImageIndexRole = Qt::UserRole + 1;
-  static constexpr int GroupImage = 0;  // a folder with a window in front of it
-  static constexpr int ItemImage = 1;   // a plain application window
+  static constexpr int GroupImage = 0; // a folder with a window in front of it
+  static constexpr int ItemImage = 1;  // a plain application window
   static constexpr int Side = 16;
 
   // Holds the two images of the window layout: GroupImage and ItemImage.

@@ -14,7 +14,9 @@ void MakeRightAligned(QLineEdit &edit) {
 
 } // namespace
 
-TRightEdit::TRightEdit(QWidget *parent) : QLineEdit(parent) { MakeRightAligned(*this); }
+TRightEdit::TRightEdit(QWidget *parent) : QLineEdit(parent) {
+  MakeRightAligned(*this);
+}
 
 TRightEdit::TRightEdit(const QString &text, QWidget *parent) : QLineEdit(parent) {
   MakeRightAligned(*this);

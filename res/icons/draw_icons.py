@@ -232,11 +232,13 @@ def main_icon(n):
     # the badge: white edge, green disc, white triangle pointing right
     cx, cy = n * 11.0 / 16, n * 11.0 / 16
     r = n * 5.0 / 16
+    if n <= 16:  # larger at the smallest size, so that the triangle still reads
+        cx, cy, r = 10.5, 10.5, 5.5
     edge = max(1.0, n / 32)
     shapes += [
         Circle(cx, cy, r, rgba("#ffffff")),
         Circle(cx, cy, r - edge, vertical("#52c768", "#1e8a34", cy - r, cy + r)),
-        Polygon([(cx - r * 0.34, cy - r * 0.48), (cx + r * 0.52, cy), (cx - r * 0.34, cy + r * 0.48)],
+        Polygon([(cx - r * 0.32, cy - r * 0.52), (cx + r * 0.56, cy), (cx - r * 0.32, cy + r * 0.52)],
                 rgba("#ffffff")),
     ]
     return shapes

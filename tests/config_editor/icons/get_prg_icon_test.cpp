@@ -26,17 +26,17 @@ namespace {
 // Pictures the fixture hands out; each one distinct, and not symmetric, so that a
 // mirrored or rotated picture does not pass either.
 enum class Picture {
-  Missing,      // SUBICON1
-  Generic,      // SUBICON2
+  Missing, // SUBICON1
+  Generic, // SUBICON2
   OwnPng,
   OwnIco,
   OwnSvg,
-  EntryPath,    // the Icon of a .desktop given as a path
-  Themed,       // a theme icon named by a .desktop
-  ToolEntry,    // the icon of the entry that runs an executable
-  NamedTheme,   // the theme icon named after an executable
-  Editor,       // the default application of text/plain
-  Viewer,       // the default application of image/png, its Icon a path
+  EntryPath,  // the Icon of a .desktop given as a path
+  Themed,     // a theme icon named by a .desktop
+  ToolEntry,  // the icon of the entry that runs an executable
+  NamedTheme, // the theme icon named after an executable
+  Editor,     // the default application of text/plain
+  Viewer,     // the default application of image/png, its Icon a path
 };
 
 } // namespace
@@ -78,11 +78,13 @@ void WriteText(const QString &path, const QByteArray &text) {
 void WriteImage(const QString &path, const QImage &image, const char *format = nullptr) {
   QDir().mkpath(QFileInfo(path).absolutePath());
   QImageWriter writer(path, format);
-  ASSERT_TRUE(writer.write(image)) << path.toStdString() << ": " << writer.errorString().toStdString();
+  ASSERT_TRUE(writer.write(image))
+      << path.toStdString() << ": " << writer.errorString().toStdString();
 }
 
 void MakeExecutable(const QString &path) {
-  QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+  QFile::setPermissions(path,
+                        QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
 }
 
 QByteArray Entry(const QByteArray &exec, const QByteArray &icon, const QByteArray &mimeTypes = {}) {
@@ -116,9 +118,8 @@ public:
 
     // The icon theme.
     const QString theme = data + "/icons/zarventa-test";
-    WriteText(theme + "/index.theme",
-              "[Icon Theme]\nName=Zarventa test\nDirectories=16x16/apps\n\n"
-              "[16x16/apps]\nSize=16\nType=Fixed\n");
+    WriteText(theme + "/index.theme", "[Icon Theme]\nName=Zarventa test\nDirectories=16x16/apps\n\n"
+                                      "[16x16/apps]\nSize=16\nType=Fixed\n");
     const std::map<Picture, QString> themed{{Picture::Themed, "zarventa-test-themed"},
                                             {Picture::ToolEntry, "zarventa-test-tool-entry"},
                                             {Picture::NamedTheme, "zarventa-test-named"},
@@ -134,11 +135,14 @@ public:
     WriteImage(Path("art/viewer.png"), Expected(Picture::Viewer));
     WriteText(apps + "zarventa-test-editor.desktop",
               Entry("zarventa-test-editor %F", "zarventa-test-editor", "text/plain;"));
-    WriteText(apps + "zarventa-test-viewer.desktop",
-              Entry("zarventa-test-viewer %f", QFile::encodeName(Path("art/viewer.png")), "image/png;"));
+    WriteText(
+        apps + "zarventa-test-viewer.desktop",
+        Entry("zarventa-test-viewer %f", QFile::encodeName(Path("art/viewer.png")), "image/png;"));
     WriteText(apps + "zarventa-test-tool.desktop",
-              Entry(QFile::encodeName(Path("files/bin/tool")) + " --flag %U", "zarventa-test-tool-entry"));
-    WriteText(config + "/mimeapps.list", "[Default Applications]\ntext/plain=zarventa-test-editor.desktop\n");
+              Entry(QFile::encodeName(Path("files/bin/tool")) + " --flag %U",
+                    "zarventa-test-tool-entry"));
+    WriteText(config + "/mimeapps.list",
+              "[Default Applications]\ntext/plain=zarventa-test-editor.desktop\n");
 
     // The files looked up.
     QDir().mkpath(Path("files/folder"));
@@ -152,14 +156,20 @@ public:
               "<rect x='12' y='10' width='4' height='6' fill='#000000'/></svg>");
     WriteText(Path("files/broken.png"), "not a picture at all");
     WriteImage(Path("art/entry.png"), Expected(Picture::EntryPath));
-    WriteText(Path("files/with-path.desktop"), Entry("true", QFile::encodeName(Path("art/entry.png"))));
+    WriteText(Path("files/with-path.desktop"),
+              Entry("true", QFile::encodeName(Path("art/entry.png"))));
     WriteText(Path("files/with-name.desktop"), Entry("true", "zarventa-test-themed"));
-    WriteText(Path("files/with-name-and-suffix.desktop"), Entry("true", "zarventa-test-themed.png"));
+    WriteText(Path("files/with-name-and-suffix.desktop"),
+              Entry("true", "zarventa-test-themed.png"));
     WriteText(Path("files/with-unknown-name.desktop"), Entry("true", "zarventa-test-no-such-icon"));
-    WriteText(Path("files/with-missing-path.desktop"), Entry("true", QFile::encodeName(Path("art/gone.png"))));
+    WriteText(Path("files/with-missing-path.desktop"),
+              Entry("true", QFile::encodeName(Path("art/gone.png"))));
     // Executables: the start of an ELF file, so their type has no text parent.
-    const QByteArray elf("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x02\0\x3e\0", 20);
-    for (const char *name : {"files/bin/tool", "files/bin/zarventa-test-named", "files/bin/plain-tool"}) {
+    const QByteArray elf("\x7f"
+                         "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x02\0\x3e\0",
+                         20);
+    for (const char *name :
+         {"files/bin/tool", "files/bin/zarventa-test-named", "files/bin/plain-tool"}) {
       WriteText(Path(name), elf + QByteArray(64, '\0'));
       MakeExecutable(Path(name));
     }
@@ -183,17 +193,28 @@ public:
   static QImage Expected(Picture picture) {
     switch (picture) {
     // Through a pixmap as the result goes, so that half-transparent edges round alike.
-    case Picture::Missing: return At16(QIcon(":/icons/SUBICON1.png"));
-    case Picture::Generic: return At16(QIcon(":/icons/SUBICON2_16.png"));
-    case Picture::OwnPng: return Pattern(Qt::red, Qt::yellow);
-    case Picture::OwnIco: return Pattern(Qt::darkGreen, Qt::white);
-    case Picture::OwnSvg: return Pattern(QColor("#ff8c00"), QColor("#1e90ff"));
-    case Picture::EntryPath: return Pattern(Qt::magenta, Qt::cyan);
-    case Picture::Themed: return Pattern(Qt::blue, Qt::lightGray);
-    case Picture::ToolEntry: return Pattern(Qt::darkRed, Qt::green);
-    case Picture::NamedTheme: return Pattern(Qt::darkBlue, Qt::yellow);
-    case Picture::Editor: return Pattern(Qt::darkMagenta, Qt::white);
-    case Picture::Viewer: return Pattern(Qt::darkCyan, Qt::red);
+    case Picture::Missing:
+      return At16(QIcon(":/icons/SUBICON1.png"));
+    case Picture::Generic:
+      return At16(QIcon(":/icons/SUBICON2_16.png"));
+    case Picture::OwnPng:
+      return Pattern(Qt::red, Qt::yellow);
+    case Picture::OwnIco:
+      return Pattern(Qt::darkGreen, Qt::white);
+    case Picture::OwnSvg:
+      return Pattern(QColor("#ff8c00"), QColor("#1e90ff"));
+    case Picture::EntryPath:
+      return Pattern(Qt::magenta, Qt::cyan);
+    case Picture::Themed:
+      return Pattern(Qt::blue, Qt::lightGray);
+    case Picture::ToolEntry:
+      return Pattern(Qt::darkRed, Qt::green);
+    case Picture::NamedTheme:
+      return Pattern(Qt::darkBlue, Qt::yellow);
+    case Picture::Editor:
+      return Pattern(Qt::darkMagenta, Qt::white);
+    case Picture::Viewer:
+      return Pattern(Qt::darkCyan, Qt::red);
     }
     return {};
   }
@@ -210,7 +231,7 @@ void PrintTo(const Case &c, std::ostream *os);
 
 struct Case {
   const char *name;
-  const char *file;  // under the fixture's files/; nullptr for an empty path
+  const char *file; // under the fixture's files/; nullptr for an empty path
   bool takeAsExisting;
   Picture expected;
 };
@@ -247,7 +268,9 @@ const Case kCases[] = {
     {"DocumentTypeWithoutDefaultApplication", "report.pdf", false, Picture::Generic},
 };
 
-void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const Case &c, std::ostream *os) {
+  *os << c.name;
+}
 
 class GetPrgIconCases : public GetPrgIconTest, public ::testing::WithParamInterface<Case> {};
 

@@ -90,7 +90,7 @@ TEST(ImageList, NodeWithoutImageAndBadIndexes) {
   EXPECT_EQ(ImageList::ImageIndexOf(&node), 99);
   EXPECT_TRUE(node.icon(0).isNull());
 
-  list.Attach(nullptr, Solid(Qt::red, 16));  // appended all the same
+  list.Attach(nullptr, Solid(Qt::red, 16)); // appended all the same
   EXPECT_EQ(list.Count(), 3);
 }
 

@@ -77,7 +77,7 @@ TEST(RightEdit, ReadOnlyTakesNoTypingButTakesSetText) {
   EXPECT_EQ(field.text(), QStringLiteral("0"));
   EXPECT_EQ(edited.count(), 0);
 
-  field.setText(QStringLiteral("300"));  // as the spinner writes it
+  field.setText(QStringLiteral("300")); // as the spinner writes it
   EXPECT_EQ(field.text(), QStringLiteral("300"));
   EXPECT_TRUE(field.alignment() & Qt::AlignRight);
 }
