@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -81,8 +82,17 @@ double ChildrenCpuMs() {
          (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e3;
 }
 
+// CPU time of the processes a benchmark started (the launched programs included, as
+// they are reaped here), per iteration.
+void ReportChildrenCpu(benchmark::State &state, double before) {
+  state.counters["children_cpu_ms"] = benchmark::Counter(
+      (ChildrenCpuMs() - before) /
+      static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1)));
+}
+
 void BM_Executable_LaunchItem(benchmark::State &state) {
   LinuxPlatform platform;
+  const double cpuBefore = ChildrenCpuMs();
   for (auto _ : state) {
     zarventa::LaunchItem(platform, 0, kProgram, "");
     state.PauseTiming();
@@ -90,10 +100,12 @@ void BM_Executable_LaunchItem(benchmark::State &state) {
     state.ResumeTiming();
   }
   ReapAll();
+  ReportChildrenCpu(state, cpuBefore);
 }
 
 void BM_Executable_BarePosixSpawn(benchmark::State &state) {
   char *argv[] = {const_cast<char *>(kProgram), nullptr};
+  const double cpuBefore = ChildrenCpuMs();
   for (auto _ : state) {
     pid_t pid;
     if (posix_spawn(&pid, kProgram, nullptr, nullptr, argv, environ) != 0)
@@ -103,11 +115,13 @@ void BM_Executable_BarePosixSpawn(benchmark::State &state) {
     state.ResumeTiming();
   }
   ReapAll();
+  ReportChildrenCpu(state, cpuBefore);
 }
 
 void BM_Document_OurMimeLookup(benchmark::State &state) {
   LinuxPlatform platform;
   platform.Index(); // built once per platform, as in a run
+  const double cpuBefore = ChildrenCpuMs();
   for (auto _ : state) {
     zarventa::LaunchItem(platform, 0, fixture->document, "");
     state.PauseTiming();
@@ -115,9 +129,11 @@ void BM_Document_OurMimeLookup(benchmark::State &state) {
     state.ResumeTiming();
   }
   ReapAll();
+  ReportChildrenCpu(state, cpuBefore);
 }
 
 void BM_Document_OurMimeLookupWithIndexBuild(benchmark::State &state) {
+  const double cpuBefore = ChildrenCpuMs();
   for (auto _ : state) {
     LinuxPlatform platform;
     zarventa::LaunchItem(platform, 0, fixture->document, "");
@@ -126,6 +142,7 @@ void BM_Document_OurMimeLookupWithIndexBuild(benchmark::State &state) {
     state.ResumeTiming();
   }
   ReapAll();
+  ReportChildrenCpu(state, cpuBefore);
 }
 
 // xdg-open returns once the application it started has ended; here that is kProgram,
@@ -145,8 +162,8 @@ void BM_Document_XdgOpen(benchmark::State &state) {
         waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
       state.SkipWithError("xdg-open failed");
   }
-  state.counters["children_cpu_ms"] =
-      benchmark::Counter((ChildrenCpuMs() - cpuBefore) / static_cast<double>(state.iterations()));
+  ReapAll();
+  ReportChildrenCpu(state, cpuBefore);
 }
 
 BENCHMARK(BM_Executable_LaunchItem)->UseRealTime()->Unit(benchmark::kMicrosecond);
