@@ -140,10 +140,10 @@ void AppendQuoted(std::string &out, std::string_view text) {
 
 } // namespace
 
-std::string ComposeItemLine(const TMyRec &rec) {
-  std::string line;
-  line.reserve(rec.Title.size() + rec.Path.size() + rec.CmdLin.size() + rec.Term.size() +
-               rec.TermStart.size() + rec.TermEnd.size() + 12);
+namespace {
+
+void ComposeItemLineInto(const TMyRec &rec, std::string &line) {
+  line.clear();
   AppendQuoted(line, rec.Title);
   line.push_back(',');
   AppendQuoted(line, rec.Path);
@@ -155,6 +155,15 @@ std::string ComposeItemLine(const TMyRec &rec) {
   line.append(rec.TermStart);
   line.push_back(',');
   line.append(rec.TermEnd);
+}
+
+} // namespace
+
+std::string ComposeItemLine(const TMyRec &rec) {
+  std::string line;
+  line.reserve(rec.Title.size() + rec.Path.size() + rec.CmdLin.size() + rec.Term.size() +
+               rec.TermStart.size() + rec.TermEnd.size() + 12);
+  ComposeItemLineInto(rec, line);
   return line;
 }
 
@@ -367,6 +376,7 @@ SaveResult SaveConfiguration(const std::string &path, const Configuration &confi
   }
 
   IniDocument doc(std::move(bytes));
+  std::string line; // reused: one buffer for every item line
   doc.WriteString("Config", "Grp_Count", std::to_string(config.GrpCount));
   doc.WriteString("Config", "StrtGrp", std::to_string(config.StrtGrp));
   doc.WriteString("Config", "Intval", std::to_string(config.Intval));
@@ -377,8 +387,10 @@ SaveResult SaveConfiguration(const std::string &path, const Configuration &confi
     const std::string section = "Group" + index;
     doc.WriteString("GroupName", index, group.Name);
     doc.WriteString(section, "Prg_Count", std::to_string(group.Items.size()));
-    for (std::size_t p = 0; p < group.Items.size(); ++p)
-      doc.WriteString(section, std::to_string(p + 1), ComposeItemLine(group.Items[p]));
+    for (std::size_t p = 0; p < group.Items.size(); ++p) {
+      ComposeItemLineInto(group.Items[p], line);
+      doc.WriteString(section, std::to_string(p + 1), line);
+    }
   }
 
   if (!ReplaceFile(target, doc.Serialize(), old))

@@ -527,15 +527,17 @@ std::string IniDocument::Serialize() const {
     else if (encoding == IniEncoding::Utf16Le)
       out.append("\xFF\xFE");
 
+    // Unchanged lines are copied as runs of the original bytes, line ends included.
+    const char *runBegin = nullptr;
+    const char *runEnd = nullptr;
+    const auto flush = [&] {
+      if (runBegin != runEnd)
+        out.append(runBegin, static_cast<std::size_t>(runEnd - runBegin));
+      runBegin = runEnd = nullptr;
+    };
+    const std::size_t unit = wide ? 2 : 1;
     for (const Section &section : sections_) {
       for (const Line &line : section.lines) {
-        if (keepRaw && !line.edited)
-          out.append(line.raw);
-        else if (converter) {
-          if (!converter->Convert(line.text, out, false, 1))
-            return false;
-        } else
-          out.append(line.text);
         Eol eol = line.eol;
         if (eol == Eol::None && &line != last)
           eol = newLineEol_;
@@ -553,6 +555,22 @@ std::string IniDocument::Serialize() const {
           ascii = "\r";
           break;
         }
+        if (keepRaw && !line.edited && eol == line.eol) {
+          if (line.raw.data() != runEnd) {
+            flush();
+            runBegin = line.raw.data();
+          }
+          runEnd = line.raw.data() + line.raw.size() + ascii.size() * unit;
+          continue;
+        }
+        flush();
+        if (keepRaw && !line.edited)
+          out.append(line.raw);
+        else if (converter) {
+          if (!converter->Convert(line.text, out, false, 1))
+            return false;
+        } else
+          out.append(line.text);
         for (char c : ascii) {
           out.push_back(c);
           if (wide)
@@ -560,6 +578,7 @@ std::string IniDocument::Serialize() const {
         }
       }
     }
+    flush();
     return true;
   };
 
