@@ -229,17 +229,6 @@ void TFrmConfigTree::CreateControls() {
   BtnOK = MakeButton(this, "BtnOK", QStringLiteral("OK"), QRect(224, 248, 75, 25));
   BtnAdopt = MakeButton(this, "BtnAdopt", QStringLiteral("適用"), QRect(400, 248, 75, 25));
   Button4 = MakeButton(this, "Button4", QStringLiteral("キャンセル"), QRect(312, 248, 75, 25));
-
-  OpenDialog1 = Named(new QFileDialog(this), "OpenDialog1");
-  // Qt's own dialog, so that the "アプリケーション" entry can narrow the list.
-  OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
-  OpenDialog1->setFileMode(QFileDialog::ExistingFile);
-  OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-  auto *filter = new ApplicationFilter(OpenDialog1);
-  OpenDialog1->setProxyModel(filter);
-  OpenDialog1->setNameFilters({kApplicationsFilter, kAllFilesFilter});
-  OpenDialog1->selectNameFilter(kApplicationsFilter);
-  connect(OpenDialog1, &QFileDialog::filterSelected, filter, [filter] { filter->Refilter(); });
 }
 
 void TFrmConfigTree::SetTabOrder() {
@@ -262,12 +251,29 @@ void TFrmConfigTree::keyPressEvent(QKeyEvent *event) {
   QDialog::keyPressEvent(event);
 }
 
+QFileDialog &TFrmConfigTree::OpenDialog() {
+  if (OpenDialog1 != nullptr)
+    return *OpenDialog1;
+  OpenDialog1 = Named(new QFileDialog(this), "OpenDialog1");
+  // Qt's own dialog, so that the "アプリケーション" entry can narrow the list.
+  OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
+  OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+  OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+  auto *filter = new ApplicationFilter(OpenDialog1);
+  OpenDialog1->setProxyModel(filter);
+  OpenDialog1->setNameFilters({kApplicationsFilter, kAllFilesFilter});
+  OpenDialog1->selectNameFilter(kApplicationsFilter);
+  connect(OpenDialog1, &QFileDialog::filterSelected, filter, [filter] { filter->Refilter(); });
+  return *OpenDialog1;
+}
+
 std::optional<QString> TFrmConfigTree::ExecuteOpenDialog() {
+  QFileDialog &dialog = OpenDialog();
   if (FOpenDialogRunner)
-    return FOpenDialogRunner(*OpenDialog1);
-  if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty())
+    return FOpenDialogRunner(dialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return std::nullopt;
-  return OpenDialog1->selectedFiles().first();
+  return dialog.selectedFiles().first();
 }
 
 bool TFrmConfigTree::IsApplicationFile(const QFileInfo &info) {

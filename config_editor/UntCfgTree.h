@@ -85,7 +85,9 @@ public:
   QPushButton *BtnOK;
   QPushButton *BtnAdopt;
   QPushButton *Button4;
-  QFileDialog *OpenDialog1;
+  // Made on first use (building Qt's file dialog costs more than the rest of the
+  // window), then kept, so it remembers its file name; reach it through OpenDialog().
+  QFileDialog *OpenDialog1 = nullptr;
 
   // State the tests and the start window may look at.
   std::int32_t StrtGrp() const { return FStrtGrp; }
@@ -97,6 +99,8 @@ public:
 
   // Tests answer the file dialog through this instead of showing it.
   void SetOpenDialogRunner(OpenDialogRunner runner) { FOpenDialogRunner = std::move(runner); }
+  // OpenDialog1 with its two filters, made the first time it is asked for.
+  QFileDialog &OpenDialog();
   // Shows OpenDialog1 through the runner.
   std::optional<QString> ExecuteOpenDialog();
 

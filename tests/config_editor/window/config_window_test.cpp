@@ -326,8 +326,9 @@ TEST_F(ConfigWindowTest, SpinnerStepsByHundredWithinItsRangeAndWritesTheDelayFie
 
 TEST_F(ConfigWindowTest, FileDialogOffersApplicationsThenAllFiles) {
   auto window = Open();
-  auto *dialog = Find<QFileDialog>(*window, "OpenDialog1");
-  ASSERT_NE(dialog, nullptr);
+  QFileDialog *dialog = &window->OpenDialog();
+  EXPECT_EQ(dialog, Find<QFileDialog>(*window, "OpenDialog1"));
+  EXPECT_EQ(dialog, &window->OpenDialog()) << "one dialog, kept by the window";
   EXPECT_EQ(dialog->nameFilters(),
             QStringList({"アプリケーション (*)", "全てのファイル (*)"}));
   EXPECT_EQ(dialog->selectedNameFilter(), "アプリケーション (*)");
