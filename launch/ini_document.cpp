@@ -291,10 +291,9 @@ void IniDocument::Parse() {
 }
 
 void IniDocument::AddLine(std::string_view raw, std::string_view text, Eol eol) {
-  Line line{raw, text, eol, Kind::Other, false};
+  Line line{raw, text, eol, false};
   std::string_view t = Trim(text);
   if (!t.empty() && t.front() == '[') {
-    line.kind = Kind::Section;
     std::string_view name = t.substr(1);
     if (const auto close = name.find(']'); close != std::string_view::npos)
       name = name.substr(0, close);
@@ -310,7 +309,6 @@ void IniDocument::AddLine(std::string_view raw, std::string_view text, Eol eol) 
   Section &section = sections_.back();
   if (!t.empty() && t.front() != ';') {
     if (const auto eq = t.find('='); eq != std::string_view::npos) {
-      line.kind = Kind::Key;
       section.lines.push_back(line);
       NoteKey(section, Trim(t.substr(0, eq)), section.lines.size() - 1);
       return;
@@ -472,13 +470,13 @@ void IniDocument::WriteString(std::string_view section, std::string_view key,
   if (!slot) {
     Section s;
     s.name = std::string(section);
-    s.lines.push_back(Line{{}, Keep("[" + s.name + "]"), newLineEol_, Kind::Section, true});
+    s.lines.push_back(Line{{}, Keep("[" + s.name + "]"), newLineEol_, true});
     s.insertAt = 1;
     sections_.push_back(std::move(s));
     sectionIndex_.emplace(Lower(Trim(section)), sections_.size() - 1);
     Section &added = sections_.back();
     added.lines.push_back(
-        Line{{}, Keep(keyLineText(std::string(key) + "=", {})), newLineEol_, Kind::Key, true});
+        Line{{}, Keep(keyLineText(std::string(key) + "=", {})), newLineEol_, true});
     NoteKey(added, Trim(key), added.lines.size() - 1);
     return;
   }
@@ -489,9 +487,8 @@ void IniDocument::WriteString(std::string_view section, std::string_view key,
     // Everything after insertAt is a comment, a blank or a stray line, none of which is
     // indexed, so no index needs shifting.
     const std::size_t at = s.insertAt;
-    s.lines.insert(
-        s.lines.begin() + static_cast<std::ptrdiff_t>(at),
-        Line{{}, Keep(keyLineText(std::string(key) + "=", {})), newLineEol_, Kind::Key, true});
+    s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(at),
+                   Line{{}, Keep(keyLineText(std::string(key) + "=", {})), newLineEol_, true});
     NoteKey(s, Trim(key), at);
     return;
   }

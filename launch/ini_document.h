@@ -56,13 +56,11 @@ public:
 
 private:
   enum class Eol : std::uint8_t { None, CrLf, Lf, Cr };
-  enum class Kind : std::uint8_t { Other, Section, Key };
 
   struct Line {
     std::string_view raw;  // original bytes in the file's encoding, without the line end
     std::string_view text; // UTF-8; into text_ or, once edited, into edits_
     Eol eol = Eol::None;
-    Kind kind = Kind::Other;
     bool edited = false;
   };
 
