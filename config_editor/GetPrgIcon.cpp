@@ -36,9 +36,7 @@ std::string LocalPath(const QString &path) {
   return QFile::encodeName(path).toStdString();
 }
 
-// The program's own pictures, each with all its sizes. They are part of the program and
-// never change, so they are decoded once; they are not results of a lookup. Never
-// destroyed, so that no pixmap outlives the application object at exit.
+// One of the program's own pictures with all the sizes it is drawn at.
 QIcon Resource(std::initializer_list<const char *> names) {
   EnsureIconResources();
   QIcon icon;
@@ -57,6 +55,7 @@ QIcon ImageFileIcon(const QString &path) {
   if (suffix == QLatin1String("svg") || suffix == QLatin1String("svgz")) {
     // The vector engine draws it sharp at every size, but only once it is known to parse.
     QImageReader probe(path);
+    probe.setScaledSize(QSize(16, 16)); // whatever size the drawing claims
     if (!probe.canRead() || probe.read().isNull())
       return {};
     return QIcon(path);
@@ -145,6 +144,9 @@ QIcon AssociatedProgramIcon(const XdgIndex &index, const QString &path) {
 }
 
 } // namespace
+
+// The program's own pictures never change, so each is decoded once (it is not the result
+// of a lookup), and never destroyed, so that no pixmap outlives the application at exit.
 
 void EnsureIconResources() {
   static const bool registered = (InitZarventaIcons(), true);
