@@ -1,5 +1,6 @@
 #include "app/Unit1.h"
 
+#include "config_editor/UntCfgTree.h"
 #include "config_editor/WindowCommon.h"
 #include "launch/config_file.h"
 #include "launch/launch_run.h"
@@ -77,6 +78,12 @@ TForm1::TForm1(Platform &platform, MessageBoxes &boxes, QWidget *parent)
   connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
   connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
   connect(BtnCancel, &QPushButton::clicked, this, &TForm1::BtnCancelClick);
+
+  SetConfigWindowOpener([this](QWidget *owner) {
+    // Created afresh each time from the file, and destroyed with its tree when it closes.
+    TFrmConfigTree FrmConfigTree(owner, platform_, boxes_);
+    FrmConfigTree.exec();
+  });
 
   FormCreate();
 }

@@ -1,5 +1,6 @@
 // Zarventa: opens the programs of a chosen group at start, after a short countdown.
 #include "app/Unit1.h"
+#include "config_editor/GetPrgIcon.h"
 #include "config_editor/WindowCommon.h"
 #include "platform/linux_platform.h"
 
@@ -16,7 +17,7 @@ int main(int argc, char *argv[]) {
   QApplication::setApplicationName(QStringLiteral("Zarventa"));
   QApplication::setApplicationDisplayName(QStringLiteral("Zarventa"));
   QApplication::setDesktopFileName(QStringLiteral("org.zarventa.Zarventa"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/MAINICON.png")));
+  QApplication::setWindowIcon(zarventa::MainIcon());
 
   zarventa::LinuxPlatform platform;
   zarventa::QtMessageBoxes boxes;

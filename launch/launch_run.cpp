@@ -54,6 +54,9 @@ void LaunchItem(Platform &platform, WindowHandle owner, const std::string &Path,
 
 void RunStartGroup(Platform &platform, WindowHandle owner, const std::string &iniPath,
                    int groupIndex, std::int32_t intval) {
+  // No group chosen: nothing runs, even if a hand-edited file holds a "Group-1" section.
+  if (groupIndex < 0)
+    return;
   const ConfigReader reader(iniPath);
   const std::string section = "Group" + std::to_string(groupIndex);
   const std::int32_t count = reader.ReadInteger(section, "Prg_Count", 0);

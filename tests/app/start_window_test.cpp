@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -141,8 +142,9 @@ TEST_F(StartWindowTest, CountdownIsArmedOnlyForAWaitThatCanFire) {
     WriteIni(ini);
     auto form = MakeForm();
     EXPECT_EQ(form->Timer1->isActive(), c.active);
-    if (c.active)
+    if (c.active) {
       EXPECT_EQ(form->Timer1->interval(), c.interval);
+    }
   }
 }
 
@@ -251,9 +253,3 @@ TEST_F(StartWindowTest, EscapeDoesNotCloseTheWindow) {
 }
 
 } // namespace
-
-int main(int argc, char **argv) {
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

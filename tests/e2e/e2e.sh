@@ -58,25 +58,19 @@ window_id() {
   return 1
 }
 
-# Waits for the program to end within $1 seconds; prints its exit code.
-wait_exit() {
+# Waits for the program to end within $1 seconds and checks that it exited with 0.
+expect_exit_zero() {
   local limit=$1 code
   for _ in $(seq $((limit * 20))); do
     if ! kill -0 "$app_pid" 2>/dev/null; then
       wait "$app_pid" && code=0 || code=$?
       app_pid=""
-      echo "$code"
+      [ "$code" = 0 ] || { cat "$work/stderr" >&2; fail "exit code $code"; }
       return 0
     fi
     sleep 0.05
   done
   fail "the program did not end within ${limit}s"
-}
-
-expect_exit_zero() {
-  local code
-  code=$(wait_exit "$1")
-  [ "$code" = 0 ] || { cat "$work/stderr" >&2; fail "exit code $code"; }
 }
 
 log_field() { # line field (1-based), from the launch log
@@ -97,7 +91,7 @@ two_group_ini() { # $1: Wait
 [Config]
 Grp_Count=1
 StrtGrp=0
-Intval=400
+Intval=1000
 Wait=$1
 [GroupName]
 0=Morning
@@ -124,7 +118,7 @@ check_group0_log() {
   [ "$(log_field 2 3)" = second ] || fail "second launch was $(log_field 2 3)"
   [ "$(log_field 2 2)" = "$work/tools/sub dir" ] || fail "working folder of second"
   local gap_ms=$((($(log_field 2 1) - $(log_field 1 1)) / 1000000))
-  [ "$gap_ms" -ge 400 ] || fail "the pause after the first launch was only ${gap_ms}ms"
+  [ "$gap_ms" -ge 700 ] || fail "the pause after the first launch was only ${gap_ms}ms"
 }
 
 case "$case_name" in

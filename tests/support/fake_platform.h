@@ -12,7 +12,7 @@
 namespace zarventa::testing {
 
 struct FakeEvent {
-  enum Kind { Launch, Pause } kind;
+  enum Kind { Launch, Pause } kind = Launch;
   // Launch
   WindowHandle owner = 0;
   std::string verb, file, parameters, directory;
@@ -26,7 +26,8 @@ public:
   void Open(WindowHandle owner, const std::string &verb, const std::string &file,
             const std::string &parameters, const std::string &directory,
             int showCommand) override {
-    FakeEvent e{FakeEvent::Launch};
+    FakeEvent e;
+    e.kind = FakeEvent::Launch;
     e.owner = owner;
     e.verb = verb;
     e.file = file;
@@ -36,7 +37,8 @@ public:
     journal.push_back(e);
   }
   void Sleep(std::uint32_t milliseconds) override {
-    FakeEvent e{FakeEvent::Pause};
+    FakeEvent e;
+    e.kind = FakeEvent::Pause;
     e.milliseconds = milliseconds;
     journal.push_back(e);
   }
