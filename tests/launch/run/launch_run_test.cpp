@@ -200,9 +200,11 @@ TEST_F(StartRun, NothingHappensWithoutAGroupToRead) {
   RunStartGroup(p, 0, ini_, 0, 100);
   EXPECT_TRUE(p.journal.empty());
 
-  WriteIni("[Group0]\nPrg_Count=1\n1=\"A\",\"/a\",\"\",0,00:00,00:00\n");
-  RunStartGroup(p, 0, ini_, -1, 100); // no group selected
-  RunStartGroup(p, 0, ini_, 3, 100);  // a group without a section
+  // No group selected: not even a hand-written "Group-1" section is run.
+  WriteIni("[Group0]\nPrg_Count=1\n1=\"A\",\"/a\",\"\",0,00:00,00:00\n"
+           "[Group-1]\nPrg_Count=1\n1=\"B\",\"/b\",\"\",0,00:00,00:00\n");
+  RunStartGroup(p, 0, ini_, -1, 100);
+  RunStartGroup(p, 0, ini_, 3, 100); // a group without a section
   EXPECT_TRUE(p.journal.empty());
 
   WriteIni("[Group0]\nPrg_Count=0\n1=\"A\",\"/a\",\"\",0,00:00,00:00\n");
