@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QHeaderView>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -117,8 +118,8 @@ void OpenWindow(benchmark::State &state, Paths kind) {
 void BM_ConfigWindow(benchmark::State &state) { OpenWindow(state, Paths::Real); }
 void BM_ConfigWindowMissingFiles(benchmark::State &state) { OpenWindow(state, Paths::Missing); }
 
-// The widget's floor: the same texts read the same way into the same tree, in a dialog
-// of the same size, with no icons and no other controls.
+// The widget's floor: the same texts read the same way into the same tree (same
+// settings), in a dialog of the same size, with no icons and no other controls.
 void BM_FloorTree(benchmark::State &state) {
   const int items = static_cast<int>(state.range(0));
   const std::string ini = (ConfigFolder(items) / "Zarventa.ini").string();
@@ -129,6 +130,10 @@ void BM_FloorTree(benchmark::State &state) {
     tree->setGeometry(8, 24, 137, 169);
     tree->setHeaderHidden(true);
     tree->setUniformRowHeights(true);
+    tree->setIndentation(19);
+    tree->setIconSize(QSize(16, 16));
+    tree->header()->setStretchLastSection(false);
+    tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     tree->setUpdatesEnabled(false);
     const zarventa::ConfigReader reader(ini);
     const std::int32_t last = reader.LastGroupIndex(reader.ReadInteger("Config", "Grp_Count", -1));
