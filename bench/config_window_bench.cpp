@@ -72,8 +72,9 @@ const fs::path &ConfigFolder(int items, Paths kind = Paths::Real) {
   if (found != folders.end())
     return found->second;
   const fs::path folder = MakeFolder();
-  const std::vector<std::string> paths =
-      kind == Paths::Real ? ItemPaths(folder) : std::vector<std::string>{(folder / "gone").string()};
+  const std::vector<std::string> paths = kind == Paths::Real
+                                             ? ItemPaths(folder)
+                                             : std::vector<std::string>{(folder / "gone").string()};
   zarventa::Configuration config;
   config.GrpCount = items / 10 - 1;
   config.Intval = 500;
@@ -115,8 +116,12 @@ void OpenWindow(benchmark::State &state, Paths kind) {
   state.SetItemsProcessed(state.iterations() * items);
 }
 
-void BM_ConfigWindow(benchmark::State &state) { OpenWindow(state, Paths::Real); }
-void BM_ConfigWindowMissingFiles(benchmark::State &state) { OpenWindow(state, Paths::Missing); }
+void BM_ConfigWindow(benchmark::State &state) {
+  OpenWindow(state, Paths::Real);
+}
+void BM_ConfigWindowMissingFiles(benchmark::State &state) {
+  OpenWindow(state, Paths::Missing);
+}
 
 // The widget's floor: the same texts read the same way into the same tree (same
 // settings), in a dialog of the same size, with no icons and no other controls.
@@ -139,11 +144,11 @@ void BM_FloorTree(benchmark::State &state) {
     const std::int32_t last = reader.LastGroupIndex(reader.ReadInteger("Config", "Grp_Count", -1));
     for (std::int32_t g = 0; g <= last; ++g) {
       const std::string index = std::to_string(g);
-      auto *group = new QTreeWidgetItem(
-          QStringList{QString::fromStdString(reader.ReadString("GroupName", index, "Group" + index))});
+      auto *group = new QTreeWidgetItem(QStringList{
+          QString::fromStdString(reader.ReadString("GroupName", index, "Group" + index))});
       const std::string section = "Group" + index;
-      const std::int64_t count = std::min<std::int64_t>(
-          reader.ReadInteger(section, "Prg_Count", 0), reader.HighestNumberedKey(section));
+      const std::int64_t count = std::min<std::int64_t>(reader.ReadInteger(section, "Prg_Count", 0),
+                                                        reader.HighestNumberedKey(section));
       for (std::int64_t i = 1; i <= count; ++i) {
         const std::string line = reader.ReadString(section, std::to_string(i), "");
         if (line.empty())

@@ -68,7 +68,8 @@ QTimeEdit *MakeTimePicker(QWidget *parent, const char *name, const QRect &geomet
 // through, and this narrows the list to programs. The other entry shows all files.
 class ApplicationFilter : public QSortFilterProxyModel {
 public:
-  explicit ApplicationFilter(QFileDialog *dialog) : QSortFilterProxyModel(dialog), dialog_(dialog) {}
+  explicit ApplicationFilter(QFileDialog *dialog)
+      : QSortFilterProxyModel(dialog), dialog_(dialog) {}
   void Refilter() { invalidateFilter(); }
 
 protected:
@@ -187,8 +188,8 @@ void TFrmConfigTree::CreateControls() {
   UpDwnIntvl->SetPosition(0);
   SetHint(UpDwnIntvl, delayHint, true);
 
-  BtnAddChild =
-      MakeButton(panel, "BtnAddChild", QStringLiteral("アイテムを追加..."), QRect(160, 96, 113, 25));
+  BtnAddChild = MakeButton(panel, "BtnAddChild", QStringLiteral("アイテムを追加..."),
+                           QRect(160, 96, 113, 25));
   SetHint(BtnAddChild, QStringLiteral("選択されたグループにアイテムを追加します"), true);
   BtnDoTest = MakeButton(panel, "BtnDoTest", QStringLiteral("テスト実行"), QRect(160, 192, 75, 25));
   SetHint(BtnDoTest, QStringLiteral("試験的に実行します"), true);
@@ -233,11 +234,11 @@ void TFrmConfigTree::CreateControls() {
 
 void TFrmConfigTree::SetTabOrder() {
   // The panel's controls come first, then the buttons below it and the wait field.
-  const QList<QWidget *> chain{
-      TreeView1,   Button1,     Button2,   Button3,   ChkTerm,       EdtTitle,
-      EdtPath,     TimePicker1, TimePicker2, BtnPrgUpDate, BtnBrowse, BtnAddPrg,
-      ChkDef,      UpDwnIntvl,  BtnAddChild, BtnDoTest, EdtCmdLin,   EdtIntval,
-      BtnOK,       BtnAdopt,    Button4,   RightEditWait};
+  const QList<QWidget *> chain{TreeView1, Button1,      Button2,     Button3,     ChkTerm,
+                               EdtTitle,  EdtPath,      TimePicker1, TimePicker2, BtnPrgUpDate,
+                               BtnBrowse, BtnAddPrg,    ChkDef,      UpDwnIntvl,  BtnAddChild,
+                               BtnDoTest, EdtCmdLin,    EdtIntval,   BtnOK,       BtnAdopt,
+                               Button4,   RightEditWait};
   for (qsizetype i = 1; i < chain.size(); ++i)
     QWidget::setTabOrder(chain[i - 1], chain[i]);
 }

@@ -25,7 +25,9 @@ using namespace zarventa;
 
 namespace {
 
-QString Utf8(const std::string &text) { return QString::fromStdString(text); }
+QString Utf8(const std::string &text) {
+  return QString::fromStdString(text);
+}
 
 bool ReadNumber(const QString &text, qsizetype &pos, int &value) {
   const qsizetype start = pos;
@@ -127,8 +129,8 @@ void TFrmConfigTree::FormCreate() {
       ImageList1.SetImage(group.get(), ImageList::GroupImage);
 
       const std::string section = "Group" + index;
-      const std::int64_t count = std::min<std::int64_t>(
-          reader.ReadInteger(section, "Prg_Count", 0), reader.HighestNumberedKey(section));
+      const std::int64_t count = std::min<std::int64_t>(reader.ReadInteger(section, "Prg_Count", 0),
+                                                        reader.HighestNumberedKey(section));
       for (std::int64_t i = 1; i <= count; ++i) {
         const std::string line = reader.ReadString(section, std::to_string(i), "");
         if (line.empty())
@@ -166,7 +168,9 @@ void TFrmConfigTree::FormCreate() {
   setAcceptDrops(true);
 }
 
-void TFrmConfigTree::TreeView1Change() { TreeView1Click(); }
+void TFrmConfigTree::TreeView1Change() {
+  TreeView1Click();
+}
 
 void TFrmConfigTree::TreeView1Click() {
   QTreeWidgetItem *node = TreeView1->currentItem();
@@ -208,8 +212,8 @@ void TFrmConfigTree::ShowItemMode(QTreeWidgetItem *node) {
   EdtPath->setProperty("hint", EdtPath->text());
   EdtPath->setToolTip(EdtPath->text());
   EdtCmdLin->setText(Utf8(rec->CmdLin));
-  for (auto [picker, stored] : {std::pair{TimePicker1, &rec->TermStart},
-                                std::pair{TimePicker2, &rec->TermEnd}}) {
+  for (auto [picker, stored] :
+       {std::pair{TimePicker1, &rec->TermStart}, std::pair{TimePicker2, &rec->TermEnd}}) {
     const std::optional<QTime> time = TimeOfDay(Utf8(*stored));
     if (!time) {
       FBoxes.ShowError(this, QStringLiteral("'%1' は時刻ではありません").arg(Utf8(*stored)));
@@ -259,7 +263,9 @@ void TFrmConfigTree::BtnOKClick() {
     accept();
 }
 
-void TFrmConfigTree::Button4Click() { reject(); }
+void TFrmConfigTree::Button4Click() {
+  reject();
+}
 
 void TFrmConfigTree::BtnDoTestClick() {
   QTreeWidgetItem *node = TreeView1->currentItem();
@@ -268,8 +274,7 @@ void TFrmConfigTree::BtnDoTestClick() {
   Guarded([this, node] {
     const auto owner = reinterpret_cast<WindowHandle>(this);
     if (node->parent() != nullptr) {
-      TestRunItem(FPlatform, owner, EdtPath->text().toStdString(),
-                  EdtCmdLin->text().toStdString());
+      TestRunItem(FPlatform, owner, EdtPath->text().toStdString(), EdtCmdLin->text().toStdString());
       return;
     }
     std::vector<TMyRec> items;

@@ -88,7 +88,9 @@ protected:
     return control;
   }
 
-  static QTreeWidget *Tree(TFrmConfigTree &window) { return Find<QTreeWidget>(window, "TreeView1"); }
+  static QTreeWidget *Tree(TFrmConfigTree &window) {
+    return Find<QTreeWidget>(window, "TreeView1");
+  }
 
   static QString Text(TFrmConfigTree &window, const char *name) {
     if (auto *edit = window.findChild<QLineEdit *>(QLatin1String(name)))
@@ -125,13 +127,13 @@ protected:
 // The controls of each panel mode; the other mode's set is hidden.
 const std::vector<const char *> kGroupModeControls{"Label1", "EdtIntval", "UpDwnIntvl", "ChkDef",
                                                    "BtnAddChild"};
-const std::vector<const char *> kItemModeControls{
-    "LblCmdLin", "EdtCmdLin",   "LblPath",   "EdtPath",  "ChkTerm",
-    "TimePicker1", "TimePicker2", "BtnBrowse", "ImgIcon"};
-const std::vector<const char *> kAlwaysShown{
-    "LblTree", "TreeView1", "Button1", "Button2", "Button3", "EdtTitle", "BtnPrgUpDate",
-    "BtnAddPrg", "BtnDoTest", "LblName", "LblKara", "BtnOK", "BtnAdopt", "Button4",
-    "RightEditWait"};
+const std::vector<const char *> kItemModeControls{"LblCmdLin",   "EdtCmdLin", "LblPath",
+                                                  "EdtPath",     "ChkTerm",   "TimePicker1",
+                                                  "TimePicker2", "BtnBrowse", "ImgIcon"};
+const std::vector<const char *> kAlwaysShown{"LblTree",   "TreeView1", "Button1",      "Button2",
+                                             "Button3",   "EdtTitle",  "BtnPrgUpDate", "BtnAddPrg",
+                                             "BtnDoTest", "LblName",   "LblKara",      "BtnOK",
+                                             "BtnAdopt",  "Button4",   "RightEditWait"};
 
 const std::string kTwoGroups = "[Config]\n"
                                "Grp_Count=1\n"
@@ -229,12 +231,18 @@ TEST_F(ConfigWindowTest, ControlsStandWhereLaidOut) {
 
 TEST_F(ConfigWindowTest, ButtonsAndBoxesCarryTheirTexts) {
   const std::vector<std::pair<const char *, QString>> texts{
-      {"Button1", "上へ"},        {"Button2", "下へ"},
-      {"Button3", "削除"},        {"BtnPrgUpDate", "更新"},
-      {"BtnBrowse", "参照..."},   {"BtnAddPrg", "追加"},
-      {"BtnAddChild", "アイテムを追加..."}, {"BtnDoTest", "テスト実行"},
-      {"BtnOK", "OK"},            {"BtnAdopt", "適用"},
-      {"Button4", "キャンセル"},  {"ChkTerm", "起動時間帯制限"},
+      {"Button1", "上へ"},
+      {"Button2", "下へ"},
+      {"Button3", "削除"},
+      {"BtnPrgUpDate", "更新"},
+      {"BtnBrowse", "参照..."},
+      {"BtnAddPrg", "追加"},
+      {"BtnAddChild", "アイテムを追加..."},
+      {"BtnDoTest", "テスト実行"},
+      {"BtnOK", "OK"},
+      {"BtnAdopt", "適用"},
+      {"Button4", "キャンセル"},
+      {"ChkTerm", "起動時間帯制限"},
       {"ChkDef", "デフォルトグループ"},
   };
   auto window = Open();
@@ -278,10 +286,10 @@ TEST_F(ConfigWindowTest, HintsPopUpOnlyWhereShown) {
 
 TEST_F(ConfigWindowTest, TabGoesThroughThePanelThenTheButtonsBelow) {
   const std::vector<std::string> expected{
-      "TreeView1",   "Button1",     "Button2",     "Button3",      "ChkTerm",   "EdtTitle",
-      "EdtPath",     "TimePicker1", "TimePicker2", "BtnPrgUpDate", "BtnBrowse", "BtnAddPrg",
-      "ChkDef",      "UpDwnIntvl",  "BtnAddChild", "BtnDoTest",    "EdtCmdLin", "EdtIntval",
-      "BtnOK",       "BtnAdopt",    "Button4",     "RightEditWait"};
+      "TreeView1", "Button1",     "Button2",     "Button3",      "ChkTerm",   "EdtTitle",
+      "EdtPath",   "TimePicker1", "TimePicker2", "BtnPrgUpDate", "BtnBrowse", "BtnAddPrg",
+      "ChkDef",    "UpDwnIntvl",  "BtnAddChild", "BtnDoTest",    "EdtCmdLin", "EdtIntval",
+      "BtnOK",     "BtnAdopt",    "Button4",     "RightEditWait"};
   auto window = Open();
   std::vector<std::string> seen;
   QWidget *start = Find(*window, "TreeView1");
@@ -329,8 +337,7 @@ TEST_F(ConfigWindowTest, FileDialogOffersApplicationsThenAllFiles) {
   QFileDialog *dialog = &window->OpenDialog();
   EXPECT_EQ(dialog, Find<QFileDialog>(*window, "OpenDialog1"));
   EXPECT_EQ(dialog, &window->OpenDialog()) << "one dialog, kept by the window";
-  EXPECT_EQ(dialog->nameFilters(),
-            QStringList({"アプリケーション (*)", "全てのファイル (*)"}));
+  EXPECT_EQ(dialog->nameFilters(), QStringList({"アプリケーション (*)", "全てのファイル (*)"}));
   EXPECT_EQ(dialog->selectedNameFilter(), "アプリケーション (*)");
 
   QFileDialog *seenDialog = nullptr;
@@ -404,9 +411,9 @@ TEST_F(ConfigWindowTest, WithoutAFileOneFallbackGroupIsShownAndApplyWritesIt) {
 }
 
 TEST_F(ConfigWindowTest, AFileWithoutGroupsGetsTheFallbackGroupAndApplyCountsIt) {
-  for (const std::string &config : {std::string("[Config]\nGrp_Count=-1\nWait=9\n"),
-                                    std::string("[Config]\nWait=9\n"),
-                                    std::string("[Config]\nGrp_Count=-7\nWait=9\n")}) {
+  for (const std::string &config :
+       {std::string("[Config]\nGrp_Count=-1\nWait=9\n"), std::string("[Config]\nWait=9\n"),
+        std::string("[Config]\nGrp_Count=-7\nWait=9\n")}) {
     WriteIni(config);
     auto window = Open();
     EXPECT_EQ(GroupNames(*window), std::vector<std::string>{"グループ１"}) << config;
@@ -478,10 +485,8 @@ TEST_F(ConfigWindowTest, StoredNumbersShowByTheIntegerRules) {
     QString waitShown, delayShown;
   };
   const std::vector<Case> cases{
-      {"0x1E", "500", "30", "500"},
-      {" 12", "150", "12", "150"},
-      {"$FFFFFFFF", "abc", "-1", "0"},
-      {"12s", "5000", "5", "3000"},  // a delay beyond the spinner's range stops at its top
+      {"0x1E", "500", "30", "500"}, {" 12", "150", "12", "150"}, {"$FFFFFFFF", "abc", "-1", "0"},
+      {"12s", "5000", "5", "3000"}, // a delay beyond the spinner's range stops at its top
       {"", "-100", "5", "0"},
   };
   for (const Case &c : cases) {
@@ -611,8 +616,7 @@ TEST_F(ConfigWindowTest, ItemModePreviewsTheIconWithoutAddingToTheImageList) {
   ClickNode(*window, Tree(*window)->topLevelItem(0)->child(0)); // /opt/mail/mail is missing
   const QPixmap shown = Find<QLabel>(*window, "ImgIcon")->pixmap();
   ASSERT_FALSE(shown.isNull());
-  EXPECT_EQ(shown.toImage(),
-            zarventa::MissingIcon().pixmap(QSize(32, 32), 1.0).toImage());
+  EXPECT_EQ(shown.toImage(), zarventa::MissingIcon().pixmap(QSize(32, 32), 1.0).toImage());
   EXPECT_EQ(window->imageList().Count(), images);
 }
 
@@ -689,39 +693,41 @@ TEST_F(ConfigWindowTest, TimesOfDayAreReadLeniently) {
 // Apply, OK, cancel
 
 TEST_F(ConfigWindowTest, ApplyWritesTheWholeConfigurationKeepingTheRestOfTheFile) {
-  const std::string before = "; my launcher\r\n"
-                             "[Config]\r\n"
-                             "Grp_Count=1\r\n"
-                             "StrtGrp=1\r\n"
-                             "Intval=250\r\n"
-                             "Wait=0x1E\r\n"
-                             "Extra=keep\r\n"
-                             "[GroupName]\r\n"
-                             "0=Morning\r\n"
-                             "[Group0]\r\n"
-                             "Prg_Count=3\r\n"
-                             "1=\"Mail\",\"/opt/mail/mail\",\"\",0,00:00,00:00\r\n"
-                             "2=\r\n"
-                             "3=\"Edit \"\"x\"\"\",\"/usr/bin/edit\",\"-n \"\"a b.txt\"\"\",1,08:00,12:00\r\n"
-                             "[Group1]\r\n"
-                             "Prg_Count=0\r\n";
-  const std::string after = "; my launcher\r\n"
-                            "[Config]\r\n"
-                            "Grp_Count=1\r\n"
-                            "StrtGrp=1\r\n"
-                            "Intval=250\r\n"
-                            "Wait=30\r\n"
-                            "Extra=keep\r\n"
-                            "[GroupName]\r\n"
-                            "0=Morning\r\n"
-                            "1=Group1\r\n"
-                            "[Group0]\r\n"
-                            "Prg_Count=2\r\n"
-                            "1=\"Mail\",\"/opt/mail/mail\",\"\",0,00:00,00:00\r\n"
-                            "2=\"Edit \"\"x\"\"\",\"/usr/bin/edit\",\"-n \"\"a b.txt\"\"\",1,08:00,12:00\r\n"
-                            "3=\"Edit \"\"x\"\"\",\"/usr/bin/edit\",\"-n \"\"a b.txt\"\"\",1,08:00,12:00\r\n"
-                            "[Group1]\r\n"
-                            "Prg_Count=0\r\n";
+  const std::string before =
+      "; my launcher\r\n"
+      "[Config]\r\n"
+      "Grp_Count=1\r\n"
+      "StrtGrp=1\r\n"
+      "Intval=250\r\n"
+      "Wait=0x1E\r\n"
+      "Extra=keep\r\n"
+      "[GroupName]\r\n"
+      "0=Morning\r\n"
+      "[Group0]\r\n"
+      "Prg_Count=3\r\n"
+      "1=\"Mail\",\"/opt/mail/mail\",\"\",0,00:00,00:00\r\n"
+      "2=\r\n"
+      "3=\"Edit \"\"x\"\"\",\"/usr/bin/edit\",\"-n \"\"a b.txt\"\"\",1,08:00,12:00\r\n"
+      "[Group1]\r\n"
+      "Prg_Count=0\r\n";
+  const std::string after =
+      "; my launcher\r\n"
+      "[Config]\r\n"
+      "Grp_Count=1\r\n"
+      "StrtGrp=1\r\n"
+      "Intval=250\r\n"
+      "Wait=30\r\n"
+      "Extra=keep\r\n"
+      "[GroupName]\r\n"
+      "0=Morning\r\n"
+      "1=Group1\r\n"
+      "[Group0]\r\n"
+      "Prg_Count=2\r\n"
+      "1=\"Mail\",\"/opt/mail/mail\",\"\",0,00:00,00:00\r\n"
+      "2=\"Edit \"\"x\"\"\",\"/usr/bin/edit\",\"-n \"\"a b.txt\"\"\",1,08:00,12:00\r\n"
+      "3=\"Edit \"\"x\"\"\",\"/usr/bin/edit\",\"-n \"\"a b.txt\"\"\",1,08:00,12:00\r\n"
+      "[Group1]\r\n"
+      "Prg_Count=0\r\n";
   WriteIni(before);
   auto window = Open();
   Click(*window, "BtnAdopt");
@@ -879,11 +885,20 @@ TEST_F(ConfigWindowTest, TestRunOfAGroupLaunchesItsRecordsWithTheSpinnersPause) 
   for (const std::string &path : {first, outOfBand, last})
     WriteFile(path, "x");
   WriteIni("[Config]\nGrp_Count=0\nIntval=900\n[Group0]\nPrg_Count=5\n"
-           "1=\"first\",\"" + first + "\",\"-1\",0,00:00,00:00\n"
-           "2=\"missing\",\"" + folder + "missing\",\"\",0,00:00,00:00\n"
-           "3=\"folder\",\"" + folder + "\",\"\",0,00:00,00:00\n"
-           "4=\"night\",\"" + outOfBand + "\",\"\",1,22:00,06:00\n"
-           "5=\"last\",\"" + last + "\",\"-5\",1,11:00,13:00\n");
+           "1=\"first\",\"" +
+           first +
+           "\",\"-1\",0,00:00,00:00\n"
+           "2=\"missing\",\"" +
+           folder +
+           "missing\",\"\",0,00:00,00:00\n"
+           "3=\"folder\",\"" +
+           folder +
+           "\",\"\",0,00:00,00:00\n"
+           "4=\"night\",\"" +
+           outOfBand +
+           "\",\"\",1,22:00,06:00\n"
+           "5=\"last\",\"" +
+           last + "\",\"-5\",1,11:00,13:00\n");
   platform.now = {12, 0};
   auto window = Open();
   auto *spinner = Find<TUpDown>(*window, "UpDwnIntvl");
