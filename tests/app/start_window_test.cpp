@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 #include "config_editor/WindowCommon.h"
 #include "fake_platform.h"
+#include "recording_boxes.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,15 +22,10 @@
 using zarventa::WindowHandle;
 using zarventa::testing::FakeEvent;
 using zarventa::testing::FakePlatform;
+using zarventa::testing::RecordingBoxes;
 
 namespace {
 
-class RecordingBoxes : public zarventa::MessageBoxes {
-public:
-  void ShowError(QWidget *, const QString &text) override { errors.push_back(text); }
-  void ShowMessage(QWidget *, const QString &text) override { messages.push_back(text); }
-  std::vector<QString> errors, messages;
-};
 
 // Remembers what the window looked like at the moment of each launch, to check that
 // the run hides the window and disables "Config..." before it opens anything.

@@ -7,6 +7,7 @@
 #include "config_editor/UntCfgTree.h"
 #include "config_editor/UpDown.h"
 #include "fake_platform.h"
+#include "recording_boxes.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -37,17 +38,10 @@ using zarventa::TMyRec;
 using zarventa::WindowHandle;
 using zarventa::testing::FakeEvent;
 using zarventa::testing::FakePlatform;
+using zarventa::testing::RecordingBoxes;
 
 namespace {
 
-class RecordingBoxes : public zarventa::MessageBoxes {
-public:
-  void ShowError(QWidget *, const QString &text) override { errors.push_back(text.toStdString()); }
-  void ShowMessage(QWidget *, const QString &text) override {
-    messages.push_back(text.toStdString());
-  }
-  std::vector<std::string> errors, messages;
-};
 
 class ConfigWindowTest : public ::testing::Test {
 protected:
