@@ -2,16 +2,20 @@
 
 #include "platform/xdg_index.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIconEngine>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QPixmap>
 #include <QStringList>
 
 #include <optional>
 #include <string>
+#include <utility>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void InitZarventaIcons() {
@@ -25,6 +29,9 @@ namespace {
 // A picture larger than this is read scaled down: nothing shows an item's icon larger,
 // and a photograph taken as an item would otherwise be decoded in full.
 constexpr int LargestSide = 256;
+
+// A picture file up to this size is kept as read and decoded when first drawn.
+constexpr qint64 LargestDeferredFile = 256 * 1024;
 
 const QStringList &ImageSuffixes() {
   static const QStringList suffixes{"ico", "png", "svg",  "svgz", "xpm",
@@ -48,21 +55,11 @@ QIcon Resource(std::initializer_list<const char *> names) {
   return icon;
 }
 
-// The first image of an image or icon file; for an icon file all its sizes, since they
-// are the same picture. Null when the file cannot be read as an image.
-QIcon ImageFileIcon(const QString &path) {
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  if (suffix == QLatin1String("svg") || suffix == QLatin1String("svgz")) {
-    // The vector engine draws it sharp at every size, but only once it is known to parse.
-    QImageReader probe(path);
-    probe.setScaledSize(QSize(16, 16)); // whatever size the drawing claims
-    if (!probe.canRead() || probe.read().isNull())
-      return {};
-    return QIcon(path);
-  }
-
-  QImageReader reader(path);
-  const int count = suffix == QLatin1String("ico") ? qMax(1, reader.imageCount()) : 1;
+// The first image of a picture; for an icon file all its sizes, since they are the same
+// picture. Null when it cannot be read as an image.
+QIcon DecodePicture(QIODevice *device, const QByteArray &format, bool allImages) {
+  QImageReader reader(device, format);
+  const int count = allImages ? qMax(1, reader.imageCount()) : 1;
   QIcon icon;
   for (int i = 0; i < count; ++i) {
     if (i > 0 && !reader.jumpToImage(i))
@@ -76,6 +73,120 @@ QIcon ImageFileIcon(const QString &path) {
     icon.addPixmap(QPixmap::fromImage(image));
   }
   return icon;
+}
+
+// A picture file's icon from the bytes read by the lookup, decoded when it is first asked
+// for a picture: the window looks up every item as it opens but draws only the nodes in
+// view, and some formats (XPM above all) take far longer to decode than to read. Being
+// the bytes of the file at the lookup, a later change to the file does not reach it.
+class PictureEngine final : public QIconEngine {
+public:
+  PictureEngine(QByteArray bytes, QByteArray format, bool allImages, QSize vectorSize)
+      : bytes_(std::move(bytes)), format_(std::move(format)), allImages_(allImages),
+        vectorSize_(vectorSize) {}
+
+  void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
+             QIcon::State state) override {
+    if (IsVector())
+      painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    else
+      Decoded().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+
+  QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+    if (!IsVector())
+      return Decoded().actualSize(size, mode, state);
+    // A drawing fills the request, its proportions kept.
+    return vectorSize_.scaled(size, Qt::KeepAspectRatio);
+  }
+
+  QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+    if (!IsVector())
+      return Decoded().pixmap(size, 1.0, mode, state);
+    // Drawn sharp at each size asked for.
+    const QSize actual = actualSize(size, mode, state);
+    if (actual.isEmpty())
+      return {};
+    if (!decoded_.availableSizes().contains(actual)) {
+      QBuffer buffer(&bytes_);
+      buffer.open(QIODevice::ReadOnly);
+      QImageReader reader(&buffer, format_);
+      reader.setScaledSize(actual);
+      const QImage image = reader.read();
+      if (image.isNull())
+        return {};
+      decoded_.addPixmap(QPixmap::fromImage(image));
+    }
+    return decoded_.pixmap(actual, 1.0, mode, state);
+  }
+
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    return IsVector() ? QList<QSize>{} : Decoded().availableSizes(mode, state);
+  }
+
+  bool isNull() override { return false; } // the bytes were found readable
+  QString key() const override { return QStringLiteral("zarventa-picture"); }
+  QIconEngine *clone() const override { return new PictureEngine(*this); }
+
+private:
+  bool IsVector() const { return vectorSize_.isValid(); }
+
+  const QIcon &Decoded() {
+    if (decoded_.isNull() && !bytes_.isEmpty()) {
+      QBuffer buffer(&bytes_);
+      buffer.open(QIODevice::ReadOnly);
+      decoded_ = DecodePicture(&buffer, format_, allImages_);
+      buffer.close();
+      bytes_.clear();
+      // Readable at its head but broken further on: no picture of its own after all.
+      if (decoded_.isNull())
+        decoded_ = GenericIcon();
+    }
+    return decoded_;
+  }
+
+  QByteArray bytes_;
+  QByteArray format_;
+  bool allImages_;
+  QSize vectorSize_; // a drawing's own size; invalid for a raster picture
+  QIcon decoded_;
+};
+
+// The first image of an image or icon file. Null when the file cannot be read as an image.
+QIcon ImageFileIcon(const QString &path) {
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  const QByteArray format = suffix.toLatin1();
+  const bool vector = suffix == QLatin1String("svg") || suffix == QLatin1String("svgz");
+  const bool allImages = suffix == QLatin1String("ico");
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    return {};
+  QByteArray bytes = file.read(LargestDeferredFile + 1);
+  if (bytes.size() > LargestDeferredFile) {
+    // A large file (a photograph taken as an item) is decoded at once, scaled down,
+    // rather than kept whole until it is drawn.
+    if (!vector && file.seek(0))
+      return DecodePicture(&file, format, allImages);
+    bytes += file.readAll();
+  }
+  QSize vectorSize;
+  {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader probe(&buffer, format);
+    if (!probe.canRead())
+      return {};
+    if (vector) {
+      // A drawing is known to parse only once drawn; whatever size it claims.
+      vectorSize = probe.size();
+      probe.setScaledSize(QSize(16, 16));
+      if (probe.read().isNull())
+        return {};
+      if (vectorSize.isEmpty())
+        vectorSize = QSize(16, 16);
+    }
+  }
+  return QIcon(new PictureEngine(std::move(bytes), format, allImages, vectorSize));
 }
 
 QIcon ThemeIcon(const QString &name) {
@@ -120,8 +231,7 @@ struct OwnIcon {
   bool runsItself = false;
 };
 
-OwnIcon OwnIconOf(const XdgIndex &index, const QString &path) {
-  const QFileInfo file(path);
+OwnIcon OwnIconOf(const XdgIndex &index, const QString &path, const QFileInfo &file) {
   const QString suffix = file.suffix().toLower();
   if (suffix == QLatin1String("desktop")) {
     if (const std::optional<DesktopEntry> entry = XdgIndex::ReadDesktopEntry(LocalPath(path)))
@@ -173,9 +283,11 @@ QIcon GenericIcon() {
 }
 
 QIcon GetPrgIcon(const XdgIndex &index, const QString &path, bool takeAsExisting) {
-  if (!takeAsExisting && !QFileInfo(path).isFile())
+  // One look at the file serves the existence test and the executable test after it.
+  const QFileInfo file(path);
+  if (!takeAsExisting && !file.isFile())
     return MissingIcon();
-  const OwnIcon own = OwnIconOf(index, path);
+  const OwnIcon own = OwnIconOf(index, path, file);
   if (!own.icon.isNull())
     return own.icon;
   if (!own.runsItself) {

@@ -1,9 +1,13 @@
 #include "config_editor/ImageList.h"
 
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QTreeWidgetItem>
+
+#include <optional>
+#include <utility>
 
 // Q_INIT_RESOURCE must be used outside any namespace; the list needs its two images
 // without pulling in the icon lookup.
@@ -33,6 +37,52 @@ QIcon DrawAtListSize(const QIcon &icon) {
   return image;
 }
 
+// An image of the list: the icon as given, drawn at 16 x 16 the first time the image is
+// asked for a picture. A window of thousands of items only ever draws the nodes that come
+// into view, and the tree asks every node for its size alone; that answer needs no
+// drawing, as the image is 16 x 16 whatever it shows.
+class ListImageEngine final : public QIconEngine {
+public:
+  explicit ListImageEngine(QIcon source) : source_(std::move(source)) {}
+
+  void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
+             QIcon::State state) override {
+    Drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+
+  // As for one 16 x 16 picture: never enlarged, scaled down to a smaller request.
+  QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override {
+    QSize actual(ImageList::Side, ImageList::Side);
+    if (actual.width() > size.width() || actual.height() > size.height())
+      actual.scale(size, Qt::KeepAspectRatio);
+    return actual;
+  }
+
+  QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+    return Drawn().pixmap(size, 1.0, mode, state);
+  }
+
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    return Drawn().availableSizes(mode, state);
+  }
+
+  bool isNull() override { return false; } // a transparent square at the least
+  QString key() const override { return QStringLiteral("zarventa-list-image"); }
+  QIconEngine *clone() const override { return new ListImageEngine(*this); }
+
+private:
+  const QIcon &Drawn() {
+    if (!drawn_) {
+      drawn_ = DrawAtListSize(source_);
+      source_ = QIcon(); // the picture is all the list keeps
+    }
+    return *drawn_;
+  }
+
+  QIcon source_;
+  std::optional<QIcon> drawn_;
+};
+
 } // namespace
 
 ImageList::ImageList() {
@@ -47,7 +97,7 @@ int ImageList::Count() const {
 }
 
 int ImageList::Append(const QIcon &icon) {
-  images_.append(DrawAtListSize(icon));
+  images_.append(QIcon(new ListImageEngine(icon)));
   return Count() - 1;
 }
 

@@ -24,7 +24,8 @@ public:
 
   int Count() const;
 
-  // Draws `icon` at 16 x 16 into a new last image and returns its index.
+  // Appends `icon` as a new last image and returns its index. The image is drawn at
+  // 16 x 16 from `icon` the first time it is shown or asked for a picture.
   int Append(const QIcon &icon);
 
   // The image at `index`; a null icon when there is none.

@@ -97,24 +97,47 @@ std::vector<std::string> SplitList(const std::string &value) {
   return items;
 }
 
+std::string_view TrimView(std::string_view s) {
+  const auto begin = s.find_first_not_of(" \t");
+  if (begin == std::string_view::npos)
+    return {};
+  const auto end = s.find_last_not_of(" \t");
+  return s.substr(begin, end - begin + 1);
+}
+
 // The keys of one group of a desktop-entry-style file (first key wins, localised keys
 // skipped). Calls `onGroup` at each group header; stops when it returns false.
+// The file is read whole and its lines looked at in place: the icon lookup reads an entry
+// for every item the configuration window opens with, and most of an entry's lines are
+// translations to step over.
 template <typename OnGroup, typename OnKey>
 void ReadKeyFile(const std::string &path, OnGroup onGroup, OnKey onKey) {
   std::ifstream in(path, std::ios::binary);
   if (!in)
     return;
-  std::string line;
+  std::string data;
+  char chunk[16384];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+    data.append(chunk, static_cast<std::size_t>(in.gcount()));
+
+  const std::string_view text(data);
   bool wanted = false;
-  while (std::getline(in, line)) {
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos)
+      end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    start = end + 1;
     if (!line.empty() && line.back() == '\r')
-      line.pop_back();
-    const std::string t = Trim(line);
-    if (t.empty() || t[0] == '#')
+      line.remove_suffix(1);
+    const auto first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos || line[first] == '#')
       continue;
-    if (t[0] == '[') {
+    if (line[first] == '[') {
+      const std::string_view t = TrimView(line);
       const auto close = t.find(']');
-      const std::string group = t.substr(1, close == std::string::npos ? close : close - 1);
+      const std::string group(
+          t.substr(1, close == std::string_view::npos ? close : close - 1));
       int verdict = onGroup(group); // 1 read, 0 skip, -1 stop
       if (verdict < 0)
         return;
@@ -123,13 +146,14 @@ void ReadKeyFile(const std::string &path, OnGroup onGroup, OnKey onKey) {
     }
     if (!wanted)
       continue;
-    const auto eq = t.find('=');
-    if (eq == std::string::npos)
+    // The key first, as most lines are translations, skipped by their key alone.
+    const auto eq = line.find('=', first);
+    if (eq == std::string_view::npos)
       continue;
-    const std::string key = Trim(t.substr(0, eq));
-    if (key.empty() || key.find('[') != std::string::npos)
+    const std::string_view key = TrimView(line.substr(first, eq - first));
+    if (key.empty() || key.find('[') != std::string_view::npos)
       continue;
-    onKey(key, Trim(t.substr(eq + 1)));
+    onKey(std::string(key), std::string(TrimView(line.substr(eq + 1))));
   }
 }
 
