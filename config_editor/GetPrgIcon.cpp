@@ -161,14 +161,12 @@ QIcon ImageFileIcon(const QString &path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
     return {};
-  QByteArray bytes = file.read(LargestDeferredFile + 1);
-  if (bytes.size() > LargestDeferredFile) {
-    // A large file (a photograph taken as an item) is decoded at once, scaled down,
-    // rather than kept whole until it is drawn.
-    if (!vector && file.seek(0))
-      return DecodePicture(&file, format, allImages);
-    bytes += file.readAll();
-  }
+  // A large file (a photograph taken as an item) is decoded at once, scaled down, rather
+  // than kept whole until it is drawn.
+  if (!vector && file.size() > LargestDeferredFile)
+    return DecodePicture(&file, format, allImages);
+
+  QByteArray bytes = file.readAll();
   QSize vectorSize;
   {
     QBuffer buffer(&bytes);
