@@ -21,6 +21,7 @@ trap cleanup EXIT
 
 fail() {
   echo "FAIL ($case_name): $*" >&2
+  [ -s "$work/stderr" ] && { echo "--- Zarventa's standard error:" >&2; cat "$work/stderr" >&2; }
   [ -f "$E2E_LOG" ] && { echo "--- launch log:" >&2; cat "$E2E_LOG" >&2; }
   exit 1
 }
@@ -32,6 +33,8 @@ for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(tr -d '\n' <"$work/display")"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+# The server names its display before it is ready for every client: wait until it answers.
+for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 
 mkdir -p "$work/app" "$work/tools/sub dir"
 cp "$binary" "$work/app/Zarventa"
