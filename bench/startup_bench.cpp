@@ -1,6 +1,7 @@
 // Time from process start to the start window mapped on an X display, and the peak memory
 // of the idle window, for Zarventa and for a minimal Qt Widgets window of the same size.
-// Starts its own Xvfb; pass the two binaries with --zarventa=PATH --floor=PATH.
+// Starts its own Xvfb; pass the binaries with --zarventa=PATH --floor=PATH
+// --floor-controls=PATH (the same window with the start window's standard controls).
 #include <benchmark/benchmark.h>
 
 #include <X11/Xlib.h>
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <signal.h>
@@ -24,6 +26,7 @@ namespace {
 
 std::string g_zarventa;
 std::string g_floor;
+std::string g_floorControls;
 std::string g_appCopy; // Zarventa copied beside a configuration file of its own
 Display *g_display = nullptr;
 
@@ -70,8 +73,10 @@ void Measure(benchmark::State &state, const std::string &program) {
 
 void BM_ZarventaStartWindow(benchmark::State &state) { Measure(state, g_appCopy); }
 void BM_FloorQtWindow(benchmark::State &state) { Measure(state, g_floor); }
+void BM_FloorWithControls(benchmark::State &state) { Measure(state, g_floorControls); }
 
 BENCHMARK(BM_FloorQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_FloorWithControls)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_ZarventaStartWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
@@ -83,9 +88,12 @@ int main(int argc, char **argv) {
       g_zarventa = arg.substr(11);
     else if (arg.rfind("--floor=", 0) == 0)
       g_floor = arg.substr(8);
+    else if (arg.rfind("--floor-controls=", 0) == 0)
+      g_floorControls = arg.substr(17);
   }
-  if (g_zarventa.empty() || g_floor.empty()) {
-    std::fprintf(stderr, "usage: startup_bench --zarventa=PATH --floor=PATH\n");
+  if (g_zarventa.empty() || g_floor.empty() || g_floorControls.empty()) {
+    std::fprintf(stderr,
+                 "usage: startup_bench --zarventa=PATH --floor=PATH --floor-controls=PATH\n");
     return 2;
   }
 
@@ -106,7 +114,7 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "startup_bench: Xvfb did not start\n");
     return 1;
   }
-  const std::string display = ":" + std::string(number, strcspn(number, "\n"));
+  const std::string display = ":" + std::string(number, std::strcspn(number, "\n"));
   setenv("DISPLAY", display.c_str(), 1);
   unsetenv("QT_QPA_PLATFORM");
 
