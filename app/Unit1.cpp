@@ -20,7 +20,9 @@ using namespace zarventa;
 
 namespace {
 
-QString Utf8(const std::string &text) { return QString::fromStdString(text); }
+QString Utf8(const std::string &text) {
+  return QString::fromStdString(text);
+}
 
 // The timer is armed only for a wait that can fire: 0 would fire at once in Qt, and a
 // negative wait or one whose milliseconds leave the 32-bit range has no sensible count.
@@ -140,9 +142,13 @@ void TForm1::ReloadGroupList() {
   }
 }
 
-void TForm1::Timer1Timer() { RunGroup(); }
+void TForm1::Timer1Timer() {
+  RunGroup();
+}
 
-void TForm1::Button1Click() { RunGroup(); }
+void TForm1::Button1Click() {
+  RunGroup();
+}
 
 void TForm1::BtnCancelClick() {
   // The countdown does not resume once the user has asked for the configuration.

@@ -71,9 +71,15 @@ void Measure(benchmark::State &state, const std::string &program) {
   state.counters["peak_MiB"] = static_cast<double>(peakKiB) / 1024.0;
 }
 
-void BM_ZarventaStartWindow(benchmark::State &state) { Measure(state, g_appCopy); }
-void BM_FloorQtWindow(benchmark::State &state) { Measure(state, g_floor); }
-void BM_FloorWithControls(benchmark::State &state) { Measure(state, g_floorControls); }
+void BM_ZarventaStartWindow(benchmark::State &state) {
+  Measure(state, g_appCopy);
+}
+void BM_FloorQtWindow(benchmark::State &state) {
+  Measure(state, g_floor);
+}
+void BM_FloorWithControls(benchmark::State &state) {
+  Measure(state, g_floorControls);
+}
 
 BENCHMARK(BM_FloorQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_FloorWithControls)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -122,7 +128,8 @@ int main(int argc, char **argv) {
   XSelectInput(g_display, DefaultRootWindow(g_display), SubstructureNotifyMask);
 
   // Zarventa waits for the user when its wait is 0; give it a typical configuration.
-  const auto dir = std::filesystem::temp_directory_path() / ("zarventa-bench-" + std::to_string(getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("zarventa-bench-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   g_appCopy = (dir / "Zarventa").string();
   std::filesystem::copy_file(g_zarventa, g_appCopy);

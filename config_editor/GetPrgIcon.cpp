@@ -85,8 +85,7 @@ public:
       : bytes_(std::move(bytes)), format_(std::move(format)), allImages_(allImages),
         vectorSize_(vectorSize) {}
 
-  void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
-             QIcon::State state) override {
+  void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override {
     if (IsVector())
       painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
     else

@@ -45,8 +45,7 @@ class ListImageEngine final : public QIconEngine {
 public:
   explicit ListImageEngine(QIcon source) : source_(std::move(source)) {}
 
-  void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
-             QIcon::State state) override {
+  void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override {
     Drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
   }
 

@@ -136,8 +136,7 @@ void ReadKeyFile(const std::string &path, OnGroup onGroup, OnKey onKey) {
     if (line[first] == '[') {
       const std::string_view t = TrimView(line);
       const auto close = t.find(']');
-      const std::string group(
-          t.substr(1, close == std::string_view::npos ? close : close - 1));
+      const std::string group(t.substr(1, close == std::string_view::npos ? close : close - 1));
       int verdict = onGroup(group); // 1 read, 0 skip, -1 stop
       if (verdict < 0)
         return;

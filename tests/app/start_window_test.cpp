@@ -26,7 +26,6 @@ using zarventa::testing::RecordingBoxes;
 
 namespace {
 
-
 // Remembers what the window looked like at the moment of each launch, to check that
 // the run hides the window and disables "Config..." before it opens anything.
 class ObservingPlatform : public FakePlatform {
@@ -35,8 +34,7 @@ public:
     bool visible, timerActive, configEnabled;
   };
   void Open(WindowHandle owner, const std::string &verb, const std::string &file,
-            const std::string &parameters, const std::string &directory,
-            int showCommand) override {
+            const std::string &parameters, const std::string &directory, int showCommand) override {
     if (form)
       seen.push_back({form->isVisible(), form->Timer1->isActive(), form->BtnCancel->isEnabled()});
     FakePlatform::Open(owner, verb, file, parameters, directory, showCommand);

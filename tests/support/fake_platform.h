@@ -24,8 +24,7 @@ struct FakeEvent {
 class FakePlatform : public Platform {
 public:
   void Open(WindowHandle owner, const std::string &verb, const std::string &file,
-            const std::string &parameters, const std::string &directory,
-            int showCommand) override {
+            const std::string &parameters, const std::string &directory, int showCommand) override {
     FakeEvent e;
     e.kind = FakeEvent::Launch;
     e.owner = owner;

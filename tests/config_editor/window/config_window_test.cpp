@@ -42,7 +42,6 @@ using zarventa::testing::RecordingBoxes;
 
 namespace {
 
-
 class ConfigWindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
