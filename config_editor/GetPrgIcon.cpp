@@ -231,7 +231,7 @@ struct OwnIcon {
 OwnIcon OwnIconOf(const XdgIndex &index, const QString &path, const QFileInfo &file) {
   const QString suffix = file.suffix().toLower();
   if (suffix == QLatin1String("desktop")) {
-    if (const std::optional<DesktopEntry> entry = XdgIndex::ReadDesktopEntry(LocalPath(path)))
+    if (const std::optional<DesktopEntry> entry = index.ReadEntry(LocalPath(path)))
       return {EntryIcon(entry->Icon), true};
     return {};
   }

@@ -156,11 +156,49 @@ void ReadKeyFile(const std::string &path, OnGroup onGroup, OnKey onKey) {
   }
 }
 
-bool ExecutableAvailable(const std::string &program) {
-  if (program.find('/') == std::string::npos)
-    return FindOnPath(program).has_value();
+// A TryExec value that names a path rather than a program on PATH.
+bool ExecutableAt(const std::string &program) {
   return ::access(program.c_str(), X_OK) == 0 && fs::is_regular_file(program);
 }
+
+// Where each bare TryExec name was found along PATH, remembered for the index's life: a
+// search costs a failed lookup in nearly every PATH folder, and the configuration window
+// reads the same entries for many items. A remembered folder is looked at again, so a
+// program removed since is noticed; only one installed since in a folder searched
+// before is missed.
+class PathPrograms {
+public:
+  PathPrograms() {
+    const char *path = std::getenv("PATH");
+    const std::string list = path ? path : "/usr/local/bin:/usr/bin:/bin";
+    for (std::size_t begin = 0;;) {
+      const std::size_t end = list.find(':', begin);
+      folders_.push_back(list.substr(begin, end == std::string::npos ? end : end - begin));
+      if (end == std::string::npos)
+        break;
+      begin = end + 1;
+    }
+  }
+
+  // As FindOnPath(name).has_value().
+  bool Has(const std::string &name) {
+    const std::lock_guard lock(mutex_);
+    const auto it = foundIn_.try_emplace(name, 0).first;
+    // The folders before the remembered one did not hold the program.
+    for (std::size_t i = it->second; i < folders_.size(); ++i)
+      if (FindOnPath(name, folders_[i])) {
+        it->second = i;
+        return true;
+      }
+    it->second = folders_.size();
+    return false;
+  }
+
+private:
+  std::vector<std::string> folders_;
+  std::mutex mutex_;
+  std::unordered_map<std::string, std::size_t> foundIn_; // PATH index; past the end: nowhere
+};
 
 std::string Canonical(const std::string &path) {
   std::error_code ec;
@@ -212,12 +250,56 @@ bool Contains(const std::vector<std::string> &v, const std::string &s) {
   return std::find(v.begin(), v.end(), s) != v.end();
 }
 
+// `available` tells whether a bare TryExec name is a program on PATH.
+template <typename Available>
+std::optional<DesktopEntry> ParseDesktopEntry(const std::string &path, Available available) {
+  std::map<std::string, std::string> keys;
+  bool seenEntryGroup = false;
+  ReadKeyFile(
+      path,
+      [&](const std::string &group) {
+        if (seenEntryGroup)
+          return -1; // only the first [Desktop Entry] group counts
+        seenEntryGroup = group == "Desktop Entry";
+        return seenEntryGroup ? 1 : 0;
+      },
+      [&](const std::string &key, const std::string &value) { keys.emplace(key, value); });
+
+  auto value = [&](const char *key) {
+    const auto it = keys.find(key);
+    return it == keys.end() ? std::string() : UnescapeValue(it->second);
+  };
+  if (value("Type") != "Application" || value("Hidden") == "true")
+    return std::nullopt;
+  DesktopEntry entry;
+  entry.FilePath = path;
+  entry.DesktopId = fs::path(path).filename().string();
+  entry.Name = value("Name");
+  entry.Exec = value("Exec");
+  entry.Icon = value("Icon");
+  entry.WorkingDir = value("Path");
+  entry.Terminal = value("Terminal") == "true";
+  for (std::string &type : SplitList(keys.count("MimeType") ? keys["MimeType"] : ""))
+    entry.MimeTypes.push_back(Lower(type));
+  if (entry.Exec.empty())
+    return std::nullopt;
+  // An entry whose TryExec program is not installed is to be ignored.
+  if (const std::string tryExec = value("TryExec");
+      !tryExec.empty() &&
+      !(tryExec.find('/') == std::string::npos ? available(tryExec) : ExecutableAt(tryExec)))
+    return std::nullopt;
+  return entry;
+}
+
 } // namespace
 
 struct XdgIndex::Data {
   std::vector<std::string> ids; // installed desktop IDs, data folders' precedence order
   std::unordered_map<std::string, std::optional<DesktopEntry>> entries; // nullopt: hidden
   std::vector<AppsList> lists; // mimeapps.list files in lookup order
+
+  std::once_flag pathOnce;
+  std::optional<PathPrograms> pathPrograms;
 
   std::once_flag programsOnce;
   std::unordered_map<std::string, std::string> programToId; // canonical program -> ID
@@ -288,7 +370,7 @@ XdgIndex::XdgIndex() : d_(std::make_unique<Data>()) {
       std::replace(id.begin(), id.end(), '/', '-');
       if (d_->entries.count(id)) // a folder of higher precedence already has it
         continue;
-      std::optional<DesktopEntry> entry = ReadDesktopEntry(file.string());
+      std::optional<DesktopEntry> entry = ReadEntry(file.string());
       if (entry)
         entry->DesktopId = id;
       d_->entries.emplace(id, std::move(entry));
@@ -369,41 +451,15 @@ std::optional<DesktopEntry> XdgIndex::EntryRunning(const std::string &executable
 }
 
 std::optional<DesktopEntry> XdgIndex::ReadDesktopEntry(const std::string &path) {
-  std::map<std::string, std::string> keys;
-  bool seenEntryGroup = false;
-  ReadKeyFile(
-      path,
-      [&](const std::string &group) {
-        if (seenEntryGroup)
-          return -1; // only the first [Desktop Entry] group counts
-        seenEntryGroup = group == "Desktop Entry";
-        return seenEntryGroup ? 1 : 0;
-      },
-      [&](const std::string &key, const std::string &value) { keys.emplace(key, value); });
+  return ParseDesktopEntry(path,
+                           [](const std::string &name) { return FindOnPath(name).has_value(); });
+}
 
-  auto value = [&](const char *key) {
-    const auto it = keys.find(key);
-    return it == keys.end() ? std::string() : UnescapeValue(it->second);
-  };
-  if (value("Type") != "Application" || value("Hidden") == "true")
-    return std::nullopt;
-  DesktopEntry entry;
-  entry.FilePath = path;
-  entry.DesktopId = fs::path(path).filename().string();
-  entry.Name = value("Name");
-  entry.Exec = value("Exec");
-  entry.Icon = value("Icon");
-  entry.WorkingDir = value("Path");
-  entry.Terminal = value("Terminal") == "true";
-  for (std::string &type : SplitList(keys.count("MimeType") ? keys["MimeType"] : ""))
-    entry.MimeTypes.push_back(Lower(type));
-  if (entry.Exec.empty())
-    return std::nullopt;
-  // An entry whose TryExec program is not installed is to be ignored.
-  if (const std::string tryExec = value("TryExec");
-      !tryExec.empty() && !ExecutableAvailable(tryExec))
-    return std::nullopt;
-  return entry;
+std::optional<DesktopEntry> XdgIndex::ReadEntry(const std::string &path) const {
+  return ParseDesktopEntry(path, [this](const std::string &name) {
+    std::call_once(d_->pathOnce, [this] { d_->pathPrograms.emplace(); });
+    return d_->pathPrograms->Has(name);
+  });
 }
 
 std::vector<std::string> ExecArguments(const DesktopEntry &entry,

@@ -44,6 +44,11 @@ public:
   // Parses one .desktop file; nothing when it is not a valid Application entry.
   static std::optional<DesktopEntry> ReadDesktopEntry(const std::string &path);
 
+  // The same, with where each bare TryExec name was found on PATH remembered by this
+  // index: far cheaper when many entries are read, blind only to a program installed
+  // after the index first looked for it.
+  std::optional<DesktopEntry> ReadEntry(const std::string &path) const;
+
   // The installed entry with this desktop ID (the first one in the data folders).
   std::optional<DesktopEntry> EntryById(const std::string &desktopId) const;
 

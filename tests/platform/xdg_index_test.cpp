@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 namespace zarventa {
 namespace {
 
@@ -56,6 +59,41 @@ TEST(ReadDesktopEntry, RefusesWhatIsNoLaunchableApplication) {
   EXPECT_FALSE(XdgIndex::ReadDesktopEntry(t / "missing.desktop"));
   EXPECT_TRUE(
       XdgIndex::ReadDesktopEntry(t.Write("ok.desktop", Entry("/bin/true", "", "TryExec=sh\n"))));
+}
+
+// The index remembers where it found each TryExec program; what it answers must still be
+// what a search along PATH answers, also after the program moves or goes.
+TEST(ReadEntry, TryExecOfABareNameAsTheSearchAlongPath) {
+  TempTree t;
+  const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", (t.Folder("a") + ":" + t.Folder("b")).c_str(), 1);
+  t.Write("a/zv-tool", "#!/bin/sh\n", true);
+  t.Write("a/zv-later", "not runnable\n"); // the folder after it decides
+  t.Write("b/zv-later", "#!/bin/sh\n", true);
+  t.Folder("a/zv-folder");
+  t.Write("b/zv-text", "not runnable\n");
+  auto entryTrying = [&](const std::string &name) {
+    return t.Write("apps/" + name + ".desktop", Entry("/bin/true", "", "TryExec=" + name + "\n"));
+  };
+  const XdgIndex index;
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"zv-tool", true},  {"zv-later", true}, {"zv-folder", false},
+      {"zv-text", false}, {"zv-none", false},
+  };
+  for (int round = 0; round < 2; ++round) // the second round answers from what was found
+    for (const auto &[name, installed] : cases) {
+      const std::string file = entryTrying(name);
+      EXPECT_EQ(index.ReadEntry(file).has_value(), installed) << name << " round " << round;
+      EXPECT_EQ(XdgIndex::ReadDesktopEntry(file).has_value(), installed) << name;
+    }
+
+  std::filesystem::rename(t / "a/zv-tool", t / "b/zv-tool");
+  EXPECT_TRUE(index.ReadEntry(entryTrying("zv-tool"))) << "moved to a later folder";
+  std::filesystem::remove(t / "b/zv-tool");
+  EXPECT_FALSE(index.ReadEntry(entryTrying("zv-tool"))) << "removed";
+  EXPECT_TRUE(index.ReadEntry(
+      t.Write("apps/abs.desktop", Entry("/bin/true", "", "TryExec=" + (t / "b/zv-later") + "\n"))));
+  setenv("PATH", savedPath.c_str(), 1);
 }
 
 // ---- Exec lines ----------------------------------------------------------------
