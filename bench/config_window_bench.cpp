@@ -140,22 +140,11 @@ void BM_FloorTree(benchmark::State &state) {
     tree->header()->setStretchLastSection(false);
     tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     tree->setUpdatesEnabled(false);
-    const zarventa::ConfigReader reader(ini);
-    const std::int32_t last = reader.LastGroupIndex(reader.ReadInteger("Config", "Grp_Count", -1));
-    for (std::int32_t g = 0; g <= last; ++g) {
-      const std::string index = std::to_string(g);
-      auto *group = new QTreeWidgetItem(QStringList{
-          QString::fromStdString(reader.ReadString("GroupName", index, "Group" + index))});
-      const std::string section = "Group" + index;
-      const std::int64_t count = std::min<std::int64_t>(reader.ReadInteger(section, "Prg_Count", 0),
-                                                        reader.HighestNumberedKey(section));
-      for (std::int64_t i = 1; i <= count; ++i) {
-        const std::string line = reader.ReadString(section, std::to_string(i), "");
-        if (line.empty())
-          continue;
-        const zarventa::TMyRec rec = zarventa::RecordFromFields(zarventa::SplitItemLine(line));
+    const zarventa::Configuration config = zarventa::ReadConfiguration(zarventa::ConfigReader(ini));
+    for (const zarventa::SavedGroup &saved : config.Groups) {
+      auto *group = new QTreeWidgetItem(QStringList{QString::fromStdString(saved.Name)});
+      for (const zarventa::TMyRec &rec : saved.Items)
         group->addChild(new QTreeWidgetItem(QStringList{QString::fromStdString(rec.Title)}));
-      }
       tree->addTopLevelItem(group);
     }
     tree->setUpdatesEnabled(true);

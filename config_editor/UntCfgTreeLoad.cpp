@@ -5,6 +5,7 @@
 #include "config_editor/GetPrgIcon.h"
 #include "config_editor/RightEdit.h"
 #include "config_editor/UpDown.h"
+#include "launch/config_file.h"
 #include "launch/launch_run.h"
 #include "launch/platform.h"
 
@@ -116,26 +117,18 @@ void TFrmConfigTree::FormCreate() {
       FGrpCount = 0;
       return;
     }
-    const ConfigReader reader(iniPath);
-    RightEditWait->setText(QString::number(reader.ReadInteger("Config", "Wait", 5)));
-    FGrpCount = reader.ReadInteger("Config", "Grp_Count", -1);
-    // A hand-edited count far beyond the groups the file holds stops at the last one
-    // it mentions, and the window then counts only the groups it shows.
-    const std::int32_t lastGroup = reader.LastGroupIndex(FGrpCount);
-    for (std::int32_t g = 0; g <= lastGroup; ++g) {
-      const std::string index = std::to_string(g);
+    // The reads of the file, in their order and with their defaults, are the core's; a
+    // hand-edited count far beyond the groups the file holds is already cut there, and
+    // the window counts only the groups it shows.
+    const Configuration config = ReadConfiguration(ConfigReader(iniPath));
+    RightEditWait->setText(QString::number(config.Wait));
+    FGrpCount = config.GrpCount;
+    for (const SavedGroup &saved : config.Groups) {
       auto group = std::make_unique<QTreeWidgetItem>();
-      group->setText(0, Utf8(reader.ReadString("GroupName", index, "Group" + index)));
+      group->setText(0, Utf8(saved.Name));
       ImageList1.SetImage(group.get(), ImageList::GroupImage);
-
-      const std::string section = "Group" + index;
-      const std::int64_t count = std::min<std::int64_t>(reader.ReadInteger(section, "Prg_Count", 0),
-                                                        reader.HighestNumberedKey(section));
-      for (std::int64_t i = 1; i <= count; ++i) {
-        const std::string line = reader.ReadString(section, std::to_string(i), "");
-        if (line.empty())
-          continue;
-        auto *node = new TItemNode(RecordFromFields(SplitItemLine(line)));
+      for (const TMyRec &rec : saved.Items) {
+        auto *node = new TItemNode(rec);
         node->setText(0, Utf8(node->Rec.Title));
         group->addChild(node);
         ImageList1.SetImage(node, ImageList::ItemImage);
@@ -144,10 +137,8 @@ void TFrmConfigTree::FormCreate() {
       // Added with its items in one step, so the view hears of each group once.
       TreeView1->addTopLevelItem(group.release());
     }
-    if (lastGroup < FGrpCount)
-      FGrpCount = lastGroup;
-    FStrtGrp = reader.ReadInteger("Config", "StrtGrp", 0);
-    UpDwnIntvl->SetPosition(reader.ReadInteger("Config", "Intval", 0));
+    FStrtGrp = config.StrtGrp;
+    UpDwnIntvl->SetPosition(config.Intval);
   });
 
   if (TreeView1->topLevelItemCount() == 0) {
