@@ -111,7 +111,7 @@ int main(int argc, char **argv) {
   if (xvfb == 0) {
     dup2(fds[1], 3);
     execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-           static_cast<char *>(nullptr));
+           "-noreset", static_cast<char *>(nullptr));
     _exit(127);
   }
   close(fds[1]);

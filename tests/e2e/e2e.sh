@@ -22,19 +22,26 @@ trap cleanup EXIT
 fail() {
   echo "FAIL ($case_name): $*" >&2
   [ -s "$work/stderr" ] && { echo "--- Zarventa's standard error:" >&2; cat "$work/stderr" >&2; }
+  if [ -n "$xvfb_pid" ] && ! kill -0 "$xvfb_pid" 2>/dev/null; then
+    echo "--- the virtual display $DISPLAY has died:" >&2
+    cat "$work/xvfb.log" >&2
+  fi
   [ -f "$E2E_LOG" ] && { echo "--- launch log:" >&2; cat "$E2E_LOG" >&2; }
   exit 1
 }
 
-# A display of our own, chosen by the server, so cases can run side by side.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+# A display of our own, chosen by the server, so cases can run side by side. -noreset:
+# by default the server resets when its last client leaves, and a client that connects
+# during the reset (the program, right after our readiness probe) is refused.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
+  2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(tr -d '\n' <"$work/display")"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-# The server names its display before it is ready for every client: wait until it answers.
 for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+xdpyinfo >/dev/null 2>&1 || fail "the virtual display $DISPLAY does not answer"
 
 mkdir -p "$work/app" "$work/tools/sub dir"
 cp "$binary" "$work/app/Zarventa"
