@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                   R"("Editor","C:\Apps\Edit\edit.exe","/n ""C:\Notes\to do.txt""",1,08:00,12:00)",
                   {"Editor", R"(C:\Apps\Edit\edit.exe)", R"(/n "C:\Notes\to do.txt")", "1", "08:00",
                    "12:00"}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 TEST(ItemLine, ComposedLineSplitsBackToTheSameRecord) {
   const std::vector<TMyRec> records = {
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
         IntCase{"BlankBefore0x", " 0x1E", 5}, IntCase{"TrailingBlank", "12 ", 5},
         IntCase{"TabIsNotABlank", "\t12", 5}, IntCase{"InnerBlank", "1 2", 5},
         IntCase{"StrayHexLetter", "$1G", 5}, IntCase{"FullWidthDigits", "１２", 5}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 // ---------------------------------------------------------------------------------
 // File name
@@ -495,7 +495,7 @@ INSTANTIATE_TEST_SUITE_P(
                               }},
                       Refusal{"FolderRefusesNewFiles",
                               [](const fs::path &) { return fs::path("/proc/Zarventa.ini"); }}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 // The disk fills up in the middle of the write: the file size limit makes write() fail.
 TEST_F(Save, DiskFullMidWriteKeepsOldFileAndLeavesNoTemporary) {

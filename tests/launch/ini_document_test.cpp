@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"ShiftJisHalfWidthKatakana", "[S]\nk=\xB1\xB2\n", "S", "k", "ｱｲ"},
         ReadCase{"Utf16OddTrailingByte", std::string("\xFF\xFE[\0S\0]\0\n\0k\0=\0a\0b", 17), "S",
                  "k", "a\xEF\xBF\xBD"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 struct WriteCase {
   const char *name;
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "[S]\r\nk=\x83\x4F\r\nj=\x95\x5C\r\n"},
         WriteCase{"ShiftJisThatCannotHoldItBecomesUtf8", "[S]\r\nk=\x83\x4F\r\n", "S", "j", "🙂",
                   "[S]\r\nk=グ\r\nj=🙂\r\n"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 TEST(IniDocumentEncoding, DetectedFromTheBytes) {
   EXPECT_EQ(IniDocument("").Encoding(), IniEncoding::Utf8);

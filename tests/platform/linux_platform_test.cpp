@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArgvCase{"NoShell",
                  "$HOME `id` ; touch pwned *",
                  {"$HOME", "`id`", ";", "touch", "pwned", "*"}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 TEST(LinuxOpen, WorkingFolderGivenOrOursWhenItIsMissing) {
   TempTree t;

@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WordsCase{"DoubledQuotesJoinNotEscape", "\"say \"\"hi\"\"\"", {"say hi"}},
                       WordsCase{"EmptyQuotesMakeEmptyWords", "a \"\" '' b", {"a", "", "", "b"}},
                       WordsCase{"LoneEmptyQuotes", "\"\"", {""}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Backslashes, SplitShellWordsTable,
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         WordsCase{"LiteralInSingleQuotes", "'a\\'", {"a\\"}},
         WordsCase{"NewlineContinuation", "ab\\\ncd", {"abcd"}},
         WordsCase{"TrailingBackslashStays", "ab\\", {"ab\\"}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     NothingEvaluated, SplitShellWordsTable,
@@ -56,12 +56,12 @@ INSTANTIATE_TEST_SUITE_P(
                       WordsCase{
                           "Operators", "a;b | c && d > e", {"a;b", "|", "c", "&&", "d", ">", "e"}},
                       WordsCase{"HashIsNoComment", "#a b", {"#a", "b"}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(UnclosedQuotes, SplitShellWordsTable,
                          ::testing::Values(WordsCase{"DoubleRunsToTheEnd", "a \"b c", {"a", "b c"}},
                                            WordsCase{"SingleRunsToTheEnd", "a 'b c", {"a", "b c"}}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace zarventa

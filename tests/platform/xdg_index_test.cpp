@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExecCase{"Percent", "tool 100%% %%f", {}, {"tool", "100%", "%f"}},
         ExecCase{"DeprecatedRemoved", "tool %d %D %n %N %v %m x", {}, {"tool", "x"}},
         ExecCase{"NoCodeFilesAppended", "tool -v", {"a"}, {"tool", "-v", "a"}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Quoting, ExecArgumentsTable,
                          ::testing::Values(ExecCase{"QuotedProgram",
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Quoting, ExecArgumentsTable,
                                                     {"/d/a b;$(id).txt"},
                                                     {"tool", "/d/a b;$(id).txt"}},
                                            ExecCase{"OnlyFieldCodes", "%f", {}, {}}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &row) { return std::string(row.param.name); });
 
 // ---- default applications ------------------------------------------------------
 

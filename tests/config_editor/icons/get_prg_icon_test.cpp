@@ -285,7 +285,7 @@ TEST_P(GetPrgIconCases, ShowsTheExpectedPicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chain, GetPrgIconCases, ::testing::ValuesIn(kCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(GetPrgIconTest, OwnPicturesAreDistinct) {
   // Otherwise the table could not tell the chain's steps apart.

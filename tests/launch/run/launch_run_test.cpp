@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BandCase{"JustBeforeEnd", "1", "22:00", "06:00", "05:59", true},
                       BandCase{"AtEndIsOutside", "1", "22:00", "06:00", "06:00", false},
                       BandCase{"Noon", "1", "22:00", "06:00", "12:00", false}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     WithinADay, InTermTable,
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BandCase{"OneMinuteBandAtItsMinute", "1", "12:00", "12:00", "12:00", true},
                       BandCase{"OneMinuteBandBefore", "1", "12:00", "12:00", "11:59", false},
                       BandCase{"OneMinuteBandAfter", "1", "12:00", "12:00", "12:01", false}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Oddities, InTermTable,
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         BandCase{"OneDigitStartBandSkipsNoon", "1", "9:00", "10:00", "12:00", false},
         // A shorter text that begins the longer one is the smaller.
         BandCase{"PrefixIsSmaller", "1", "12:00", "12:00x", "12:00", true}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 // ---- working folder and the launch step ----------------------------------------
 
