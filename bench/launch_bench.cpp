@@ -78,8 +78,8 @@ void ReapAll() {
 double ChildrenCpuMs() {
   rusage ru{};
   getrusage(RUSAGE_CHILDREN, &ru);
-  return (ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1e3 +
-         (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e3;
+  return static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1e3 +
+         static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e3;
 }
 
 // CPU time of the processes a benchmark started (the launched programs included, as
