@@ -133,7 +133,7 @@ void BM_Executables1000_WithIndex(benchmark::State &state) {
     for (const QString &path : files->executables)
       Draw(GetPrgIcon(fresh, path, false));
   }
-  state.counters["files"] = files->executables.size();
+  state.counters["files"] = static_cast<double>(files->executables.size());
 }
 
 // Its peer: the same programs' theme icons by file name, the least any lookup must do.
@@ -141,7 +141,7 @@ void BM_Executables1000_ThemeNameOnly(benchmark::State &state) {
   for (auto _ : state)
     for (const QString &path : files->executables)
       Draw(QIcon::fromTheme(QFileInfo(path).fileName()));
-  state.counters["files"] = files->executables.size();
+  state.counters["files"] = static_cast<double>(files->executables.size());
 }
 
 void BM_IndexBuild(benchmark::State &state) {
