@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Fails when a layer includes what it must not: the core (launch/) stays free of Qt and of
+# every other folder of ours; platform/ never reaches up into a window.
+# Usage: check_layers.sh <source root>
+set -euo pipefail
+root=${1:?source root}
+status=0
+
+offend() { # <what> <grep output>
+  if [ -n "$2" ]; then
+    echo "layering: $1:" >&2
+    echo "$2" >&2
+    status=1
+  fi
+}
+
+includes() { # <folder>: every #include line of its sources, as file:line:text
+  grep -HnE '^[[:space:]]*#[[:space:]]*include' "$root/$1"/*.h "$root/$1"/*.cpp 2>/dev/null || true
+}
+
+core=$(includes launch)
+offend "launch/ includes Qt" "$(grep -E '#[[:space:]]*include[[:space:]]*<(Q|qt)' <<<"$core" || true)"
+offend "launch/ includes something outside launch/" \
+  "$(grep -E '#[[:space:]]*include[[:space:]]*"' <<<"$core" | grep -vE '#[[:space:]]*include[[:space:]]*"launch/' || true)"
+
+platform=$(includes platform)
+offend "platform/ includes a window header" \
+  "$(grep -E '#[[:space:]]*include[[:space:]]*("(app|config_editor|ui_common)/|<(QtWidgets|QtGui)/|<Q(Widget|Dialog|MainWindow|Application|Icon|Pixmap|Image)\b)' <<<"$platform" || true)"
+
+exit $status
