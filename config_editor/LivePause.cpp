@@ -87,9 +87,21 @@ std::string LivePause::ExecutableFolder() {
 }
 
 bool LivePause::eventFilter(QObject *watched, QEvent *event) {
-  if (IsUserInput(watched, *event))
-    return true;
-  return QObject::eventFilter(watched, event);
+  if (!IsUserInput(watched, *event))
+    return QObject::eventFilter(watched, event);
+  // Accepted input travels no further up to the parents; a close or a drag must be
+  // refused instead, or the window would close, or the drag look welcome, all the same.
+  switch (event->type()) {
+  case QEvent::Close:
+  case QEvent::DragEnter:
+  case QEvent::DragMove:
+  case QEvent::Drop:
+    event->ignore();
+    break;
+  default:
+    event->accept();
+  }
+  return true;
 }
 
 } // namespace zarventa
