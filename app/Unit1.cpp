@@ -102,6 +102,10 @@ void TForm1::keyPressEvent(QKeyEvent *event) {
     event->accept();
     return;
   }
+  if (PressFocusedButton(*this, *event)) {
+    event->accept();
+    return;
+  }
   QDialog::keyPressEvent(event);
 }
 

@@ -249,6 +249,10 @@ void TFrmConfigTree::keyPressEvent(QKeyEvent *event) {
     event->accept();
     return;
   }
+  if (zarventa::PressFocusedButton(*this, *event)) {
+    event->accept();
+    return;
+  }
   QDialog::keyPressEvent(event);
 }
 

@@ -125,7 +125,8 @@ private:
   void SetTabOrder();
   void ConnectHandlers();
   void ShowGroupMode(QTreeWidgetItem *node);
-  void ShowItemMode(QTreeWidgetItem *node);
+  // `reportTimes`: show the box for a stored time that is no time of day.
+  void ShowItemMode(QTreeWidgetItem *node, bool reportTimes);
   // The save from the window's state; shows the refusal and gives false when it fails.
   bool SaveToFile();
   // Runs a handler's body; a failure inside it goes to the standard error box instead
@@ -139,4 +140,5 @@ private:
   OpenDialogRunner FOpenDialogRunner;
   std::int32_t FStrtGrp = 0;  // index of the default start group
   std::int32_t FGrpCount = 0; // index of the last group: group nodes minus one
+  bool FReportTimes = false;  // the next refresh is that of a new selection
 };

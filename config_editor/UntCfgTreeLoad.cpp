@@ -3,6 +3,7 @@
 #include "config_editor/UntCfgTree.h"
 
 #include "config_editor/GetPrgIcon.h"
+#include "config_editor/LivePause.h"
 #include "config_editor/RightEdit.h"
 #include "config_editor/UpDown.h"
 #include "launch/config_file.h"
@@ -21,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 using namespace zarventa;
 
@@ -160,18 +162,22 @@ void TFrmConfigTree::FormCreate() {
 }
 
 void TFrmConfigTree::TreeView1Change() {
+  // A click selects on the press and clicks on the release: only the refresh of a new
+  // selection reports an unreadable time, so that one click shows one box.
+  FReportTimes = true;
   TreeView1Click();
 }
 
 void TFrmConfigTree::TreeView1Click() {
+  const bool reportTimes = std::exchange(FReportTimes, false);
   QTreeWidgetItem *node = TreeView1->currentItem();
   if (node == nullptr)
     return;
-  Guarded([this, node] {
+  Guarded([this, node, reportTimes] {
     if (node->parent() == nullptr)
       ShowGroupMode(node);
     else
-      ShowItemMode(node);
+      ShowItemMode(node, reportTimes);
   });
 }
 
@@ -187,12 +193,10 @@ void TFrmConfigTree::ShowGroupMode(QTreeWidgetItem *node) {
   ChkDef->setChecked(TreeView1->indexOfTopLevelItem(node) == FStrtGrp);
 }
 
-void TFrmConfigTree::ShowItemMode(QTreeWidgetItem *node) {
+void TFrmConfigTree::ShowItemMode(QTreeWidgetItem *node, bool reportTimes) {
   const TMyRec *rec = RecordOf(node);
   if (rec == nullptr)
     return;
-  // The steps run in this order so that a band end that is no time of day leaves the
-  // steps after it undone, with their earlier state on the screen.
   TreeView1->setDragEnabled(true);
   ShowControls({Label1, EdtIntval, UpDwnIntvl, ChkDef, BtnAddChild}, false);
   ShowControls({LblCmdLin, EdtCmdLin, LblPath, EdtPath, ChkTerm, TimePicker1, TimePicker2,
@@ -203,14 +207,15 @@ void TFrmConfigTree::ShowItemMode(QTreeWidgetItem *node) {
   EdtPath->setProperty("hint", EdtPath->text());
   EdtPath->setToolTip(EdtPath->text());
   EdtCmdLin->setText(Utf8(rec->CmdLin));
+  // A stored time that is no time of day shows as 00:00 and the refresh goes on, so that
+  // nothing of the previous item stays on the panel; the box names the first such text.
+  std::optional<QString> unreadable;
   for (auto [picker, stored] :
        {std::pair{TimePicker1, &rec->TermStart}, std::pair{TimePicker2, &rec->TermEnd}}) {
     const std::optional<QTime> time = TimeOfDay(Utf8(*stored));
-    if (!time) {
-      FBoxes.ShowError(this, QStringLiteral("'%1' は時刻ではありません").arg(Utf8(*stored)));
-      return;
-    }
-    picker->setTime(*time);
+    if (!time && !unreadable)
+      unreadable = Utf8(*stored);
+    picker->setTime(time.value_or(QTime(0, 0)));
   }
   LblKara->setText(QStringLiteral("～"));
   LblKara->adjustSize();
@@ -219,6 +224,8 @@ void TFrmConfigTree::ShowItemMode(QTreeWidgetItem *node) {
   TimePicker2->setEnabled(ChkTerm->isChecked());
   const QIcon icon = GetPrgIcon(FXdg, EdtPath->text(), false);
   ImgIcon->setPixmap(icon.pixmap(QSize(32, 32), 1.0));
+  if (unreadable && reportTimes)
+    FBoxes.ShowError(this, QStringLiteral("'%1' は時刻ではありません").arg(*unreadable));
 }
 
 bool TFrmConfigTree::SaveToFile() {
@@ -273,6 +280,7 @@ void TFrmConfigTree::BtnDoTestClick() {
       if (const TMyRec *rec = RecordOf(node->child(i)))
         items.push_back(*rec);
     // The spinner's 16-bit position, widened with its sign.
-    TestRunGroup(FPlatform, owner, items, static_cast<std::int32_t>(UpDwnIntvl->Position()));
+    LivePause live(FPlatform);
+    TestRunGroup(live, owner, items, static_cast<std::int32_t>(UpDwnIntvl->Position()));
   });
 }

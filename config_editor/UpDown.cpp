@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QToolButton>
 
 #include <algorithm>
@@ -32,7 +33,11 @@ void TUpDown::SetRange(int min, int max) {
 }
 
 void TUpDown::SetAssociate(QLineEdit *edit) {
+  if (associate_ != nullptr)
+    associate_->removeEventFilter(this);
   associate_ = edit;
+  if (associate_ != nullptr)
+    associate_->installEventFilter(this);
   ShowPosition();
 }
 
@@ -57,24 +62,68 @@ void TUpDown::ShowPosition() {
     associate_->setText(QString::number(position_));
 }
 
-void TUpDown::keyPressEvent(QKeyEvent *event) {
-  switch (event->key()) {
+int TUpDown::StepsOfKey(int key, bool sideways) {
+  switch (key) {
   case Qt::Key_Up:
-  case Qt::Key_Right:
-    StepBy(1);
-    break;
+    return 1;
   case Qt::Key_Down:
+    return -1;
+  case Qt::Key_PageUp:
+    return PageSteps;
+  case Qt::Key_PageDown:
+    return -PageSteps;
+  case Qt::Key_Right:
+    return sideways ? 1 : 0;
   case Qt::Key_Left:
-    StepBy(-1);
-    break;
+    return sideways ? -1 : 0;
   default:
-    QWidget::keyPressEvent(event);
+    return 0;
   }
+}
+
+void TUpDown::keyPressEvent(QKeyEvent *event) {
+  if (const int steps = StepsOfKey(event->key(), true); steps != 0)
+    StepBy(steps);
+  else
+    QWidget::keyPressEvent(event);
+}
+
+bool TUpDown::eventFilter(QObject *watched, QEvent *event) {
+  // Left and Right stay the field's own: they move its cursor.
+  if (watched == associate_ && event->type() == QEvent::KeyPress) {
+    if (const int steps = StepsOfKey(static_cast<QKeyEvent *>(event)->key(), false); steps != 0) {
+      StepBy(steps);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TUpDown::focusInEvent(QFocusEvent *event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void TUpDown::focusOutEvent(QFocusEvent *event) {
+  QWidget::focusOutEvent(event);
+  update();
+}
+
+void TUpDown::paintEvent(QPaintEvent *) {
+  // The arrows stand one pixel inside the edge, so this frame shows. It is drawn in the
+  // highlight colour whenever the spinner has the focus, as a focused field's frame is;
+  // the style's focus rectangle would show only after a Tab.
+  if (!hasFocus())
+    return;
+  QPainter painter(this);
+  painter.setPen(palette().color(QPalette::Highlight));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void TUpDown::resizeEvent(QResizeEvent *event) {
   QWidget::resizeEvent(event);
-  const int upper = height() / 2;
-  up_->setGeometry(0, 0, width(), upper);
-  down_->setGeometry(0, upper, width(), height() - upper);
+  const QRect inner = rect().adjusted(1, 1, -1, -1);
+  const int upper = inner.height() / 2;
+  up_->setGeometry(inner.left(), inner.top(), inner.width(), upper);
+  down_->setGeometry(inner.left(), inner.top() + upper, inner.width(), inner.height() - upper);
 }

@@ -1,6 +1,8 @@
 #include "config_editor/WindowCommon.h"
 
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 
 namespace zarventa {
@@ -11,6 +13,18 @@ QFont WindowFont(int pixelHeight) {
                                QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
   font.setPixelSize(pixelHeight);
   return font;
+}
+
+bool PressFocusedButton(QWidget &window, const QKeyEvent &event) {
+  const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  if (!enter || modifiers != Qt::NoModifier)
+    return false;
+  auto *button = qobject_cast<QPushButton *>(window.focusWidget());
+  if (button == nullptr || !button->isVisible() || !button->isEnabled())
+    return false;
+  button->click();
+  return true;
 }
 
 namespace {

@@ -1,16 +1,22 @@
-// What both windows share: their font, and the seam through which they show the
-// program's message boxes (tests answer it instead of a real box).
+// What both windows share: their font, their Enter key, and the seam through which they
+// show the program's message boxes (tests answer it instead of a real box).
 #pragma once
 
 #include <QFont>
 #include <QString>
 
+class QKeyEvent;
 class QWidget;
 
 namespace zarventa {
 
 // "ＭＳ Ｐゴシック" with its stand-ins, `pixelHeight` pixels high.
 QFont WindowFont(int pixelHeight = 12);
+
+// Enter (or keypad Enter) that reached `window` while one of its push buttons has the
+// focus presses that button, as Space does, and gives true; anything else gives false
+// and is left to the dialog, so Enter in a field presses no button of its own accord.
+bool PressFocusedButton(QWidget &window, const QKeyEvent &event);
 
 class MessageBoxes {
 public:

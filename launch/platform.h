@@ -27,6 +27,7 @@ public:
   virtual void Open(WindowHandle owner, const std::string &verb, const std::string &file,
                     const std::string &parameters, const std::string &directory,
                     int showCommand) = 0;
+  // Only waits, so a window may call it from another thread while its own keeps painting.
   virtual void Sleep(std::uint32_t milliseconds) = 0;
   virtual LocalTime Now() = 0;
   // True only for an existing regular file (a folder counts as missing).

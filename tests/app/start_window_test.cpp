@@ -240,6 +240,46 @@ TEST_F(StartWindowTest, ReloadWithTheFileGoneEmptiesTheListAndKeepsTheDelay) {
   EXPECT_EQ(form->Intval(), 300);
 }
 
+// Found on the real binary: Enter on a focused "Config..." ran the whole group and quit.
+TEST_F(StartWindowTest, EnterPressesTheFocusedButtonAndRunNowOnlyFromElsewhere) {
+  struct Case {
+    const char *name;
+    const char *focus;
+    Qt::Key key;
+    bool configOpened;
+  };
+  const Case cases[] = {
+      {"Enter on Config...", "BtnCancel", Qt::Key_Return, true},
+      {"keypad Enter on Config...", "BtnCancel", Qt::Key_Enter, true},
+      {"Space on Config...", "BtnCancel", Qt::Key_Space, true},
+      {"Enter on Run Now", "Button1", Qt::Key_Return, false},
+      {"Enter in the group list", "CmbGroup", Qt::Key_Return, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteIni("[Config]\nGrp_Count=0\nWait=0\n[GroupName]\n0=a\n"
+             "[Group0]\nPrg_Count=1\n1=\"A\",\"/a\",\"\",0,00:00,00:00\n");
+    platform.journal.clear();
+    auto form = MakeForm();
+    int opened = 0;
+    form->SetConfigWindowOpener([&](QWidget *) { ++opened; });
+    auto *focus = form->findChild<QWidget *>(QLatin1String(c.focus));
+    ASSERT_NE(focus, nullptr);
+    focus->setFocus();
+    ASSERT_EQ(form->focusWidget(), focus);
+    QTest::keyClick(focus, c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    if (c.configOpened) {
+      EXPECT_EQ(opened, 1);
+      EXPECT_TRUE(form->isVisible());
+      EXPECT_TRUE(platform.journal.empty());
+    } else {
+      EXPECT_EQ(opened, 0);
+      EXPECT_TRUE(RunUntilQuit());
+      EXPECT_EQ(platform.LaunchedFiles(), std::vector<std::string>{"/a"});
+    }
+  }
+}
+
 TEST_F(StartWindowTest, EscapeDoesNotCloseTheWindow) {
   auto form = MakeForm();
   QTest::keyClick(form.get(), Qt::Key_Escape);

@@ -161,6 +161,37 @@ keyboard_group)
   [ "$(log_field 1 3)" = other ] || fail "launched $(log_field 1 3) instead of the evening group"
   [ "$(log_field 1 4)" = evening ] || fail "argv of other"
   ;;
+keyboard_config)
+  two_group_ini 0
+  start_app
+  wid=$(window_id) || fail "no start window"
+  xdotool windowfocus --sync "$wid"
+  # Tab twice reaches "Config...": Enter opens the configuration window and runs nothing.
+  xdotool key --window "$wid" Tab Tab Return
+  cfg=""
+  for _ in $(seq 200); do
+    cfg=$(xdotool search --onlyvisible --name '^Zarventa$' 2>/dev/null | grep -vx "$wid" | head -n1 || true)
+    [ -n "$cfg" ] && break
+    sleep 0.05
+  done
+  [ -n "$cfg" ] || fail "Enter on Config... did not open the configuration window"
+  [ ! -e "$E2E_LOG" ] || fail "Enter on Config... launched the group"
+  sleep 0.5
+  # The tree has the focus; going back twice reaches キャンセル, which Enter presses.
+  # Typed into the focused window: the window is gone before the key is released.
+  xdotool windowfocus --sync "$cfg"
+  xdotool key shift+Tab shift+Tab Return
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^Zarventa$' 2>/dev/null | grep -qx "$cfg" || break
+    sleep 0.05
+  done
+  xdotool search --onlyvisible --name '^Zarventa$' 2>/dev/null | grep -qx "$cfg" &&
+    fail "Enter on キャンセル did not close the configuration window"
+  cmp -s "$ini.orig" "$ini" || fail "cancel changed the file"
+  xdotool mousemove --window "$wid" 250 20 click 1
+  expect_exit_zero 15
+  check_group0_log
+  ;;
 close_during_countdown)
   two_group_ini 3
   start_app

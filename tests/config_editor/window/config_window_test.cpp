@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -27,7 +28,9 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -325,6 +328,77 @@ TEST_F(ConfigWindowTest, SpinnerStepsByHundredWithinItsRangeAndWritesTheDelayFie
   EXPECT_EQ(field->text(), "0") << "no wrap-around past the bottom";
 }
 
+// Found on the real binary: the spinner drew no focus, and the arrow keys did nothing
+// while the delay field beside it had the focus.
+TEST_F(ConfigWindowTest, TheDelaySpinnerShowsItsFocus) {
+  auto window = Open();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  auto *spinner = Find<TUpDown>(*window, "UpDwnIntvl");
+  Find(*window, "TreeView1")->setFocus();
+  const QImage unfocused = spinner->grab().toImage();
+  spinner->setFocus();
+  ASSERT_TRUE(spinner->hasFocus());
+  EXPECT_NE(spinner->grab().toImage(), unfocused);
+}
+
+TEST_F(ConfigWindowTest, ArrowAndPageKeysStepTheSpinnerFromItsDelayField) {
+  struct Case {
+    const char *name;
+    const char *focus;
+    Qt::Key key;
+    int position;
+  };
+  const Case cases[] = {
+      {"Up in the field", "EdtIntval", Qt::Key_Up, 600},
+      {"Down in the field", "EdtIntval", Qt::Key_Down, 400},
+      {"Page Up in the field", "EdtIntval", Qt::Key_PageUp, 1500},
+      {"Page Down in the field stops at the bottom", "EdtIntval", Qt::Key_PageDown, 0},
+      {"Page Up on the spinner", "UpDwnIntvl", Qt::Key_PageUp, 1500},
+      {"Up in the title field leaves it", "EdtTitle", Qt::Key_Up, 500},
+  };
+  auto window = Open();
+  auto *spinner = Find<TUpDown>(*window, "UpDwnIntvl");
+  for (const Case &c : cases) {
+    spinner->SetPosition(500);
+    QWidget *focus = Find(*window, c.focus);
+    focus->setFocus();
+    QTest::keyClick(focus, c.key);
+    EXPECT_EQ(spinner->Position(), c.position) << c.name;
+    EXPECT_EQ(Text(*window, "EdtIntval"), QString::number(c.position)) << c.name;
+  }
+}
+
+// Found on the real binary: Enter on a focused button did nothing.
+TEST_F(ConfigWindowTest, EnterPressesTheFocusedButtonButNoButtonFromAField) {
+  struct Case {
+    const char *name;
+    const char *focus;
+    Qt::Key key;
+    bool saved, open;
+  };
+  const Case cases[] = {
+      {"Enter on apply", "BtnAdopt", Qt::Key_Return, true, true},
+      {"keypad Enter on apply", "BtnAdopt", Qt::Key_Enter, true, true},
+      {"Space on apply", "BtnAdopt", Qt::Key_Space, true, true},
+      {"Enter on OK", "BtnOK", Qt::Key_Return, true, false},
+      {"Enter on cancel", "Button4", Qt::Key_Return, false, false},
+      {"Enter in the title field", "EdtTitle", Qt::Key_Return, false, true},
+      {"Enter in the wait field", "RightEditWait", Qt::Key_Return, false, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::remove(IniPath().c_str());
+    auto window = Open();
+    QWidget *focus = Find(*window, c.focus);
+    focus->setFocus();
+    ASSERT_EQ(window->focusWidget(), focus);
+    QTest::keyClick(focus, c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    EXPECT_EQ(IniExists(), c.saved);
+    EXPECT_EQ(window->isVisible(), c.open);
+  }
+}
+
 TEST_F(ConfigWindowTest, FileDialogOffersApplicationsThenAllFiles) {
   auto window = Open();
   QFileDialog *dialog = &window->OpenDialog();
@@ -613,49 +687,64 @@ TEST_F(ConfigWindowTest, ItemModePreviewsTheIconWithoutAddingToTheImageList) {
   EXPECT_EQ(window->imageList().Count(), images);
 }
 
-TEST_F(ConfigWindowTest, AStoredTimeThatIsNoTimeOfDayStopsItemModeAtThatPicker) {
-  WriteIni("[Config]\nGrp_Count=0\n[GroupName]\n0=G\n[Group0]\nPrg_Count=3\n"
-           "1=\"Good\",\"/opt/good\",\"\",1,07:00,08:00\n"
+// Found on the real binary: after an unreadable time the panel showed this item's title
+// and path beside the previous item's band box and icon, and one click showed the box twice.
+TEST_F(ConfigWindowTest, AStoredTimeThatIsNoTimeOfDayIsReportedOnceAndReadsAsMidnight) {
+  const std::string picture = folder + "picture.png";
+  QImage red(16, 16, QImage::Format_ARGB32);
+  red.fill(Qt::red);
+  ASSERT_TRUE(red.save(QString::fromStdString(picture)));
+  WriteIni("[Config]\nGrp_Count=0\n[GroupName]\n0=G\n[Group0]\nPrg_Count=4\n"
+           "1=\"Good\",\"" +
+           picture +
+           "\",\"\",1,07:00,08:00\n"
            "2=\"NoStart\",\"/opt/nostart\",\"\",0,,10:00\n"
-           "3=\"BadEnd\",\"/opt/badend\",\"-x\",0,06:30,25:00\n");
+           "3=\"BadEnd\",\"/opt/badend\",\"-x\",1,06:30,25:00\n"
+           "4=\"Short\",/opt/short\n");
+  struct Case {
+    int item;
+    std::string error;
+    QTime start, end;
+    bool band;
+  };
+  const Case cases[] = {
+      {1, "'' は時刻ではありません", QTime(0, 0), QTime(10, 0), false},
+      {2, "'25:00' は時刻ではありません", QTime(6, 30), QTime(0, 0), true},
+      {3, "'' は時刻ではありません", QTime(0, 0), QTime(0, 0), false},
+  };
   auto window = Open();
   QTreeWidgetItem *group = Tree(*window)->topLevelItem(0);
   auto *picker1 = Find<QTimeEdit>(*window, "TimePicker1");
   auto *picker2 = Find<QTimeEdit>(*window, "TimePicker2");
   auto *band = Find<QCheckBox>(*window, "ChkTerm");
   auto *icon = Find<QLabel>(*window, "ImgIcon");
+  const QImage missing = zarventa::MissingIcon().pixmap(QSize(32, 32), 1.0).toImage();
 
-  ClickNode(*window, group->child(0));
-  ASSERT_TRUE(boxes.errors.empty());
-  const QImage goodIcon = icon->pixmap().toImage();
+  for (const Case &c : cases) {
+    QTreeWidgetItem *item = group->child(c.item);
+    SCOPED_TRACE(item->text(0).toStdString());
+    ClickNode(*window, group->child(0));
+    ASSERT_TRUE(boxes.errors.empty());
+    ASSERT_NE(icon->pixmap().toImage(), missing);
 
-  ClickNode(*window, group->child(1));
-  ASSERT_FALSE(boxes.errors.empty());
-  EXPECT_EQ(boxes.errors.front(), "'' は時刻ではありません");
-  // The fields before the picker are filled; the steps after it kept their state.
-  EXPECT_EQ(Text(*window, "EdtTitle"), "NoStart");
-  EXPECT_EQ(Text(*window, "EdtPath"), "/opt/nostart");
-  EXPECT_EQ(picker1->time(), QTime(7, 0));
-  EXPECT_EQ(picker2->time(), QTime(8, 0));
-  EXPECT_TRUE(band->isChecked()) << "the band box still shows the previous item";
-  EXPECT_TRUE(picker1->isEnabled());
-  EXPECT_EQ(icon->pixmap().toImage(), goodIcon);
+    ClickNode(*window, item);
+    EXPECT_EQ(boxes.errors, std::vector<std::string>{c.error}) << "one box per click";
+    // Everything on the panel is this item's.
+    EXPECT_EQ(Text(*window, "EdtTitle"), item->text(0));
+    EXPECT_EQ(picker1->time(), c.start);
+    EXPECT_EQ(picker2->time(), c.end);
+    EXPECT_EQ(band->isChecked(), c.band);
+    EXPECT_EQ(picker1->isEnabled(), c.band);
+    EXPECT_EQ(picker2->isEnabled(), c.band);
+    EXPECT_EQ(Text(*window, "LblKara"), "～");
+    EXPECT_EQ(icon->pixmap().toImage(), missing);
 
-  boxes.errors.clear();
-  ClickNode(*window, group->child(2));
-  ASSERT_FALSE(boxes.errors.empty());
-  EXPECT_EQ(boxes.errors.front(), "'25:00' は時刻ではありません");
-  EXPECT_EQ(picker1->time(), QTime(6, 30)) << "the start picker was set before the failure";
-  EXPECT_EQ(picker2->time(), QTime(8, 0));
-  EXPECT_EQ(Text(*window, "EdtCmdLin"), "-x");
-
-  // The window stays usable and the record unchanged.
-  EXPECT_EQ(TFrmConfigTree::RecordOf(group->child(2))->TermEnd, "25:00");
-  boxes.errors.clear();
-  ClickNode(*window, group);
-  EXPECT_TRUE(boxes.errors.empty());
-  EXPECT_TRUE(Find(*window, "ChkDef")->isVisible());
-  EXPECT_EQ(Text(*window, "EdtTitle"), "G");
+    // Clicking the selected node again refreshes it without a second box.
+    ClickNode(*window, item);
+    EXPECT_EQ(boxes.errors.size(), 1u);
+    boxes.errors.clear();
+  }
+  EXPECT_EQ(TFrmConfigTree::RecordOf(group->child(2))->TermEnd, "25:00") << "the record is kept";
 }
 
 TEST_F(ConfigWindowTest, TimesOfDayAreReadLeniently) {
@@ -911,6 +1000,77 @@ TEST_F(ConfigWindowTest, TestRunOfAGroupLaunchesItsRecordsWithTheSpinnersPause) 
   }
   EXPECT_TRUE(window->isVisible());
   EXPECT_NE(ReadIni().find("Intval=900"), std::string::npos) << "a test run saves nothing";
+}
+
+// Found on the real binary: a group test run slept on the user-interface thread, so the
+// window was neither repainted nor answered for the whole run.
+TEST_F(ConfigWindowTest, AGroupTestRunKeepsTheWindowPaintedAndDropsInput) {
+  class Watching : public FakePlatform {
+  public:
+    void Open(WindowHandle owner, const std::string &verb, const std::string &file,
+              const std::string &parameters, const std::string &directory,
+              int showCommand) override {
+      FakePlatform::Open(owner, verb, file, parameters, directory, showCommand);
+      ++launches;
+      if (onLaunch)
+        onLaunch();
+    }
+    int launches = 0;
+    std::function<void()> onLaunch;
+  } watching;
+  watching.executableFolder = folder;
+  watching.useRealFileSystem = true;
+  const std::string first = folder + "first", second = folder + "second";
+  for (const std::string &path : {first, second})
+    WriteFile(path, "x");
+  const std::string ini = "[Config]\nGrp_Count=0\nIntval=100\n[Group0]\nPrg_Count=2\n"
+                          "1=\"first\",\"" +
+                          first + "\",\"\",0,00:00,00:00\n2=\"second\",\"" + second +
+                          "\",\"\",0,00:00,00:00\n";
+  WriteIni(ini);
+  TFrmConfigTree window(nullptr, watching, boxes);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+  // What happens while the first pause runs: a repaint, a queued task and a user's click
+  // on OK, each noting how many launches it saw.
+  auto *title = Find<QLineEdit>(window, "EdtTitle");
+  int paintedAfter = -1, taskAfter = -1;
+  struct PaintWatch : QObject {
+    std::function<void()> painted;
+    bool eventFilter(QObject *, QEvent *event) override {
+      if (event->type() == QEvent::Paint)
+        painted();
+      return false;
+    }
+  } paintWatch;
+  paintWatch.painted = [&] {
+    if (paintedAfter < 0 && watching.launches > 0)
+      paintedAfter = watching.launches;
+  };
+  title->installEventFilter(&paintWatch);
+  watching.onLaunch = [&] {
+    if (watching.launches != 1)
+      return;
+    title->update();
+    QTimer::singleShot(0, &window, [&] {
+      taskAfter = watching.launches;
+      QTest::mouseClick(Find<QPushButton>(window, "BtnOK"), Qt::LeftButton);
+    });
+  };
+  Click(window, "BtnDoTest");
+  QCoreApplication::processEvents();
+
+  EXPECT_EQ(watching.LaunchedFiles(), (std::vector<std::string>{first, second}));
+  std::vector<std::uint32_t> pauses;
+  for (const FakeEvent &e : watching.journal)
+    if (e.kind == FakeEvent::Pause)
+      pauses.push_back(e.milliseconds);
+  EXPECT_EQ(pauses, (std::vector<std::uint32_t>{100, 100}));
+  EXPECT_EQ(paintedAfter, 1) << "repainted during the first pause";
+  EXPECT_EQ(taskAfter, 1) << "the event loop ran during the first pause";
+  EXPECT_TRUE(window.isVisible()) << "the click on OK during the run was dropped";
+  EXPECT_EQ(ReadIni(), ini) << "nothing was saved";
 }
 
 } // namespace

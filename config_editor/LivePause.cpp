@@ -1,0 +1,107 @@
+#include "config_editor/LivePause.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QWidget>
+
+#include <future>
+
+namespace zarventa {
+
+namespace {
+
+bool IsUserInput(const QObject *watched, const QEvent &event) {
+  switch (event.type()) {
+  case QEvent::MouseButtonPress:
+  case QEvent::MouseButtonRelease:
+  case QEvent::MouseButtonDblClick:
+  case QEvent::Wheel:
+  case QEvent::KeyPress:
+  case QEvent::KeyRelease:
+  case QEvent::ShortcutOverride:
+  case QEvent::ContextMenu:
+  case QEvent::TouchBegin:
+  case QEvent::TouchUpdate:
+  case QEvent::TouchEnd:
+  case QEvent::TabletPress:
+  case QEvent::TabletRelease:
+  case QEvent::DragEnter:
+  case QEvent::DragMove:
+  case QEvent::Drop:
+    return true;
+  case QEvent::Close: {
+    // The close box; a close the program asks for itself is not spontaneous.
+    const auto *widget = qobject_cast<const QWidget *>(watched);
+    return event.spontaneous() && widget != nullptr && widget->isWindow();
+  }
+  default:
+    return false;
+  }
+}
+
+} // namespace
+
+LivePause::LivePause(Platform &inner) : inner_(inner) {
+  QCoreApplication::instance()->installEventFilter(this);
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+LivePause::~LivePause() {
+  QGuiApplication::restoreOverrideCursor();
+  QCoreApplication::instance()->removeEventFilter(this);
+}
+
+void LivePause::Open(WindowHandle owner, const std::string &verb, const std::string &file,
+                     const std::string &parameters, const std::string &directory, int showCommand) {
+  inner_.Open(owner, verb, file, parameters, directory, showCommand);
+}
+
+void LivePause::Sleep(std::uint32_t milliseconds) {
+  // The pause stays the platform's own, with its length and what a test records of it;
+  // only the waiting moves to another thread while this one runs the event loop.
+  QEventLoop loop;
+  auto pause = std::async(std::launch::async, [this, milliseconds, &loop] {
+    // Posted, so it takes effect inside exec() even when the pause ends first.
+    struct QuitWhenDone {
+      QEventLoop &loop;
+      ~QuitWhenDone() { QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection); }
+    } quit{loop};
+    inner_.Sleep(milliseconds);
+  });
+  loop.exec();
+  pause.get();
+}
+
+LocalTime LivePause::Now() {
+  return inner_.Now();
+}
+
+bool LivePause::FileExists(const std::string &path) {
+  return inner_.FileExists(path);
+}
+
+std::string LivePause::ExecutableFolder() {
+  return inner_.ExecutableFolder();
+}
+
+bool LivePause::eventFilter(QObject *watched, QEvent *event) {
+  if (!IsUserInput(watched, *event))
+    return QObject::eventFilter(watched, event);
+  // Accepted input travels no further up to the parents; a close or a drag must be
+  // refused instead, or the window would close, or the drag look welcome, all the same.
+  switch (event->type()) {
+  case QEvent::Close:
+  case QEvent::DragEnter:
+  case QEvent::DragMove:
+  case QEvent::Drop:
+    event->ignore();
+    break;
+  default:
+    event->accept();
+  }
+  return true;
+}
+
+} // namespace zarventa

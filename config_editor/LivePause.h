@@ -1,0 +1,34 @@
+// The platform a run started from a window goes through: everything is the real
+// platform's, but each pause is waited out with the event loop running, so the window
+// keeps painting, while user input to any window is dropped for as long as the run lasts.
+#pragma once
+
+#include "launch/platform.h"
+
+#include <QObject>
+
+namespace zarventa {
+
+class LivePause : public QObject, public Platform {
+public:
+  // Drops input and shows the wait cursor until destroyed; make one per run.
+  explicit LivePause(Platform &inner);
+  ~LivePause() override;
+  LivePause(const LivePause &) = delete;
+  LivePause &operator=(const LivePause &) = delete;
+
+  void Open(WindowHandle owner, const std::string &verb, const std::string &file,
+            const std::string &parameters, const std::string &directory, int showCommand) override;
+  void Sleep(std::uint32_t milliseconds) override;
+  LocalTime Now() override;
+  bool FileExists(const std::string &path) override;
+  std::string ExecutableFolder() override;
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  Platform &inner_;
+};
+
+} // namespace zarventa
