@@ -37,19 +37,19 @@ TEST_P(SettingsFile, IsFoundByTheRule) {
 
 INSTANTIATE_TEST_SUITE_P(
     Places, SettingsFile,
-    ::testing::Values(
-        PlaceCase{"PortableCopyBesideTheExecutable", "", "/home/u/.config/zarventa/", true,
-                  "/opt/zarventa/bin/Zarventa.ini"},
-        PlaceCase{"UserFolderWhenNoCopyIsBesideTheExecutable", "", "/home/u/.config/zarventa/",
-                  false, "/home/u/.config/zarventa/Zarventa.ini"},
-        PlaceCase{"UserFolderWithoutItsSlash", "", "/home/u/.config/zarventa", false,
-                  "/home/u/.config/zarventa/Zarventa.ini"},
-        PlaceCase{"CommandLineFileWinsOverAPortableCopy", "/srv/other.ini",
-                  "/home/u/.config/zarventa/", true, "/srv/other.ini"},
-        PlaceCase{"CommandLineFileWinsOverTheUserFolder", "/srv/other.ini",
-                  "/home/u/.config/zarventa/", false, "/srv/other.ini"},
-        PlaceCase{"NoHomeFolderKeepsTheSettingsBesideTheExecutable", "", "", false,
-                  "/opt/zarventa/bin/Zarventa.ini"}),
+    ::testing::Values(PlaceCase{"PortableCopyBesideTheExecutable", "", "/home/u/.config/zarventa/",
+                                true, "/opt/zarventa/bin/Zarventa.ini"},
+                      PlaceCase{"UserFolderWhenNoCopyIsBesideTheExecutable", "",
+                                "/home/u/.config/zarventa/", false,
+                                "/home/u/.config/zarventa/Zarventa.ini"},
+                      PlaceCase{"UserFolderWithoutItsSlash", "", "/home/u/.config/zarventa", false,
+                                "/home/u/.config/zarventa/Zarventa.ini"},
+                      PlaceCase{"CommandLineFileWinsOverAPortableCopy", "/srv/other.ini",
+                                "/home/u/.config/zarventa/", true, "/srv/other.ini"},
+                      PlaceCase{"CommandLineFileWinsOverTheUserFolder", "/srv/other.ini",
+                                "/home/u/.config/zarventa/", false, "/srv/other.ini"},
+                      PlaceCase{"NoHomeFolderKeepsTheSettingsBesideTheExecutable", "", "", false,
+                                "/opt/zarventa/bin/Zarventa.ini"}),
     [](const auto &row) { return std::string(row.param.name); });
 
 class SettingsFolderOnSave : public ::testing::Test {
