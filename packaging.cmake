@@ -5,11 +5,11 @@ set(CPACK_PACKAGE_VENDOR "The Zarventa developers")
 set(CPACK_PACKAGE_CONTACT "The Zarventa developers <maintainers@zarventa.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "open a chosen group of programs and documents at start")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Zarventa keeps named groups of programs and documents. When it starts, a small window
-counts down a few seconds and then opens every item of the chosen group in order,
-honouring each item's time of day and a pause after each launch, and exits. A
-configuration window edits the groups and their items; it can add itself to the
-programs started at login.")
+    "Zarventa keeps named groups of programs and documents. When it starts,
+a small window counts down a few seconds and then opens every item of the
+chosen group in order, honouring each item's time of day and a pause after
+each launch, and exits. A configuration window edits the groups and their
+items; it can add itself to the programs started at login.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
