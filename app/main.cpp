@@ -1,28 +1,143 @@
 // Zarventa: opens the programs of a chosen group at start, after a short countdown.
 #include "app/Unit1.h"
+#include "app/autostart.h"
+#include "app/command_line.h"
+#include "app/dry_run.h"
+#include "app/single_instance.h"
 #include "config_editor/GetPrgIcon.h"
 #include "config_editor/WindowCommon.h"
+#include "launch/config_file.h"
+#include "launch/start_settings.h"
 #include "platform/linux_platform.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QIcon>
+#include <QPushButton>
 
-int main(int argc, char *argv[]) {
-  // The program takes no arguments: only the program name reaches the toolkit, so no
-  // toolkit option on the command line changes what it does.
-  (void)argc;
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+
+using namespace zarventa;
+
+namespace {
+
+void Print(std::FILE *stream, const std::string &text) {
+  std::fputs(text.c_str(), stream);
+  std::fflush(stream);
+}
+
+QStringList ArgumentsOf(int argc, char *argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i)
+    arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
+// The group a run takes: --group's when given, else the stored start group; -1 for none
+// (no file, or a start group that names no group). Nothing when --group names no group.
+std::optional<int> ChosenGroup(Platform &platform, const CommandLine &line) {
+  const auto settings = ReadStartSettings(platform, IniFileName(platform), false);
+  const std::vector<std::string> names =
+      settings ? settings->GroupNames : std::vector<std::string>{};
+  if (line.group)
+    return FindGroup(names, *line.group);
+  const int strtGrp = settings ? settings->StrtGrp : -1;
+  return strtGrp >= 0 && static_cast<std::size_t>(strtGrp) < names.size() ? strtGrp : -1;
+}
+
+int NoSuchGroup(const CommandLine &line) {
+  Print(stderr, "Zarventa: there is no group \"" + *line.group + "\"\n");
+  return 2;
+}
+
+int DryRun(LinuxPlatform &platform, const CommandLine &line) {
+  const auto group = ChosenGroup(platform, line);
+  if (!group)
+    return NoSuchGroup(line);
+  Print(stdout, DryRunText(platform, IniFileName(platform), *group));
+  return 0;
+}
+
+int Autostart(const CommandLine &line) {
+  const AutostartFolders folders = AutostartFoldersOfUser();
+  if (!line.autostart) {
+    Print(stdout, AutostartIsOn(folders) ? "on\n" : "off\n");
+    return 0;
+  }
+  std::error_code ec;
+  const std::string executable = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+  const std::string error = SetAutostart(folders, *line.autostart, executable, line.configFile);
+  if (!error.empty()) {
+    Print(stderr, "Zarventa: " + error + "\n");
+    return 1;
+  }
+  return 0;
+}
+
+int Start(char *programName, LinuxPlatform &platform, const CommandLine &line) {
+  const auto group = ChosenGroup(platform, line);
+  if (!group)
+    return NoSuchGroup(line);
+
+  // Only the program name reaches the toolkit, so no toolkit option on the command line
+  // changes what it does.
   int qtArgc = 1;
-  char *qtArgv[] = {argv[0], nullptr};
+  char *qtArgv[] = {programName, nullptr};
   QApplication app(qtArgc, qtArgv);
   QApplication::setApplicationName(QStringLiteral("Zarventa"));
   QApplication::setApplicationDisplayName(QStringLiteral("Zarventa"));
+  QApplication::setApplicationVersion(QStringLiteral(ZARVENTA_VERSION));
   QApplication::setDesktopFileName(QStringLiteral("org.zarventa.Zarventa"));
-  QApplication::setWindowIcon(zarventa::MainIcon());
+  QApplication::setWindowIcon(MainIcon());
 
-  zarventa::LinuxPlatform platform;
-  zarventa::QtMessageBoxes boxes;
+  QtMessageBoxes boxes;
   TForm1 Form1(platform, boxes);
-  Form1.show();
+  SingleInstance instance(IniFileName(platform));
+  instance.OnRaiseRequest([&Form1] {
+    if (Form1.isVisible()) {
+      Form1.raise();
+      Form1.activateWindow();
+    }
+  });
+  if (!instance.Acquire()) {
+    Print(stderr, "Zarventa is already running\n");
+    return 0;
+  }
+
+  if (line.group)
+    Form1.CmbGroup->setCurrentIndex(*group);
+  if (line.runNow)
+    Form1.Button1->click(); // runs hidden, then asks the application to end
+  else
+    Form1.show();
   app.exec();
   return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+  const CommandLine line = ParseCommandLine(ArgumentsOf(argc, argv));
+  switch (line.action) {
+  case CommandLine::Action::Help:
+    Print(stdout, UsageText().toStdString());
+    return 0;
+  case CommandLine::Action::Version:
+    Print(stdout, VersionText().toStdString() + "\n");
+    return 0;
+  case CommandLine::Action::Error:
+    Print(stderr, "Zarventa: " + line.error + "\n\n" + UsageText().toStdString());
+    return 2;
+  case CommandLine::Action::Autostart:
+    return Autostart(line);
+  default:
+    break;
+  }
+  LinuxPlatform platform;
+  platform.SetConfigFile(line.configFile);
+  if (line.action == CommandLine::Action::DryRun)
+    return DryRun(platform, line);
+  return Start(argv[0], platform, line);
 }

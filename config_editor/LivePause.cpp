@@ -86,6 +86,10 @@ std::string LivePause::ExecutableFolder() {
   return inner_.ExecutableFolder();
 }
 
+SettingsPlaces LivePause::Settings() {
+  return inner_.Settings();
+}
+
 bool LivePause::eventFilter(QObject *watched, QEvent *event) {
   if (!IsUserInput(watched, *event))
     return QObject::eventFilter(watched, event);

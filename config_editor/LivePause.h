@@ -23,6 +23,7 @@ public:
   LocalTime Now() override;
   bool FileExists(const std::string &path) override;
   std::string ExecutableFolder() override;
+  SettingsPlaces Settings() override;
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

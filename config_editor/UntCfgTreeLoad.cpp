@@ -242,7 +242,7 @@ bool TFrmConfigTree::SaveToFile() {
       if (const TMyRec *rec = RecordOf(groupNode->child(i)))
         group.Items.push_back(*rec);
   }
-  const SaveResult result = SaveConfiguration(IniFileName(FPlatform), config);
+  const SaveResult result = SaveConfiguration(IniFileNameForSave(FPlatform), config);
   if (!result.ok) {
     FBoxes.ShowError(this, Utf8(result.message));
     return false;

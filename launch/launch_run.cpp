@@ -52,8 +52,21 @@ void LaunchItem(Platform &platform, WindowHandle owner, const std::string &Path,
   platform.Open(owner, "open", Path, CmdLin, WorkingFolder(Path), SW_SHOWDEFAULT);
 }
 
-void RunStartGroup(Platform &platform, WindowHandle owner, const std::string &iniPath,
-                   int groupIndex, std::int32_t intval) {
+StartVerdict StartRunVerdict(const std::string &entry, const TMyRec &rec, const std::string &now) {
+  if (entry.empty())
+    return StartVerdict::Empty;
+  if (!InTerm(rec.Term, rec.TermStart, rec.TermEnd, now))
+    return StartVerdict::OutsideBand;
+  if (rec.Path.empty()) // a short hand-written entry: nothing to open
+    return StartVerdict::Empty;
+  return StartVerdict::Launch;
+}
+
+namespace {
+
+// Calls visit(key, entry) for each stored entry of the group that a start run visits.
+template <typename Visit>
+void WalkStartGroup(const std::string &iniPath, int groupIndex, Visit visit) {
   // No group chosen: nothing runs, even if a hand-edited file holds a "Group-1" section.
   if (groupIndex < 0)
     return;
@@ -65,18 +78,36 @@ void RunStartGroup(Platform &platform, WindowHandle owner, const std::string &in
   // Keys beyond the highest one stored can only read empty, so a huge Prg_Count from a
   // hand-edited file costs nothing.
   const std::int64_t last = std::min<std::int64_t>(count, reader.HighestNumberedKey(section));
-  for (std::int64_t i = 1; i <= last; ++i) {
-    const std::string entry = reader.ReadString(section, std::to_string(i), "");
-    if (entry.empty())
-      continue;
+  for (std::int64_t i = 1; i <= last; ++i)
+    visit(i, reader.ReadString(section, std::to_string(i), ""));
+}
+
+} // namespace
+
+void RunStartGroup(Platform &platform, WindowHandle owner, const std::string &iniPath,
+                   int groupIndex, std::int32_t intval) {
+  WalkStartGroup(iniPath, groupIndex, [&](std::int64_t, const std::string &entry) {
     const TMyRec rec = RecordFromFields(SplitItemLine(entry));
-    if (!InTerm(rec.Term, rec.TermStart, rec.TermEnd, CurrentTimeText(platform)))
-      continue;
-    if (rec.Path.empty()) // a short hand-written entry: nothing to open
-      continue;
+    // The band is tested when the run reaches the item, after the pauses before it.
+    if (StartRunVerdict(entry, rec, CurrentTimeText(platform)) != StartVerdict::Launch)
+      return;
     LaunchItem(platform, owner, rec.Path, rec.CmdLin);
     platform.Sleep(PauseOf(intval));
-  }
+  });
+}
+
+std::vector<PlannedItem> PlanStartGroup(Platform &platform, const std::string &iniPath,
+                                        int groupIndex) {
+  std::vector<PlannedItem> plan;
+  const std::string now = CurrentTimeText(platform);
+  WalkStartGroup(iniPath, groupIndex, [&](std::int64_t key, const std::string &entry) {
+    PlannedItem item;
+    item.key = key;
+    item.rec = RecordFromFields(SplitItemLine(entry));
+    item.verdict = StartRunVerdict(entry, item.rec, now);
+    plan.push_back(std::move(item));
+  });
+  return plan;
 }
 
 void TestRunItem(Platform &platform, WindowHandle owner, const std::string &Path,

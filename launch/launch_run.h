@@ -30,6 +30,21 @@ void LaunchItem(Platform &platform, WindowHandle owner, const std::string &Path,
 void RunStartGroup(Platform &platform, WindowHandle owner, const std::string &iniPath,
                    int groupIndex, std::int32_t intval);
 
+// What the start run does with one stored entry when it reaches it at `now`.
+enum class StartVerdict { Launch, Empty, OutsideBand };
+StartVerdict StartRunVerdict(const std::string &entry, const TMyRec &rec, const std::string &now);
+
+struct PlannedItem {
+  std::int64_t key = 0; // the entry's number in its group's section
+  TMyRec rec;
+  StartVerdict verdict = StartVerdict::Empty;
+};
+
+// The start run's decisions for every entry it would visit, all taken at the current
+// time, with nothing launched and no pause.
+std::vector<PlannedItem> PlanStartGroup(Platform &platform, const std::string &iniPath,
+                                        int groupIndex);
+
 // Test run of one item: launched only when Path names an existing file; no band, no pause.
 void TestRunItem(Platform &platform, WindowHandle owner, const std::string &Path,
                  const std::string &CmdLin);

@@ -13,6 +13,13 @@ using WindowHandle = std::uintptr_t;
 
 inline constexpr int SW_SHOWDEFAULT = 10;
 
+// Where the configuration file may live, besides the executable's folder.
+struct SettingsPlaces {
+  std::string configFile; // named on the command line; wins over every other place
+  std::string userFolder; // the user's own folder for Zarventa's settings, ending in "/";
+                          // empty when the user has none (no home folder)
+};
+
 struct LocalTime {
   int hour = 0;   // 0..23
   int minute = 0; // 0..59
@@ -35,6 +42,7 @@ public:
   // The folder of the running executable, resolved through its real path, with a
   // trailing "/".
   virtual std::string ExecutableFolder() = 0;
+  virtual SettingsPlaces Settings() = 0;
 };
 
 } // namespace zarventa

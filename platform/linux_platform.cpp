@@ -4,6 +4,8 @@
 #include "platform/spawn.h"
 #include "platform/xdg_index.h"
 
+#include <QStandardPaths>
+
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -61,27 +63,41 @@ std::vector<std::string> ArgvOf(const std::string &program, const std::string &p
   return argv;
 }
 
-std::string LaunchEntry(const DesktopEntry &entry, const std::vector<std::string> &files,
-                        const std::string &directory) {
-  const std::vector<std::string> argv = ExecArguments(entry, files);
+LaunchPlan Failure(std::string why) {
+  LaunchPlan plan;
+  plan.error = std::move(why);
+  return plan;
+}
+
+LaunchPlan Run(std::string program, std::vector<std::string> argv, std::string directory) {
+  LaunchPlan plan;
+  plan.program = std::move(program);
+  plan.argv = std::move(argv);
+  plan.directory = std::move(directory);
+  return plan;
+}
+
+LaunchPlan PlanEntry(const DesktopEntry &entry, const std::vector<std::string> &files,
+                     const std::string &directory) {
+  std::vector<std::string> argv = ExecArguments(entry, files);
   if (argv.empty())
-    return "the desktop entry " + entry.FilePath + " names no program";
+    return Failure("the desktop entry " + entry.FilePath + " names no program");
   std::string program = argv.front();
   if (program.find('/') == std::string::npos) {
     const auto found = FindOnPath(program);
     if (!found)
-      return program + " (from " + entry.FilePath + ") is not on PATH";
+      return Failure(program + " (from " + entry.FilePath + ") is not on PATH");
     program = *found;
   }
   // The entry's own working folder wins, as a shortcut's does.
-  return SpawnDetached(program, argv, entry.WorkingDir.empty() ? directory : entry.WorkingDir);
+  return Run(program, std::move(argv), entry.WorkingDir.empty() ? directory : entry.WorkingDir);
 }
 
-std::string OpenWithXdgOpen(const std::string &target, const std::string &directory) {
+LaunchPlan PlanXdgOpen(const std::string &target, const std::string &directory) {
   const auto xdgOpen = FindOnPath("xdg-open");
   if (!xdgOpen)
-    return "no application is known for it and xdg-open is not installed";
-  return SpawnDetached(*xdgOpen, {"xdg-open", target}, directory);
+    return Failure("no application is known for it and xdg-open is not installed");
+  return Run(*xdgOpen, {"xdg-open", target}, directory);
 }
 
 } // namespace
@@ -95,43 +111,48 @@ const XdgIndex &LinuxPlatform::Index() {
   return *index_;
 }
 
+LaunchPlan LinuxPlatform::PlanOpen(const std::string &file, const std::string &parameters,
+                                   const std::string &directory) {
+  if (file.empty())
+    return Failure("the path is empty");
+
+  struct stat st {};
+  const bool exists = ::stat(file.c_str(), &st) == 0;
+
+  // A bare name is a command, as at a shell prompt; only when PATH has no such program
+  // does it name a file in the current folder.
+  if (file.find('/') == std::string::npos)
+    if (const auto program = FindOnPath(file))
+      return Run(*program, ArgvOf(file, parameters), directory);
+  if (!exists) {
+    if (LooksLikeUrl(file))
+      return PlanXdgOpen(file, directory);
+    return Failure(kNoSuchFile);
+  }
+  if (S_ISDIR(st.st_mode))
+    return PlanXdgOpen(file, directory);
+
+  if (EndsWith(file, ".desktop")) {
+    if (const auto entry = XdgIndex::ReadDesktopEntry(file))
+      return PlanEntry(*entry, SplitShellWords(parameters), directory);
+    return PlanXdgOpen(file, directory); // a link or other non-application entry
+  }
+
+  if (S_ISREG(st.st_mode) && ::access(file.c_str(), X_OK) == 0)
+    return Run(file, ArgvOf(file, parameters), directory);
+
+  // A document: its parameters have no program to go to, as with the shell's "open".
+  const std::string document = Absolute(file);
+  if (const auto app = Index().DefaultApplicationFor(Index().MimeTypeOf(document)))
+    return PlanEntry(*app, {document}, directory);
+  return PlanXdgOpen(document, directory);
+}
+
 void LinuxPlatform::Open(WindowHandle, const std::string &, const std::string &file,
                          const std::string &parameters, const std::string &directory, int) {
-  const std::string error = [&]() -> std::string {
-    if (file.empty())
-      return "the path is empty";
-
-    struct stat st {};
-    const bool exists = ::stat(file.c_str(), &st) == 0;
-
-    // A bare name is a command, as at a shell prompt; only when PATH has no such program
-    // does it name a file in the current folder.
-    if (file.find('/') == std::string::npos)
-      if (const auto program = FindOnPath(file))
-        return SpawnDetached(*program, ArgvOf(file, parameters), directory);
-    if (!exists) {
-      if (LooksLikeUrl(file))
-        return OpenWithXdgOpen(file, directory);
-      return std::string("no such file or folder, and no such program on PATH");
-    }
-    if (S_ISDIR(st.st_mode))
-      return OpenWithXdgOpen(file, directory);
-
-    if (EndsWith(file, ".desktop")) {
-      if (const auto entry = XdgIndex::ReadDesktopEntry(file))
-        return LaunchEntry(*entry, SplitShellWords(parameters), directory);
-      return OpenWithXdgOpen(file, directory); // a link or other non-application entry
-    }
-
-    if (S_ISREG(st.st_mode) && ::access(file.c_str(), X_OK) == 0)
-      return SpawnDetached(file, ArgvOf(file, parameters), directory);
-
-    // A document: its parameters have no program to go to, as with the shell's "open".
-    const std::string document = Absolute(file);
-    if (const auto app = Index().DefaultApplicationFor(Index().MimeTypeOf(document)))
-      return LaunchEntry(*app, {document}, directory);
-    return OpenWithXdgOpen(document, directory);
-  }();
+  const LaunchPlan plan = PlanOpen(file, parameters, directory);
+  const std::string error =
+      plan.error.empty() ? SpawnDetached(plan.program, plan.argv, plan.directory) : plan.error;
   if (!error.empty())
     ReportFailure(file, error);
 }
@@ -153,14 +174,29 @@ bool LinuxPlatform::FileExists(const std::string &path) {
 }
 
 std::string LinuxPlatform::ExecutableFolder() {
+  // Only the folder is resolved: once the executable is deleted (a package upgrade does
+  // that), the link names "<path> (deleted)", which no longer exists, while its folder
+  // still does.
   std::error_code ec;
-  const fs::path exe = fs::canonical("/proc/self/exe", ec);
-  if (ec)
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec || !exe.has_parent_path())
     return "./";
-  std::string folder = exe.parent_path().string();
+  const fs::path parent = exe.parent_path();
+  const fs::path real = fs::canonical(parent, ec);
+  std::string folder = (ec ? parent : real).string();
   if (folder.empty() || folder.back() != '/')
     folder += '/';
   return folder;
+}
+
+SettingsPlaces LinuxPlatform::Settings() {
+  // $XDG_CONFIG_HOME, else ~/.config; empty without a home folder.
+  const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  return {configFile_, config.isEmpty() ? std::string() : config.toStdString() + "/zarventa/"};
+}
+
+void LinuxPlatform::SetConfigFile(std::string path) {
+  configFile_ = std::move(path);
 }
 
 } // namespace zarventa

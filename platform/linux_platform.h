@@ -5,10 +5,23 @@
 #include "launch/platform.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace zarventa {
 
 class XdgIndex;
+
+// What "open" would start for an item, worked out without starting anything.
+struct LaunchPlan {
+  std::string program; // the file executed
+  std::vector<std::string> argv;
+  std::string directory; // as asked; a folder that does not exist means ours
+  std::string error;     // why nothing can be started; then the rest is empty
+};
+
+// The error of a path that names nothing, neither a file nor a program on PATH.
+inline constexpr const char *kNoSuchFile = "no such file or folder, and no such program on PATH";
 
 class LinuxPlatform : public Platform {
 public:
@@ -21,12 +34,20 @@ public:
   LocalTime Now() override;
   bool FileExists(const std::string &path) override;
   std::string ExecutableFolder() override;
+  SettingsPlaces Settings() override;
+
+  // The file named on the command line, which wins over every other place; empty for none.
+  void SetConfigFile(std::string path);
+
+  LaunchPlan PlanOpen(const std::string &file, const std::string &parameters,
+                      const std::string &directory);
 
   // Built on first use and kept for the platform's life.
   const XdgIndex &Index();
 
 private:
   std::unique_ptr<XdgIndex> index_;
+  std::string configFile_;
 };
 
 } // namespace zarventa

@@ -20,20 +20,36 @@ def rgba(hex_colour, alpha=255):
     return ((v >> 16) & 255, (v >> 8) & 255, v & 255, alpha)
 
 
-def vertical(top, bottom, y0, y1):
+class vertical:
     """A colour that runs from `top` at y0 to `bottom` at y1."""
-    a, b = rgba(top), rgba(bottom)
 
-    def colour(_x, y):
-        t = min(1.0, max(0.0, (y - y0) / max(1e-9, y1 - y0)))
+    def __init__(self, top, bottom, y0, y1):
+        self.top, self.bottom, self.y0, self.y1 = top, bottom, y0, y1
+
+    def __call__(self, _x, y):
+        a, b = rgba(self.top), rgba(self.bottom)
+        t = min(1.0, max(0.0, (y - self.y0) / max(1e-9, self.y1 - self.y0)))
         return tuple(round(a[i] + (b[i] - a[i]) * t) for i in range(4))
-
-    return colour
 
 
 class Shape:
     def __init__(self, colour):
+        self.fill = colour
         self.colour = colour if callable(colour) else (lambda _x, _y, c=colour: c)
+
+    def svg_fill(self, gradients):
+        """The fill attributes; a gradient is added to `gradients` as it is first used."""
+        f = self.fill
+        if isinstance(f, vertical):
+            gid = "g%d" % len(gradients)
+            gradients.append(
+                '<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="0" y1="%g" x2="0" y2="%g">'
+                '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>'
+                % (gid, f.y0, f.y1, f.top, f.bottom))
+            return 'fill="url(#%s)"' % gid
+        r, g, b, a = f
+        attrs = 'fill="#%02x%02x%02x"' % (r, g, b)
+        return attrs + (' fill-opacity="%.3g"' % (a / 255) if a < 255 else "")
 
 
 class Rect(Shape):
@@ -51,6 +67,10 @@ class Rect(Shape):
         cy = min(max(y, self.y0 + r), self.y1 - r)
         return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
 
+    def svg(self, gradients):
+        return '<rect x="%g" y="%g" width="%g" height="%g" rx="%g" %s/>' % (
+            self.x0, self.y0, self.x1 - self.x0, self.y1 - self.y0, self.r, self.svg_fill(gradients))
+
 
 class Circle(Shape):
     def __init__(self, cx, cy, r, colour):
@@ -59,6 +79,9 @@ class Circle(Shape):
 
     def contains(self, x, y):
         return (x - self.cx) ** 2 + (y - self.cy) ** 2 <= self.r ** 2
+
+    def svg(self, gradients):
+        return '<circle cx="%g" cy="%g" r="%g" %s/>' % (self.cx, self.cy, self.r, self.svg_fill(gradients))
 
 
 class Bar(Shape):
@@ -76,6 +99,13 @@ class Bar(Shape):
         across = abs((x - x0) * dy - (y - y0) * dx) / length
         return 0 <= along <= length and across <= self.w / 2
 
+    def svg(self, gradients):
+        (x0, y0), (x1, y1) = self.p, self.q
+        length = math.hypot(x1 - x0, y1 - y0)
+        nx, ny = -(y1 - y0) / length * self.w / 2, (x1 - x0) / length * self.w / 2
+        corners = [(x0 + nx, y0 + ny), (x1 + nx, y1 + ny), (x1 - nx, y1 - ny), (x0 - nx, y0 - ny)]
+        return Polygon(corners, self.fill).svg(gradients)
+
 
 class Polygon(Shape):
     def __init__(self, points, colour):
@@ -90,6 +120,10 @@ class Polygon(Shape):
             if (ya > y) != (yb > y) and x < xa + (y - ya) * (xb - xa) / (yb - ya):
                 inside = not inside
         return inside
+
+    def svg(self, gradients):
+        points = " ".join("%g,%g" % p for p in self.points)
+        return '<polygon points="%s" %s/>' % (points, self.svg_fill(gradients))
 
 
 def render(size, shapes):
@@ -140,6 +174,19 @@ def write_png(path, rows):
     png += chunk(b"IEND", b"")
     with open(path, "wb") as f:
         f.write(png)
+
+
+def write_svg(path, size, shapes):
+    """The same shapes as a scalable picture, for the hicolor theme's scalable size."""
+    gradients = []
+    body = [shape.svg(gradients) for shape in shapes]
+    lines = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+             % (size, size, size, size)]
+    if gradients:
+        lines.append("<defs>" + "".join(gradients) + "</defs>")
+    lines += body + ["</svg>"]
+    with open(path, "w", encoding="ascii") as f:
+        f.write("\n".join(lines) + "\n")
 
 
 # ---- the pictures ------------------------------------------------------------------
@@ -257,6 +304,10 @@ PICTURES = [
     ("MAINICON_64.png", 64, main_icon),
 ]
 
+SCALABLE = [
+    ("MAINICON.svg", 64, main_icon),
+]
+
 
 def main():
     folder = os.path.dirname(os.path.abspath(__file__))
@@ -266,6 +317,11 @@ def main():
             continue
         write_png(os.path.join(folder, name), render(size, draw(size)))
         print(name, size)
+    for name, size, draw in SCALABLE:
+        if wanted and name not in wanted:
+            continue
+        write_svg(os.path.join(folder, name), size, draw(size))
+        print(name, "scalable")
 
 
 if __name__ == "__main__":

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # End-to-end cases: the real Zarventa binary, with a Zarventa.ini beside it, on its own
 # virtual X display, launching recorder scripts that log what they received.
-# Usage: e2e.sh CASE ZARVENTA-BINARY X11-CLOSE-BINARY
+# Usage: e2e.sh CASE ZARVENTA-BINARY X11-CLOSE-BINARY [BUILD-FOLDER]
 set -euo pipefail
 
 case_name=$1
 binary=$2
 x11_close=$3
+build_folder=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 
 work=$(mktemp -d)
@@ -50,10 +51,27 @@ cp "$here/recorder.sh" "$work/tools/sub dir/second"
 cp "$here/recorder.sh" "$work/tools/other"
 export E2E_LOG="$work/launch.log"
 ini="$work/app/Zarventa.ini"
+# Each case has its own user folders, so that nothing of the machine's user is read or
+# changed and the one-instance lock is ours alone.
+mkdir -p "$work/home" "$work/run"
+chmod 700 "$work/run"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
 
-start_app() {
-  "$work/app/Zarventa" >"$work/stdout" 2>"$work/stderr" &
+start_app() { # [options...]
+  "$work/app/Zarventa" "$@" >"$work/stdout" 2>"$work/stderr" &
   app_pid=$!
+}
+
+# Runs the program to its end without a display; its exit code in $rc.
+run_headless() {
+  rc=0
+  env -u DISPLAY -u WAYLAND_DISPLAY "$work/app/Zarventa" "$@" >"$work/stdout" 2>"$work/stderr" ||
+    rc=$?
+}
+
+expect_no_launch() {
+  sleep 0.3
+  [ ! -e "$E2E_LOG" ] || fail "something was launched"
 }
 
 # Waits until the start window is mapped and prints its id.
@@ -248,6 +266,180 @@ no_file)
   expect_exit_zero 10
   [ ! -e "$E2E_LOG" ] || fail "something was launched"
   [ ! -e "$ini" ] || fail "a configuration file was created"
+  ;;
+cli_help_version)
+  run_headless --help
+  [ "$rc" = 0 ] || fail "--help exit code $rc"
+  head -n1 "$work/stdout" | grep -q '^Usage: Zarventa ' || fail "--help: $(head -n1 "$work/stdout")"
+  grep -q -- '--dry-run' "$work/stdout" || fail "--help lists no --dry-run"
+  run_headless --version
+  [ "$rc" = 0 ] && [ "$(cat "$work/stdout")" = "Zarventa 1.0.0" ] || fail "--version: $rc $(cat "$work/stdout")"
+  for bad in --frobnicate "-platform offscreen" "-style=fusion" "--autostart maybe"; do
+    # shellcheck disable=SC2086 # the words of $bad are separate arguments
+    run_headless $bad
+    [ "$rc" = 2 ] || fail "$bad: exit code $rc"
+    word=${bad%% *}
+    word=${word%%=*}
+    word=${word##*-}
+    [ "$bad" = "--autostart maybe" ] && word=maybe
+    grep -q "$word" "$work/stderr" || fail "$bad: the message does not name it"
+    grep -q '^Usage: Zarventa ' "$work/stderr" || fail "$bad: no usage on standard error"
+    [ ! -s "$work/stdout" ] || fail "$bad: wrote to standard output"
+  done
+  ;;
+dry_run)
+  two_group_ini 1
+  sed -i 's/^Grp_Count=1$/Grp_Count=2/' "$ini"
+  printf '[Desktop Entry]\nType=Application\nName=E\nExec=%s --from-entry %%f\nPath=%s\n' \
+    "$work/tools/other" "$work/home" >"$work/tools/e.desktop"
+  cat >>"$ini" <<INI
+[Group2]
+Prg_Count=5
+1="Band","$work/tools/first","",1,,
+2="Missing","$work/tools/nothing here","",0,00:00,00:00
+3="Entry","$work/tools/e.desktop","'a b'",0,00:00,00:00
+4="Tab","$work/tools/first","x\\\\y",0,00:00,00:00
+5=
+INI
+  cd "$work/home"
+  run_headless --dry-run
+  [ "$rc" = 0 ] || fail "exit code $rc"
+  printf '1\tlaunch\t\t%s\t%s\tplain\ttwo words\tsingle q\tback\\\\slash\t\n2\tskip\tempty\n3\tlaunch\t\t%s\t%s\n' \
+    "$work/tools" "$work/tools/first" "$work/tools/sub dir" "$work/tools/sub dir/second" >"$work/expected"
+  cmp "$work/expected" "$work/stdout" || { diff "$work/expected" "$work/stdout" >&2 || true; fail "group 0"; }
+  run_headless --dry-run --group 2 --config "$ini"
+  printf '1\tskip\ttime band\n2\tskip\tmissing file\n3\tlaunch\t\t%s\t%s\t--from-entry\ta b\n4\tlaunch\t\t%s\t%s\tx\\\\y\n5\tskip\tempty\n' \
+    "$work/home" "$work/tools/other" "$work/tools" "$work/tools/first" >"$work/expected"
+  cmp "$work/expected" "$work/stdout" || { diff "$work/expected" "$work/stdout" >&2 || true; fail "group 2"; }
+  run_headless --dry-run --group Nowhere
+  [ "$rc" = 2 ] && grep -q Nowhere "$work/stderr" || fail "an unknown group: exit code $rc"
+  expect_no_launch
+  ;;
+option_run_now)
+  # No countdown at all (Wait 0): only --run-now can make it run and end by itself.
+  two_group_ini 0
+  start_app --run-now
+  expect_exit_zero 15
+  check_group0_log
+  ;;
+group_name)
+  two_group_ini 0
+  start_app --group Evening
+  wid=$(window_id) || fail "no start window"
+  xdotool mousemove --window "$wid" 250 20 click 1
+  expect_exit_zero 15
+  wait_log_lines 1
+  [ "$(wc -l <"$E2E_LOG")" -eq 1 ] && [ "$(log_field 1 3)" = other ] ||
+    fail "--group Evening did not run the evening group"
+  cmp "$ini.orig" "$ini" || fail "--group changed the file"
+  ;;
+autostart)
+  two_group_ini 0
+  entry="$XDG_CONFIG_HOME/autostart/org.zarventa.Zarventa.desktop"
+  run_headless --autostart
+  [ "$rc" = 0 ] && [ "$(cat "$work/stdout")" = off ] || fail "state before: $rc $(cat "$work/stdout")"
+  run_headless --config "$ini" --autostart on
+  [ "$rc" = 0 ] || fail "--autostart on: exit code $rc"
+  [ -f "$entry" ] || fail "no entry written"
+  desktop-file-validate "$entry" || fail "the entry is not valid"
+  grep -qxF "Exec=$work/app/Zarventa --config $ini" "$entry" || fail "Exec: $(grep ^Exec "$entry")"
+  run_headless --autostart
+  [ "$(cat "$work/stdout")" = on ] || fail "state after on: $(cat "$work/stdout")"
+  run_headless --autostart off
+  [ "$rc" = 0 ] && [ ! -e "$entry" ] || fail "--autostart off left the entry"
+  run_headless --autostart
+  [ "$(cat "$work/stdout")" = off ] || fail "state after off: $(cat "$work/stdout")"
+  # A system entry is hidden by the user's, not removed.
+  mkdir -p "$work/xdg/autostart"
+  printf '[Desktop Entry]\nType=Application\nName=Zarventa\nExec=Zarventa\n' \
+      >"$work/xdg/autostart/org.zarventa.Zarventa.desktop"
+  export XDG_CONFIG_DIRS="$work/xdg"
+  run_headless --autostart
+  [ "$(cat "$work/stdout")" = on ] || fail "a system entry counts as on"
+  run_headless --autostart off
+  run_headless --autostart
+  [ "$(cat "$work/stdout")" = off ] && grep -qx 'Hidden=true' "$entry" ||
+    fail "off did not hide the system entry"
+  desktop-file-validate "$entry" || fail "the hiding entry is not valid"
+  ;;
+second_instance)
+  two_group_ini 0
+  start_app
+  first_pid=$app_pid
+  window_id >/dev/null || fail "no start window"
+  rc=0
+  "$work/app/Zarventa" --run-now >"$work/stdout2" 2>"$work/stderr2" || rc=$?
+  [ "$rc" = 0 ] || fail "the second start: exit code $rc"
+  grep -qx 'Zarventa is already running' "$work/stderr2" || fail "the second said: $(cat "$work/stderr2")"
+  kill -0 "$first_pid" 2>/dev/null || fail "the first one ended"
+  expect_no_launch
+  # The first one still runs its group, once.
+  wid=$(window_id) || fail "the first one's window is gone"
+  xdotool mousemove --window "$wid" 250 20 click 1
+  expect_exit_zero 15
+  check_group0_log
+  # A lock left by a start that was killed does not stop the next one.
+  rm -f "$E2E_LOG"
+  start_app
+  window_id >/dev/null || fail "no start window"
+  kill -9 "$app_pid"
+  wait "$app_pid" 2>/dev/null || true
+  ls "$XDG_RUNTIME_DIR"/zarventa-*.lock >/dev/null 2>&1 || fail "no lock file in the runtime folder"
+  start_app --run-now
+  expect_exit_zero 15
+  check_group0_log
+  ;;
+deleted_executable)
+  # A package upgrade deletes the running executable; its portable settings stay found.
+  two_group_ini 0
+  cd "$work/home"
+  start_app
+  wid=$(window_id) || fail "no start window"
+  rm "$work/app/Zarventa"
+  xdotool mousemove --window "$wid" 250 20 click 1
+  expect_exit_zero 15
+  check_group0_log
+  ;;
+installed)
+  [ -n "$build_folder" ] || fail "no build folder given"
+  prefix="$work/prefix"
+  cmake --install "$build_folder" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
+  share="$prefix/share"
+  for f in bin/Zarventa share/applications/org.zarventa.Zarventa.desktop \
+    share/metainfo/org.zarventa.Zarventa.metainfo.xml share/man/man1/Zarventa.1.gz \
+    share/icons/hicolor/scalable/apps/org.zarventa.Zarventa.svg \
+    share/icons/hicolor/16x16/apps/org.zarventa.Zarventa.png \
+    share/icons/hicolor/32x32/apps/org.zarventa.Zarventa.png \
+    share/icons/hicolor/48x48/apps/org.zarventa.Zarventa.png \
+    share/icons/hicolor/64x64/apps/org.zarventa.Zarventa.png \
+    share/doc/zarventa/copyright share/doc/zarventa/changelog.gz; do
+    [ -s "$prefix/$f" ] || fail "not installed: $f"
+  done
+  desktop-file-validate "$share/applications/org.zarventa.Zarventa.desktop" || fail "desktop entry"
+  appstreamcli validate --no-net "$share/metainfo/org.zarventa.Zarventa.metainfo.xml" >/dev/null ||
+    fail "metainfo"
+  zcat "$share/man/man1/Zarventa.1.gz" | grep -qF -- '\-\-run\-now' || fail "the manual page lacks --run-now"
+  # Saving from the installed copy lands in the user's settings folder, made on the way.
+  "$prefix/bin/Zarventa" >"$work/stdout" 2>"$work/stderr" &
+  app_pid=$!
+  wid=$(window_id) || fail "no start window"
+  [ ! -e "$XDG_CONFIG_HOME" ] || fail "the settings folder was made before a save"
+  xdotool mousemove --window "$wid" 250 52 click 1
+  cfg=""
+  for _ in $(seq 200); do
+    cfg=$(xdotool search --onlyvisible --name '^Zarventa$' 2>/dev/null | grep -vx "$wid" | head -n1 || true)
+    [ -n "$cfg" ] && break
+    sleep 0.05
+  done
+  [ -n "$cfg" ] || fail "the configuration window did not open"
+  for _ in $(seq 100); do
+    [ -f "$XDG_CONFIG_HOME/zarventa/Zarventa.ini" ] && break
+    xdotool mousemove --window "$cfg" 437 260 click 1 # 適用
+    sleep 0.2
+  done
+  [ -f "$XDG_CONFIG_HOME/zarventa/Zarventa.ini" ] || fail "nothing saved in \$XDG_CONFIG_HOME/zarventa"
+  [ "$(stat -c %a "$XDG_CONFIG_HOME/zarventa")" = 700 ] || fail "the settings folder is not private"
+  [ "$(ls "$prefix/bin")" = Zarventa ] || fail "something was written beside the installed program"
   ;;
 *)
   fail "unknown case"

@@ -50,6 +50,7 @@ public:
     return existing.count(path) != 0;
   }
   std::string ExecutableFolder() override { return executableFolder; }
+  SettingsPlaces Settings() override { return settings; }
 
   std::vector<std::string> LaunchedFiles() const {
     std::vector<std::string> files;
@@ -65,6 +66,8 @@ public:
   // Answer the file test from the disk instead of `existing` (tests on a temp folder).
   bool useRealFileSystem = false;
   std::string executableFolder = "/nonexistent/";
+  // No user folder: the settings stay beside the executable, where the tests put them.
+  SettingsPlaces settings;
 };
 
 } // namespace zarventa::testing

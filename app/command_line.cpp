@@ -1,0 +1,144 @@
+#include "app/command_line.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+
+namespace zarventa {
+
+namespace {
+
+const QString kDescription = QStringLiteral(
+    "Opens the programs and documents of a chosen group, one after another, after a short\n"
+    "countdown, and exits. \"Config...\" edits the groups and their items.\n"
+    "\n"
+    "The settings are read from --config FILE when given; else from Zarventa.ini beside\n"
+    "the executable when there is one (a portable copy); else from\n"
+    "$XDG_CONFIG_HOME/zarventa/Zarventa.ini (~/.config/zarventa/Zarventa.ini).");
+
+// One parser, set up the same way for parsing and for the help text.
+struct Parser {
+  QCommandLineParser parser;
+  QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                          QStringLiteral("Show this help and exit.")};
+  QCommandLineOption version{QStringLiteral("version"),
+                             QStringLiteral("Show the version and exit.")};
+  QCommandLineOption config{QStringLiteral("config"),
+                            QStringLiteral("Use FILE for the settings instead of Zarventa.ini."),
+                            QStringLiteral("FILE")};
+  QCommandLineOption group{QStringLiteral("group"),
+                           QStringLiteral("Select group N (its number, from 0) or the group "
+                                          "named NAME for this start; nothing is saved."),
+                           QStringLiteral("N|NAME")};
+  QCommandLineOption runNow{QStringLiteral("run-now"),
+                            QStringLiteral("Run the selected group at once, with no countdown "
+                                           "and no window (for login scripts).")};
+  QCommandLineOption dryRun{
+      QStringLiteral("dry-run"),
+      QStringLiteral("Print what a run of the selected group would do, one tab-separated line "
+                     "per item (number, launch or skip, why skipped, working folder, argv), "
+                     "and exit without launching anything.")};
+  QCommandLineOption autostart{
+      QStringLiteral("autostart"),
+      QStringLiteral("With on or off: start Zarventa at login, or not, and exit. Alone: print "
+                     "whether it starts at login.")};
+
+  Parser() {
+    parser.setApplicationDescription(kDescription);
+    // "-platform" must read as one unknown option, not as the letters p, l, a, ...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions({help, version, config, group, runNow, dryRun, autostart});
+    parser.addPositionalArgument(QStringLiteral("on|off"),
+                                 QStringLiteral("With --autostart: the state to set."),
+                                 QStringLiteral("[on|off]"));
+  }
+};
+
+CommandLine Error(const QString &message) {
+  CommandLine line;
+  line.action = CommandLine::Action::Error;
+  line.error = message.toStdString();
+  return line;
+}
+
+// "--autostart=on" reads as "--autostart on": the option takes its word as a positional
+// argument, since a Qt option either always or never takes a value.
+QStringList WithAutostartSplit(const QStringList &arguments) {
+  QStringList out;
+  for (const QString &a : arguments) {
+    if (a.startsWith(QStringLiteral("--autostart="))) {
+      out << QStringLiteral("--autostart") << a.mid(12);
+      continue;
+    }
+    out << a;
+  }
+  return out;
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(const QStringList &arguments) {
+  Parser p;
+  if (!p.parser.parse(WithAutostartSplit(arguments)))
+    return Error(p.parser.errorText());
+
+  CommandLine line;
+  if (p.parser.isSet(p.help)) {
+    line.action = CommandLine::Action::Help;
+    return line;
+  }
+  if (p.parser.isSet(p.version)) {
+    line.action = CommandLine::Action::Version;
+    return line;
+  }
+  if (p.parser.isSet(p.config)) {
+    const QString file = p.parser.value(p.config);
+    if (file.isEmpty())
+      return Error(QStringLiteral("--config needs a file name."));
+    line.configFile = QDir::cleanPath(QDir::current().absoluteFilePath(file)).toStdString();
+  }
+  if (p.parser.isSet(p.group))
+    line.group = p.parser.value(p.group).toStdString();
+  line.runNow = p.parser.isSet(p.runNow);
+
+  const QStringList words = p.parser.positionalArguments();
+  if (p.parser.isSet(p.autostart)) {
+    line.action = CommandLine::Action::Autostart;
+    if (words.size() > 1)
+      return Error(QStringLiteral("--autostart takes on or off, not '%1'.").arg(words.join(' ')));
+    if (words.size() == 1) {
+      if (words[0] != QStringLiteral("on") && words[0] != QStringLiteral("off"))
+        return Error(QStringLiteral("--autostart takes on or off, not '%1'.").arg(words[0]));
+      line.autostart = words[0] == QStringLiteral("on");
+    }
+    return line;
+  }
+  if (!words.isEmpty())
+    return Error(QStringLiteral("Unexpected argument '%1'.").arg(words[0]));
+  if (p.parser.isSet(p.dryRun))
+    line.action = CommandLine::Action::DryRun;
+  return line;
+}
+
+QString UsageText() {
+  Parser p;
+  QString text = p.parser.helpText();
+  text.replace(QStringLiteral("<executable_name>"), QStringLiteral("Zarventa"));
+  return text;
+}
+
+QString VersionText() {
+  return QStringLiteral("Zarventa " ZARVENTA_VERSION);
+}
+
+std::optional<int> FindGroup(const std::vector<std::string> &names, const std::string &wanted) {
+  const bool isNumber = !wanted.empty() && wanted.size() <= 9 &&
+                        wanted.find_first_not_of("0123456789") == std::string::npos;
+  if (isNumber && std::stoul(wanted) < names.size())
+    return static_cast<int>(std::stoul(wanted));
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (names[i] == wanted)
+      return static_cast<int>(i);
+  return std::nullopt;
+}
+
+} // namespace zarventa

@@ -1,0 +1,45 @@
+// The command line: what this start of Zarventa is asked to do. It is parsed before any
+// window exists, so that help, version and every error work without a display.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zarventa {
+
+struct CommandLine {
+  enum class Action {
+    Start,     // the start window (or, with runNow, the run at once)
+    Help,      // print UsageText(), exit 0
+    Version,   // print "Zarventa 1.0.0", exit 0
+    DryRun,    // print what a start run would do, exit 0
+    Autostart, // switch the login entry (autostart set) or tell its state, then exit
+    Error,     // print error and the usage on standard error, exit 2
+  };
+  Action action = Action::Start;
+  std::string configFile;           // --config, made absolute; empty when not given
+  std::optional<std::string> group; // --group, as given
+  bool runNow = false;
+  std::optional<bool> autostart; // on or off; nothing asks for the state
+  std::string error;             // names what is wrong, for Action::Error
+};
+
+// `arguments` as main receives them, the program first. Toolkit options such as
+// "-platform" are unknown options here: they never reach the toolkit.
+CommandLine ParseCommandLine(const QStringList &arguments);
+
+// The --help text; the manual page is made from it too.
+QString UsageText();
+
+// "Zarventa 1.0.0".
+QString VersionText();
+
+// The group --group names: a number that is a group's index, else the first group of
+// exactly that name.
+std::optional<int> FindGroup(const std::vector<std::string> &names, const std::string &wanted);
+
+} // namespace zarventa

@@ -1,0 +1,171 @@
+// The command line, parsed without a display, and the group --group names.
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+namespace zarventa {
+namespace {
+
+using Action = CommandLine::Action;
+
+struct LineCase {
+  const char *name;
+  QStringList arguments; // after the program name
+  Action action;
+  std::string configFile;
+  std::optional<std::string> group;
+  bool runNow;
+  std::optional<bool> autostart;
+  const char *errorPart; // a part of the message, for errors
+};
+
+class ParseCommandLineTest : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(ParseCommandLineTest, GivesTheAction) {
+  const LineCase &c = GetParam();
+  const CommandLine line = ParseCommandLine(QStringList{"Zarventa"} + c.arguments);
+  EXPECT_EQ(line.action, c.action) << line.error;
+  EXPECT_EQ(line.configFile, c.configFile);
+  EXPECT_EQ(line.group, c.group);
+  EXPECT_EQ(line.runNow, c.runNow);
+  EXPECT_EQ(line.autostart, c.autostart);
+  EXPECT_NE(line.error.find(c.errorPart), std::string::npos) << line.error;
+}
+
+const std::string kCwd = QDir::currentPath().toStdString();
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ParseCommandLineTest,
+    ::testing::Values(
+        LineCase{"NothingStartsTheWindow", {}, Action::Start, "", {}, false, {}, ""},
+        LineCase{"Help", {"--help"}, Action::Help, "", {}, false, {}, ""},
+        LineCase{"ShortHelp", {"-h"}, Action::Help, "", {}, false, {}, ""},
+        LineCase{
+            "HelpWinsOverAnAction", {"--dry-run", "--help"}, Action::Help, "", {}, false, {}, ""},
+        LineCase{"Version", {"--version"}, Action::Version, "", {}, false, {}, ""},
+        LineCase{"ConfigIsMadeAbsolute",
+                 {"--config", "sub/../my.ini"},
+                 Action::Start,
+                 kCwd + "/my.ini",
+                 {},
+                 false,
+                 {},
+                 ""},
+        LineCase{"ConfigWithEquals",
+                 {"--config=/etc/z.ini"},
+                 Action::Start,
+                 "/etc/z.ini",
+                 {},
+                 false,
+                 {},
+                 ""},
+        LineCase{"GroupAndRunNow",
+                 {"--group", "Evening", "--run-now"},
+                 Action::Start,
+                 "",
+                 "Evening",
+                 true,
+                 {},
+                 ""},
+        LineCase{
+            "DryRunOfAGroup", {"--dry-run", "--group=1"}, Action::DryRun, "", "1", false, {}, ""},
+        LineCase{"AutostartOn", {"--autostart", "on"}, Action::Autostart, "", {}, false, true, ""},
+        LineCase{"AutostartOffWithEquals",
+                 {"--autostart=off"},
+                 Action::Autostart,
+                 "",
+                 {},
+                 false,
+                 false,
+                 ""},
+        LineCase{"AutostartAloneAsksTheState",
+                 {"--autostart"},
+                 Action::Autostart,
+                 "",
+                 {},
+                 false,
+                 {},
+                 ""},
+        LineCase{"AutostartKeepsTheConfig",
+                 {"--config", "/a.ini", "--autostart", "on"},
+                 Action::Autostart,
+                 "/a.ini",
+                 {},
+                 false,
+                 true,
+                 ""},
+        LineCase{"UnknownOptionIsNamed",
+                 {"--frobnicate"},
+                 Action::Error,
+                 "",
+                 {},
+                 false,
+                 {},
+                 "frobnicate"},
+        LineCase{"ToolkitPlatformOptionIsUnknown",
+                 {"-platform", "offscreen"},
+                 Action::Error,
+                 "",
+                 {},
+                 false,
+                 {},
+                 "'platform'"},
+        LineCase{"ToolkitStyleOptionIsUnknown",
+                 {"-style=fusion"},
+                 Action::Error,
+                 "",
+                 {},
+                 false,
+                 {},
+                 "'style'"},
+        LineCase{"ConfigWithoutItsFile", {"--config"}, Action::Error, "", {}, false, {}, "config"},
+        LineCase{"AutostartWithAnotherWord",
+                 {"--autostart", "maybe"},
+                 Action::Error,
+                 "",
+                 {},
+                 false,
+                 {},
+                 "maybe"},
+        LineCase{"AStrayArgument", {"stray"}, Action::Error, "", {}, false, {}, "stray"}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+TEST(UsageText, NamesTheProgramAndEveryOptionButNoToolkitOnes) {
+  const QString text = UsageText();
+  EXPECT_TRUE(text.startsWith("Usage: Zarventa ")) << text.toStdString();
+  for (const char *option :
+       {"--help", "--version", "--config", "--group", "--run-now", "--dry-run", "--autostart"})
+    EXPECT_TRUE(text.contains(option)) << option;
+  EXPECT_FALSE(text.contains("help-all"));
+  EXPECT_EQ(VersionText(), "Zarventa 1.0.0");
+}
+
+struct GroupCase {
+  const char *name;
+  const char *wanted;
+  std::optional<int> expected;
+};
+
+class FindGroupTest : public ::testing::TestWithParam<GroupCase> {};
+
+TEST_P(FindGroupTest, ByNumberThenByName) {
+  const std::vector<std::string> names{"Morning", "", "7", "Morning", "朝"};
+  EXPECT_EQ(FindGroup(names, GetParam().wanted), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, FindGroupTest,
+    ::testing::Values(GroupCase{"NumberIsTheIndex", "1", 1}, GroupCase{"FirstIndex", "0", 0},
+                      GroupCase{"NameTakesTheFirstOfThatName", "Morning", 0},
+                      GroupCase{"JapaneseName", "朝", 4},
+                      GroupCase{"NumberBeyondTheGroupsIsAName", "7", 2},
+                      GroupCase{"NegativeNumberIsNoIndex", "-1", std::nullopt},
+                      GroupCase{"NamesMatchExactly", "morning", std::nullopt},
+                      GroupCase{"HugeNumber", "99999999999999999999", std::nullopt},
+                      GroupCase{"EmptyTextIsTheEmptyName", "", 1}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+} // namespace
+} // namespace zarventa
