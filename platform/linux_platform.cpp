@@ -2,6 +2,7 @@
 
 #include "platform/shell_words.h"
 #include "platform/spawn.h"
+#include "platform/terminal.h"
 #include "platform/xdg_index.h"
 
 #include <cctype>
@@ -63,9 +64,16 @@ std::vector<std::string> ArgvOf(const std::string &program, const std::string &p
 
 std::string LaunchEntry(const DesktopEntry &entry, const std::vector<std::string> &files,
                         const std::string &directory) {
-  const std::vector<std::string> argv = ExecArguments(entry, files);
+  std::vector<std::string> argv = ExecArguments(entry, files);
   if (argv.empty())
     return "the desktop entry " + entry.FilePath + " names no program";
+  if (entry.Terminal) {
+    // Without a terminal the program would write its screen into our output and end.
+    std::optional<std::vector<std::string>> terminal = TerminalPrefix();
+    if (!terminal)
+      return "no terminal";
+    argv.insert(argv.begin(), terminal->begin(), terminal->end());
+  }
   std::string program = argv.front();
   if (program.find('/') == std::string::npos) {
     const auto found = FindOnPath(program);
@@ -95,8 +103,10 @@ const XdgIndex &LinuxPlatform::Index() {
   return *index_;
 }
 
-void LinuxPlatform::Open(WindowHandle, const std::string &, const std::string &file,
-                         const std::string &parameters, const std::string &directory, int) {
+void LinuxPlatform::Open(WindowHandle, const LaunchRequest &request) {
+  const std::string &file = request.file;
+  const std::string &parameters = request.parameters;
+  const std::string &directory = request.directory;
   const std::string error = [&]() -> std::string {
     if (file.empty())
       return "the path is empty";
@@ -116,6 +126,9 @@ void LinuxPlatform::Open(WindowHandle, const std::string &, const std::string &f
     }
     if (S_ISDIR(st.st_mode))
       return OpenWithXdgOpen(file, directory);
+    // A FIFO, a device or a socket: reading it could block or never end.
+    if (!S_ISREG(st.st_mode))
+      return "not a regular file or folder";
 
     if (EndsWith(file, ".desktop")) {
       if (const auto entry = XdgIndex::ReadDesktopEntry(file))
@@ -123,7 +136,7 @@ void LinuxPlatform::Open(WindowHandle, const std::string &, const std::string &f
       return OpenWithXdgOpen(file, directory); // a link or other non-application entry
     }
 
-    if (S_ISREG(st.st_mode) && ::access(file.c_str(), X_OK) == 0)
+    if (::access(file.c_str(), X_OK) == 0)
       return SpawnDetached(file, ArgvOf(file, parameters), directory);
 
     // A document: its parameters have no program to go to, as with the shell's "open".
@@ -138,6 +151,8 @@ void LinuxPlatform::Open(WindowHandle, const std::string &, const std::string &f
 
 void LinuxPlatform::Sleep(std::uint32_t milliseconds) {
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  // A run pauses after each launch: the programs that ended meanwhile are collected.
+  ReapEndedPrograms();
 }
 
 LocalTime LinuxPlatform::Now() {

@@ -66,11 +66,11 @@ TEST(LinuxOpen, WorkingFolderGivenOrOursWhenItIsMissing) {
   const std::string script = t.ProbeScript("bin/probe.sh", t / "log1");
   const std::string elsewhere = t.Folder("elsewhere");
   LinuxPlatform p;
-  p.Open(0, "open", script, "", elsewhere + "/", SW_SHOWDEFAULT);
+  p.Open(0, {script, "", elsewhere + "/"});
   EXPECT_EQ(AwaitFile(t / "log1"), Expected(elsewhere, {}));
 
   t.ProbeScript("bin/probe.sh", t / "log2");
-  p.Open(0, "open", script, "x", t / "no/such/folder/", SW_SHOWDEFAULT);
+  p.Open(0, {script, "x", t / "no/such/folder/"});
   EXPECT_EQ(AwaitFile(t / "log2"), Expected(std::filesystem::current_path().string(), {"x"}));
 }
 
@@ -132,7 +132,7 @@ TEST(LinuxOpen, XdgOpenTakesUrlsFoldersAndDocumentsWithoutAnApplication) {
   EXPECT_EQ(AwaitFile(t / "log1"),
             Expected(std::filesystem::current_path().string(), {"https://example.org/a?b=c"}));
   t.ProbeScript("tools/xdg-open", t / "log2");
-  p.Open(0, "open", folder, "", t.Root() + "/", SW_SHOWDEFAULT);
+  p.Open(0, {folder, "", t.Root() + "/"});
   EXPECT_EQ(AwaitFile(t / "log2"), Expected(t.Root(), {folder}));
   t.ProbeScript("tools/xdg-open", t / "log3");
   LaunchItem(p, 0, doc, "");
@@ -149,8 +149,8 @@ TEST(LinuxOpen, FailedLaunchIsOneLineOnStandardErrorAndTheRunGoesOn) {
   setenv("PATH", (t / "empty-path:/usr/bin:/bin").c_str(), 1);
   LinuxPlatform p;
   ::testing::internal::CaptureStderr();
-  p.Open(0, "open", "/no/such/program", "", "/no/such/", SW_SHOWDEFAULT);
-  p.Open(0, "open", "zv-nowhere", "", "", SW_SHOWDEFAULT);
+  p.Open(0, {"/no/such/program", "", "/no/such/"});
+  p.Open(0, {"zv-nowhere", "", ""});
   // The test run skips the missing file and goes on after the program that cannot start.
   TestRunGroup(p, 0,
                {{"Missing", t / "missing", "", "0", "", ""},

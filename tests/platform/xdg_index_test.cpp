@@ -161,7 +161,7 @@ protected:
   // An installed application in the user's (data) or the system's (sys) folder.
   void Install(const std::string &where, const std::string &id, const std::string &types,
                const std::string &extra = "") {
-    t.Write(where + "/applications/" + id, Entry("/bin/" + id, types, extra));
+    t.Write(where + "/applications/" + id, Entry("/bin/true " + id, types, extra));
   }
   std::string DefaultId(const std::string &type) {
     const auto e = XdgIndex().DefaultApplicationFor(type);
