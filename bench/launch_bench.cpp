@@ -15,9 +15,9 @@
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
-#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char **environ;
 

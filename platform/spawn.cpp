@@ -122,8 +122,8 @@ std::string SpawnDetached(const std::string &program, const std::vector<std::str
   // glibc's posix_spawn shares our memory until the exec and reports a failed exec as its
   // result, so nothing of a large process is copied and no failure goes unnoticed.
   pid_t pid = 0;
-  const int rc = ::posix_spawn(&pid, program.c_str(), &setup.actions, &setup.attr, args.data(),
-                               environ);
+  const int rc =
+      ::posix_spawn(&pid, program.c_str(), &setup.actions, &setup.attr, args.data(), environ);
   if (rc != 0)
     return std::strerror(rc);
   Started().push_back(pid);

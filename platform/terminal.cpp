@@ -19,15 +19,22 @@ struct Terminal {
 
 // In the order desktops try them when nothing is configured.
 constexpr Terminal kTerminals[] = {
-    {"x-terminal-emulator", "-e"}, {"gnome-terminal", "--"}, {"konsole", "-e"},
-    {"xfce4-terminal", "-x"},      {"mate-terminal", "-x"},  {"lxterminal", "-e"},
-    {"qterminal", "-e"},           {"kitty", ""},            {"alacritty", "-e"},
+    {"x-terminal-emulator", "-e"},
+    {"gnome-terminal", "--"},
+    {"konsole", "-e"},
+    {"xfce4-terminal", "-x"},
+    {"mate-terminal", "-x"},
+    {"lxterminal", "-e"},
+    {"qterminal", "-e"},
+    {"kitty", ""},
+    {"alacritty", "-e"},
     {"xterm", "-e"},
 };
 
 std::string_view RunOptionOf(std::string_view program) {
   const auto slash = program.rfind('/');
-  const std::string_view name = slash == std::string_view::npos ? program : program.substr(slash + 1);
+  const std::string_view name =
+      slash == std::string_view::npos ? program : program.substr(slash + 1);
   for (const Terminal &t : kTerminals)
     if (t.name == name)
       return t.runOption;

@@ -309,9 +309,9 @@ struct XdgIndex::Data {
   std::vector<std::string> ids; // installed desktop IDs, data folders' precedence order
   std::unordered_map<std::string, std::optional<DesktopEntry>> entries; // nullopt: hidden
   std::unordered_map<std::string, std::size_t> folderOf; // ID -> index of its data folder
-  std::vector<AppsList> lists; // mimeapps.list files in lookup order
+  std::vector<AppsList> lists;                           // mimeapps.list files in lookup order
 
-  std::optional<PathPrograms> pathPrograms; // made on first use
+  std::optional<PathPrograms> pathPrograms;       // made on first use
   std::unordered_map<std::string, bool> runnable; // ID -> its Exec program is installed
 
   std::optional<std::unordered_map<std::string, std::string>> programToId; // canonical program
@@ -384,7 +384,8 @@ struct XdgIndex::Data {
           if (!removed.count(id))
             if (const DesktopEntry *e = Installed(id))
               return e;
-      if (const auto it = list.removed.find(type); !list.desktopSpecific && it != list.removed.end())
+      if (const auto it = list.removed.find(type);
+          !list.desktopSpecific && it != list.removed.end())
         for (const std::string &id : it->second)
           if (Reaches(list, id))
             removed.insert(id);
@@ -451,7 +452,8 @@ std::string XdgIndex::MimeTypeOf(const std::string &path) const {
     return db.mimeTypeForName(QStringLiteral("inode/directory")).name().toStdString();
   if (const std::optional<std::string> head = ReadRegularFileHead(path, kSniffedBytes))
     return db
-        .mimeTypeForFileNameAndData(name, QByteArray(head->data(), static_cast<qsizetype>(head->size())))
+        .mimeTypeForFileNameAndData(name,
+                                    QByteArray(head->data(), static_cast<qsizetype>(head->size())))
         .name()
         .toStdString();
   return db.mimeTypeForFile(name, QMimeDatabase::MatchExtension).name().toStdString();
@@ -518,7 +520,8 @@ std::optional<DesktopEntry> XdgIndex::ReadDesktopEntry(const std::string &path) 
 }
 
 std::optional<DesktopEntry> XdgIndex::ReadEntry(const std::string &path) const {
-  return ParseDesktopEntry(path, [this](const std::string &name) { return d_->Programs().Has(name); });
+  return ParseDesktopEntry(path,
+                           [this](const std::string &name) { return d_->Programs().Has(name); });
 }
 
 namespace {

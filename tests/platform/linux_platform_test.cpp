@@ -11,9 +11,9 @@
 
 #include <csignal>
 #include <dirent.h>
-#include <thread>
 #include <fstream>
 #include <sstream>
+#include <thread>
 #include <unistd.h>
 
 namespace zarventa {
@@ -201,8 +201,8 @@ TEST(LinuxOpen, FieldCodeInsideAQuotedScriptStaysOneLiteralWord) {
       const std::string entry =
           t.Write("menu/script.desktop", std::string("[Desktop Entry]\nType=Application\nName=S\n"
                                                      "Exec=") +
-                                             shell + " -c \"printf %%s %f > '" + log + ".tmp'; mv '" +
-                                             log + ".tmp' '" + log + "'\"\n");
+                                             shell + " -c \"printf %%s %f > '" + log +
+                                             ".tmp'; mv '" + log + ".tmp' '" + log + "'\"\n");
       // The parameters quote the name so that it arrives as one file.
       LaunchItem(p, 0, entry, QuoteShellWord(name));
       EXPECT_EQ(AwaitFile(log), name) << shell;
@@ -213,9 +213,9 @@ TEST(LinuxOpen, FieldCodeInsideAQuotedScriptStaysOneLiteralWord) {
 TEST(LinuxOpen, TerminalEntryRunsInTheTerminalOrIsReportedWithoutOne) {
   TempTree t;
   const std::string terminal = t.ProbeScript("tools/zv-term", t / "log");
-  const std::string entry = t.Write("menu/console.desktop",
-                                    "[Desktop Entry]\nType=Application\nName=C\nTerminal=true\n"
-                                    "Exec=/bin/echo %f\n");
+  const std::string entry =
+      t.Write("menu/console.desktop", "[Desktop Entry]\nType=Application\nName=C\nTerminal=true\n"
+                                      "Exec=/bin/echo %f\n");
   LinuxPlatform p;
   {
     const ScopedEnv term("TERMINAL", terminal);
@@ -234,9 +234,9 @@ TEST(LinuxOpen, TerminalEntryRunsInTheTerminalOrIsReportedWithoutOne) {
 TEST(LinuxOpen, FifoOrEndlessDeviceIsRefusedAndTheRunGoesOn) {
   TempTree t;
   const std::string script = t.ProbeScript("bin/probe.sh", t / "log");
-  const std::vector<std::string> refused = {
-      t.Fifo("items/x.desktop"), t.Fifo("items/x.txt"), t.Fifo("items/x"),
-      t.EndlessLink("items/z.desktop"), t.EndlessLink("items/z.txt")};
+  const std::vector<std::string> refused = {t.Fifo("items/x.desktop"), t.Fifo("items/x.txt"),
+                                            t.Fifo("items/x"), t.EndlessLink("items/z.desktop"),
+                                            t.EndlessLink("items/z.txt")};
   LinuxPlatform p;
   ::testing::internal::CaptureStderr();
   for (const std::string &path : refused)
@@ -246,7 +246,8 @@ TEST(LinuxOpen, FifoOrEndlessDeviceIsRefusedAndTheRunGoesOn) {
   EXPECT_EQ(AwaitFile(t / "log"), Expected(t / "bin", {"ok"}));
   ASSERT_EQ(lines.size(), refused.size());
   for (std::size_t i = 0; i < refused.size(); ++i)
-    EXPECT_EQ(lines[i], "Zarventa: cannot open \"" + refused[i] + "\": not a regular file or folder");
+    EXPECT_EQ(lines[i],
+              "Zarventa: cannot open \"" + refused[i] + "\": not a regular file or folder");
 }
 
 // Fields of /proc/<pid>/stat after the command name: state, ppid, pgrp, session.
@@ -309,9 +310,9 @@ TEST(LinuxOpen, DetachedAndNoZombieWhileTheProgramLivesOn) {
 
 TEST(LinuxOpen, EndedProgramIsReapedAtTheNextPause) {
   TempTree t;
-  const std::string quick = t.Write("bin/quick.sh", "#!/bin/sh\necho $$ > '" + (t / "pid.tmp") +
-                                                        "'\nmv '" + (t / "pid.tmp") + "' '" +
-                                                        (t / "pid") + "'\n",
+  const std::string quick = t.Write("bin/quick.sh",
+                                    "#!/bin/sh\necho $$ > '" + (t / "pid.tmp") + "'\nmv '" +
+                                        (t / "pid.tmp") + "' '" + (t / "pid") + "'\n",
                                     true);
   LinuxPlatform p;
   LaunchItem(p, 0, quick, "");

@@ -80,7 +80,7 @@ TEST(QuoteShellWord, ReadsBackAsTheSameOneWord) {
     EXPECT_EQ(SplitShellWords(quoted), std::vector<std::string>{text}) << quoted;
   }
   EXPECT_EQ(QuoteShellWord("/d/a.txt"), "/d/a.txt"); // nothing to protect: left readable
-  EXPECT_EQ(QuoteShellWord("a=b"), "'a=b'");          // else an assignment in first place
+  EXPECT_EQ(QuoteShellWord("a=b"), "'a=b'");         // else an assignment in first place
 }
 
 } // namespace

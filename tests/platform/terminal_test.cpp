@@ -49,8 +49,7 @@ TEST_P(TerminalTable, FindsTheTerminalAndItsRunOption) {
 INSTANTIATE_TEST_SUITE_P(
     Terminals, TerminalTable,
     ::testing::Values(
-        TerminalCase{"None", {}, "", {}},
-        TerminalCase{"NoneRunnable", {}, "not-runnable", {}},
+        TerminalCase{"None", {}, "", {}}, TerminalCase{"NoneRunnable", {}, "not-runnable", {}},
         TerminalCase{"DebianAlternative",
                      {"x-terminal-emulator", "xterm", "gnome-terminal"},
                      "",
@@ -69,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {"gnome-terminal"},
                      "gnome-terminal --wait",
                      {"@/gnome-terminal", "--wait", "--"}},
-        TerminalCase{"VariableUnknownTerminal", {"zv-term", "xterm"}, "zv-term", {"@/zv-term", "-e"}},
+        TerminalCase{
+            "VariableUnknownTerminal", {"zv-term", "xterm"}, "zv-term", {"@/zv-term", "-e"}},
         TerminalCase{"VariableAsPath", {"zv-term"}, "@/zv-term", {"@/zv-term", "-e"}},
         TerminalCase{"VariableNotInstalled", {"xterm"}, "zv-missing", {"@/xterm", "-e"}}),
     [](const auto &row) { return std::string(row.param.name); });

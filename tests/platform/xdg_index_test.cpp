@@ -137,45 +137,39 @@ INSTANTIATE_TEST_SUITE_P(
         ExecCase{"NoCodeFilesAppended", "tool -v", {"a"}, {"tool", "-v", "a"}}),
     [](const auto &row) { return std::string(row.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(Quoting, ExecArgumentsTable,
-                         ::testing::Values(ExecCase{"QuotedProgram",
-                                                    "\"/opt/my app/run\" -x",
-                                                    {},
-                                                    {"/opt/my app/run", "-x"}},
-                                           ExecCase{"EscapesInQuotes",
-                                                    "sh -c \"echo \\\"\\$x\\\" \\\\\"",
-                                                    {},
-                                                    {"sh", "-c", "echo \"$x\" \\"}},
-                                           ExecCase{"FileNotSplitOrEvaluated",
-                                                    "tool %f",
-                                                    {"/d/a b;$(id).txt"},
-                                                    {"tool", "/d/a b;$(id).txt"}},
-                                           ExecCase{"OnlyFieldCodes", "%f", {}, {}},
-                                           // Inside quotes a value is shell words, since
-                                           // such an argument is most often a script.
-                                           ExecCase{"FileInsideQuotesIsOneShellWord",
-                                                    "sh -c \"view %f\"",
-                                                    {"a b'c$(x)"},
-                                                    {"sh", "-c", "view 'a b'\\''c$(x)'"}},
-                                           ExecCase{"PlainFileInsideQuotesAsItIs",
-                                                    "sh -c 'view %u --x'",
-                                                    {"/d/a.txt"},
-                                                    {"sh", "-c", "view /d/a.txt --x"}},
-                                           ExecCase{"FileListInsideQuotes",
-                                                    "sh -c \"cat %F\"",
-                                                    {"a", "b c"},
-                                                    {"sh", "-c", "cat a 'b c'"}},
-                                           ExecCase{"EntryValuesInsideQuotes",
-                                                    "sh -c \"echo %c %k %i\"",
-                                                    {},
-                                                    {"sh", "-c",
-                                                     "echo 'Tool Name' /apps/tool.desktop "
-                                                     "tool-icon"}},
-                                           ExecCase{"NoFileInsideQuotes",
-                                                    "sh -c \"echo %f.\"",
-                                                    {},
-                                                    {"sh", "-c", "echo ."}}),
-                         [](const auto &row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Quoting, ExecArgumentsTable,
+    ::testing::Values(
+        ExecCase{"QuotedProgram", "\"/opt/my app/run\" -x", {}, {"/opt/my app/run", "-x"}},
+        ExecCase{"EscapesInQuotes",
+                 "sh -c \"echo \\\"\\$x\\\" \\\\\"",
+                 {},
+                 {"sh", "-c", "echo \"$x\" \\"}},
+        ExecCase{"FileNotSplitOrEvaluated",
+                 "tool %f",
+                 {"/d/a b;$(id).txt"},
+                 {"tool", "/d/a b;$(id).txt"}},
+        ExecCase{"OnlyFieldCodes", "%f", {}, {}},
+        // Inside quotes a value is shell words, since
+        // such an argument is most often a script.
+        ExecCase{"FileInsideQuotesIsOneShellWord",
+                 "sh -c \"view %f\"",
+                 {"a b'c$(x)"},
+                 {"sh", "-c", "view 'a b'\\''c$(x)'"}},
+        ExecCase{"PlainFileInsideQuotesAsItIs",
+                 "sh -c 'view %u --x'",
+                 {"/d/a.txt"},
+                 {"sh", "-c", "view /d/a.txt --x"}},
+        ExecCase{
+            "FileListInsideQuotes", "sh -c \"cat %F\"", {"a", "b c"}, {"sh", "-c", "cat a 'b c'"}},
+        ExecCase{"EntryValuesInsideQuotes",
+                 "sh -c \"echo %c %k %i\"",
+                 {},
+                 {"sh", "-c",
+                  "echo 'Tool Name' /apps/tool.desktop "
+                  "tool-icon"}},
+        ExecCase{"NoFileInsideQuotes", "sh -c \"echo %f.\"", {}, {"sh", "-c", "echo ."}}),
+    [](const auto &row) { return std::string(row.param.name); });
 
 // ---- default applications ------------------------------------------------------
 
@@ -231,8 +225,7 @@ TEST_F(DefaultApplication, DefaultWhoseProgramIsMissingIsPassedOver) {
           "no-exec-on-path.desktop;plain.desktop\n");
   EXPECT_EQ(DefaultId(kDoc), "plain.desktop");
   // Nor is such an entry the answer when no default names anything installed.
-  t.Write("config/mimeapps.list",
-          "[Default Applications]\napplication/x-zv-doc=no-exec.desktop\n");
+  t.Write("config/mimeapps.list", "[Default Applications]\napplication/x-zv-doc=no-exec.desktop\n");
   t.Write("sys/applications/mimeapps.list",
           "[Added Associations]\napplication/x-zv-doc=no-exec-on-path.desktop;\n");
   EXPECT_EQ(DefaultId(kDoc), "plain.desktop");
@@ -241,7 +234,8 @@ TEST_F(DefaultApplication, DefaultWhoseProgramIsMissingIsPassedOver) {
 TEST_F(DefaultApplication, DefaultNotListingTheTypeIsHonoured) {
   Install("sys", "lister.desktop", "application/x-zv-doc;");
   Install("sys", "unrelated.desktop", "text/html;");
-  t.Write("config/mimeapps.list", "[Default Applications]\napplication/x-zv-doc=unrelated.desktop\n");
+  t.Write("config/mimeapps.list",
+          "[Default Applications]\napplication/x-zv-doc=unrelated.desktop\n");
   EXPECT_EQ(DefaultId(kDoc), "unrelated.desktop");
 }
 
@@ -356,7 +350,8 @@ TEST_F(DefaultApplication, FifoOrEndlessDeviceAmongTheEntriesAndListsIsSkipped) 
 TEST_F(DefaultApplication, OversizedEntryOrListIsNotRead) {
   Install("sys", "app.desktop", "application/x-zv-doc;");
   // Sparse files: large, yet costing no disk.
-  const std::string big = t.Write("data/applications/big.desktop", Entry("/bin/true", "text/html;"));
+  const std::string big =
+      t.Write("data/applications/big.desktop", Entry("/bin/true", "text/html;"));
   std::filesystem::resize_file(big, 2u << 20);
   const std::string list =
       t.Write("config/mimeapps.list", "[Default Applications]\napplication/x-zv-doc=big.desktop\n");

@@ -16,8 +16,8 @@
 #include <QTemporaryDir>
 
 #include <map>
-#include <sys/stat.h>
 #include <memory>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -136,9 +136,8 @@ public:
     WriteImage(Path("art/viewer.png"), Expected(Picture::Viewer));
     WriteText(apps + "zarventa-test-editor.desktop",
               Entry("/bin/true %F", "zarventa-test-editor", "text/plain;"));
-    WriteText(
-        apps + "zarventa-test-viewer.desktop",
-        Entry("/bin/true %f", QFile::encodeName(Path("art/viewer.png")), "image/png;"));
+    WriteText(apps + "zarventa-test-viewer.desktop",
+              Entry("/bin/true %f", QFile::encodeName(Path("art/viewer.png")), "image/png;"));
     WriteText(apps + "zarventa-test-tool.desktop",
               Entry(QFile::encodeName(Path("files/bin/tool")) + " --flag %U",
                     "zarventa-test-tool-entry"));
