@@ -52,8 +52,13 @@ std::optional<std::string> ReadUpTo(int fd, std::size_t limit, bool &whole) {
 } // namespace
 
 int OpenRegularFile(const std::string &path) {
-  // O_NONBLOCK makes the open itself return at once on a FIFO without a writer; it has
-  // no effect on reading a regular file.
+  // Opening a device can itself do something (a tape rewinds), so it is not even opened.
+  struct stat before {};
+  if (::stat(path.c_str(), &before) != 0 || !S_ISREG(before.st_mode))
+    return -1;
+  // The path may change between the look and the open: O_NONBLOCK keeps the open from
+  // waiting for a FIFO's writer, and the look at what was opened decides. It has no
+  // effect on reading a regular file.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0)
     return -1;

@@ -367,8 +367,10 @@ struct XdgIndex::Data {
             removed.insert(id);
     }
     for (const std::string &id : ids) {
-      const DesktopEntry *e = Installed(id);
-      if (e && !removed.count(id) && !Contains(out, id) && Contains(e->MimeTypes, type))
+      // The type first: most entries do not list it, and need no look for their program.
+      const auto it = entries.find(id);
+      if (it->second && Contains(it->second->MimeTypes, type) && !removed.count(id) &&
+          !Contains(out, id) && Installed(id))
         out.push_back(id);
     }
     return out;
