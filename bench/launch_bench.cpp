@@ -1,21 +1,23 @@
 // The launch step's own cost, each with its peer in the same run: an executable started
-// through LaunchItem against a bare posix_spawn of the same program, and a document
-// opened through our MIME lookup against xdg-open with the same fixture association.
+// through LaunchItem against a bare posix_spawn of the same program, paired round by round,
+// and a document opened through our MIME lookup against xdg-open with the same fixture
+// association.
 #include "launch/launch_run.h"
 #include "platform/linux_platform.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <spawn.h>
 #include <string>
-#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char **environ;
 
@@ -63,9 +65,8 @@ struct Fixture {
 
 Fixture *fixture = nullptr;
 
-// Launched programs come back to us (we are their subreaper) and are reaped outside the
-// timed part, so that thousands of launches leave no zombies in a container whose init
-// does not reap.
+// Launched programs are our children and are reaped outside the timed part, so that
+// thousands of launches leave no zombies behind.
 void ReapFinished() {
   while (waitpid(-1, nullptr, WNOHANG) > 0) {
   }
@@ -90,32 +91,66 @@ void ReportChildrenCpu(benchmark::State &state, double before) {
       static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1)));
 }
 
-void BM_Executable_LaunchItem(benchmark::State &state) {
-  LinuxPlatform platform;
-  const double cpuBefore = ChildrenCpuMs();
-  for (auto _ : state) {
-    zarventa::LaunchItem(platform, 0, kProgram, "");
-    state.PauseTiming();
-    ReapFinished();
-    state.ResumeTiming();
-  }
-  ReapAll();
-  ReportChildrenCpu(state, cpuBefore);
+double Seconds(std::chrono::steady_clock::duration d) {
+  return std::chrono::duration<double>(d).count();
 }
 
-void BM_Executable_BarePosixSpawn(benchmark::State &state) {
+// The value below which `share` of the sorted values lie.
+double Quantile(std::vector<double> values, double share) {
+  if (values.empty())
+    return 0;
+  std::sort(values.begin(), values.end());
+  const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+  return values[at];
+}
+
+// Each round launches the program once through LaunchItem and once with a bare
+// posix_spawn, the order alternating from round to round so that a drift in the
+// machine's load reaches both alike; each child is reaped, outside the timed part, before
+// the next launch. The time reported is ours; the counters give the median of the
+// per-round ratio ours / bare with its 10th and 90th percentiles, and both medians.
+void BM_Executable_LaunchItemAgainstBarePosixSpawn(benchmark::State &state) {
+  using Clock = std::chrono::steady_clock;
+  LinuxPlatform platform;
   char *argv[] = {const_cast<char *>(kProgram), nullptr};
+  std::vector<double> ours, bare, ratios;
+  bool bareFirst = false;
   const double cpuBefore = ChildrenCpuMs();
-  for (auto _ : state) {
+
+  auto launchOurs = [&] {
+    const auto start = Clock::now();
+    zarventa::LaunchItem(platform, 0, kProgram, "");
+    ours.push_back(Seconds(Clock::now() - start));
+    ReapAll();
+  };
+  auto launchBare = [&] {
+    const auto start = Clock::now();
     pid_t pid;
-    if (posix_spawn(&pid, kProgram, nullptr, nullptr, argv, environ) != 0)
+    const int rc = posix_spawn(&pid, kProgram, nullptr, nullptr, argv, environ);
+    bare.push_back(Seconds(Clock::now() - start));
+    if (rc != 0)
       state.SkipWithError("posix_spawn failed");
-    state.PauseTiming();
-    ReapFinished();
-    state.ResumeTiming();
+    ReapAll();
+  };
+
+  for (auto _ : state) {
+    if (bareFirst) {
+      launchBare();
+      launchOurs();
+    } else {
+      launchOurs();
+      launchBare();
+    }
+    bareFirst = !bareFirst;
+    state.SetIterationTime(ours.back());
+    ratios.push_back(ours.back() / std::max(bare.back(), 1e-9));
   }
-  ReapAll();
   ReportChildrenCpu(state, cpuBefore);
+  state.counters["ratio_median"] = Quantile(ratios, 0.5);
+  state.counters["ratio_p10"] = Quantile(ratios, 0.1);
+  state.counters["ratio_p90"] = Quantile(ratios, 0.9);
+  state.counters["ours_median_us"] = Quantile(ours, 0.5) * 1e6;
+  state.counters["bare_median_us"] = Quantile(bare, 0.5) * 1e6;
 }
 
 void BM_Document_OurMimeLookup(benchmark::State &state) {
@@ -166,8 +201,9 @@ void BM_Document_XdgOpen(benchmark::State &state) {
   ReportChildrenCpu(state, cpuBefore);
 }
 
-BENCHMARK(BM_Executable_LaunchItem)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Executable_BarePosixSpawn)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Executable_LaunchItemAgainstBarePosixSpawn)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Document_OurMimeLookup)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Document_OurMimeLookupWithIndexBuild)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Document_XdgOpen)->UseRealTime()->Unit(benchmark::kMicrosecond)->Iterations(8);
@@ -177,7 +213,6 @@ BENCHMARK(BM_Document_XdgOpen)->UseRealTime()->Unit(benchmark::kMicrosecond)->It
 int main(int argc, char **argv) {
   Fixture f;
   fixture = &f;
-  prctl(PR_SET_CHILD_SUBREAPER, 1);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;

@@ -1,5 +1,6 @@
 #include "config_editor/GetPrgIcon.h"
 
+#include "platform/regular_file.h"
 #include "platform/xdg_index.h"
 
 #include <QBuffer>
@@ -15,6 +16,7 @@
 
 #include <optional>
 #include <string>
+#include <unistd.h>
 #include <utility>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
@@ -157,9 +159,15 @@ QIcon ImageFileIcon(const QString &path) {
   const QByteArray format = suffix.toLatin1();
   const bool vector = suffix == QLatin1String("svg") || suffix == QLatin1String("svgz");
   const bool allImages = suffix == QLatin1String("ico");
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
+  // Only a regular file is read: a FIFO or a device named like a picture would block the
+  // window or be read without end.
+  const int fd = OpenRegularFile(LocalPath(path));
+  QFile file;
+  if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (fd >= 0)
+      ::close(fd);
     return {};
+  }
   // A large file (a photograph taken as an item) is decoded at once, scaled down, rather
   // than kept whole until it is drawn.
   if (!vector && file.size() > LargestDeferredFile)

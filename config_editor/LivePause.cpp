@@ -53,9 +53,8 @@ LivePause::~LivePause() {
   QCoreApplication::instance()->removeEventFilter(this);
 }
 
-void LivePause::Open(WindowHandle owner, const std::string &verb, const std::string &file,
-                     const std::string &parameters, const std::string &directory, int showCommand) {
-  inner_.Open(owner, verb, file, parameters, directory, showCommand);
+void LivePause::Open(WindowHandle owner, const LaunchRequest &request) {
+  inner_.Open(owner, request);
 }
 
 void LivePause::Sleep(std::uint32_t milliseconds) {

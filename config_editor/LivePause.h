@@ -17,8 +17,7 @@ public:
   LivePause(const LivePause &) = delete;
   LivePause &operator=(const LivePause &) = delete;
 
-  void Open(WindowHandle owner, const std::string &verb, const std::string &file,
-            const std::string &parameters, const std::string &directory, int showCommand) override;
+  void Open(WindowHandle owner, const LaunchRequest &request) override;
   void Sleep(std::uint32_t milliseconds) override;
   LocalTime Now() override;
   bool FileExists(const std::string &path) override;

@@ -49,7 +49,7 @@ std::string WorkingFolder(const std::string &path) {
 
 void LaunchItem(Platform &platform, WindowHandle owner, const std::string &Path,
                 const std::string &CmdLin) {
-  platform.Open(owner, "open", Path, CmdLin, WorkingFolder(Path), SW_SHOWDEFAULT);
+  platform.Open(owner, {Path, CmdLin, WorkingFolder(Path)});
 }
 
 StartVerdict StartRunVerdict(const std::string &entry, const TMyRec &rec, const std::string &now) {

@@ -11,7 +11,13 @@ namespace zarventa {
 // Opaque identity of the window a launch belongs to (0 when there is none).
 using WindowHandle = std::uintptr_t;
 
-inline constexpr int SW_SHOWDEFAULT = 10;
+// What a launch needs: the program or document, its parameters as one text, and the
+// folder to start in (empty: ours).
+struct LaunchRequest {
+  std::string file;
+  std::string parameters;
+  std::string directory;
+};
 
 // Where the configuration file may live, besides the executable's folder.
 struct SettingsPlaces {
@@ -31,9 +37,7 @@ public:
 
   // Hands a file to the shell and returns without waiting; failures are the
   // platform's to report, the caller never learns of them.
-  virtual void Open(WindowHandle owner, const std::string &verb, const std::string &file,
-                    const std::string &parameters, const std::string &directory,
-                    int showCommand) = 0;
+  virtual void Open(WindowHandle owner, const LaunchRequest &request) = 0;
   // Only waits, so a window may call it from another thread while its own keeps painting.
   virtual void Sleep(std::uint32_t milliseconds) = 0;
   virtual LocalTime Now() = 0;

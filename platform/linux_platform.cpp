@@ -2,6 +2,7 @@
 
 #include "platform/shell_words.h"
 #include "platform/spawn.h"
+#include "platform/terminal.h"
 #include "platform/xdg_index.h"
 
 #include <QStandardPaths>
@@ -82,6 +83,13 @@ LaunchPlan PlanEntry(const DesktopEntry &entry, const std::vector<std::string> &
   std::vector<std::string> argv = ExecArguments(entry, files);
   if (argv.empty())
     return Failure("the desktop entry " + entry.FilePath + " names no program");
+  if (entry.Terminal) {
+    // Without a terminal the program would write its screen into our output and end.
+    std::optional<std::vector<std::string>> terminal = TerminalPrefix();
+    if (!terminal)
+      return Failure("no terminal");
+    argv.insert(argv.begin(), terminal->begin(), terminal->end());
+  }
   std::string program = argv.front();
   if (program.find('/') == std::string::npos) {
     const auto found = FindOnPath(program);
@@ -131,6 +139,9 @@ LaunchPlan LinuxPlatform::PlanOpen(const std::string &file, const std::string &p
   }
   if (S_ISDIR(st.st_mode))
     return PlanXdgOpen(file, directory);
+  // A FIFO, a device or a socket: reading it could block or never end.
+  if (!S_ISREG(st.st_mode))
+    return Failure("not a regular file or folder");
 
   if (EndsWith(file, ".desktop")) {
     if (const auto entry = XdgIndex::ReadDesktopEntry(file))
@@ -138,7 +149,7 @@ LaunchPlan LinuxPlatform::PlanOpen(const std::string &file, const std::string &p
     return PlanXdgOpen(file, directory); // a link or other non-application entry
   }
 
-  if (S_ISREG(st.st_mode) && ::access(file.c_str(), X_OK) == 0)
+  if (::access(file.c_str(), X_OK) == 0)
     return Run(file, ArgvOf(file, parameters), directory);
 
   // A document: its parameters have no program to go to, as with the shell's "open".
@@ -148,9 +159,9 @@ LaunchPlan LinuxPlatform::PlanOpen(const std::string &file, const std::string &p
   return PlanXdgOpen(document, directory);
 }
 
-void LinuxPlatform::Open(WindowHandle, const std::string &, const std::string &file,
-                         const std::string &parameters, const std::string &directory, int) {
-  const LaunchPlan plan = PlanOpen(file, parameters, directory);
+void LinuxPlatform::Open(WindowHandle, const LaunchRequest &request) {
+  const std::string &file = request.file;
+  const LaunchPlan plan = PlanOpen(file, request.parameters, request.directory);
   const std::string error =
       plan.error.empty() ? SpawnDetached(plan.program, plan.argv, plan.directory) : plan.error;
   if (!error.empty())
@@ -159,6 +170,8 @@ void LinuxPlatform::Open(WindowHandle, const std::string &, const std::string &f
 
 void LinuxPlatform::Sleep(std::uint32_t milliseconds) {
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  // A run pauses after each launch: the programs that ended meanwhile are collected.
+  ReapEndedPrograms();
 }
 
 LocalTime LinuxPlatform::Now() {

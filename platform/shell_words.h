@@ -16,4 +16,16 @@ namespace zarventa {
 // end of the text.
 std::vector<std::string> SplitShellWords(std::string_view text);
 
+// A word as split, with for each of its characters whether quotes or a backslash kept
+// it (field codes in a quoted part of an Exec line are treated apart).
+struct ShellWord {
+  std::string text;
+  std::vector<bool> quoted; // one flag per byte of `text`
+};
+std::vector<ShellWord> SplitShellWordsMarked(std::string_view text);
+
+// `text` written as one shell word that a shell reads back literally: unchanged when it
+// holds only characters no shell treats specially, else in single quotes.
+std::string QuoteShellWord(std::string_view text);
+
 } // namespace zarventa

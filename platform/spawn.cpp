@@ -42,19 +42,11 @@ struct SpawnSetup {
   SpawnSetup &operator=(const SpawnSetup &) = delete;
 };
 
-struct SpawnRequest {
-  const char *program;
-  const posix_spawn_file_actions_t *actions;
-  const posix_spawnattr_t *attr;
-  char *const *argv;
-};
-
-// Runs in the vfork child, on a frame of its own below ours, and never returns: it only
-// starts the program (posix_spawn allocates nothing and takes no lock) and exits.
-[[noreturn]] __attribute__((noinline)) void RunIntermediate(const SpawnRequest *r) {
-  pid_t pid;
-  const int rc = ::posix_spawn(&pid, r->program, r->actions, r->attr, r->argv, environ);
-  ::_exit(rc & 0xFF);
+// Programs we started and have not yet reaped. They stay our children (a direct
+// posix_spawn), so each is waited for once it has ended.
+std::vector<pid_t> &Started() {
+  static std::vector<pid_t> started;
+  return started;
 }
 
 } // namespace
@@ -75,9 +67,25 @@ std::optional<std::string> FindOnPath(const std::string &name, const std::string
   }
 }
 
-std::optional<std::string> FindOnPath(const std::string &name) {
+std::string SearchPath() {
   const char *path = std::getenv("PATH");
-  return FindOnPath(name, path ? path : "/usr/local/bin:/usr/bin:/bin");
+  return path ? path : "/usr/local/bin:/usr/bin:/bin";
+}
+
+std::optional<std::string> FindOnPath(const std::string &name) {
+  return FindOnPath(name, SearchPath());
+}
+
+void ReapEndedPrograms() {
+  std::vector<pid_t> &started = Started();
+  std::erase_if(started, [](pid_t pid) {
+    int status = 0;
+    pid_t r;
+    do {
+      r = ::waitpid(pid, &status, WNOHANG);
+    } while (r < 0 && errno == EINTR);
+    return r != 0; // ended and reaped, or no longer ours to wait for (reaped elsewhere)
+  });
 }
 
 std::string SpawnDetached(const std::string &program, const std::vector<std::string> &argv,
@@ -85,7 +93,6 @@ std::string SpawnDetached(const std::string &program, const std::vector<std::str
   if (argv.empty())
     return "nothing to start";
 
-  // Everything the intermediate uses is made here, before it exists.
   std::vector<char *> args;
   args.reserve(argv.size() + 1);
   for (const std::string &a : argv)
@@ -106,34 +113,21 @@ std::string SpawnDetached(const std::string &program, const std::vector<std::str
   sigdelset(&all, SIGSTOP);
   posix_spawnattr_setsigmask(&setup.attr, &none);
   posix_spawnattr_setsigdefault(&setup.attr, &all);
+  // A session of its own: the program outlives us and no signal to our terminal or
+  // process group reaches it.
   posix_spawnattr_setflags(&setup.attr,
                            POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
-  // The program is started by a short-lived intermediate that we wait for at once: the
-  // program then belongs to init (or the session's subreaper), which reaps it whenever
-  // it ends, and no handler of ours has to catch SIGCHLD. posix_spawn reports a failed
-  // exec to the intermediate, which hands it back as its exit status. The intermediate
-  // is a vfork child: it borrows our memory instead of copying our page tables, which
-  // in a large process would cost more than the launch itself.
-  const SpawnRequest request{program.c_str(), &setup.actions, &setup.attr, args.data()};
-  const pid_t intermediate = ::vfork();
-  if (intermediate < 0)
-    return std::string("vfork: ") + std::strerror(errno);
-  if (intermediate == 0)
-    RunIntermediate(&request);
-
-  int status = 0;
-  pid_t waited;
-  do {
-    waited = ::waitpid(intermediate, &status, 0);
-  } while (waited < 0 && errno == EINTR);
-  if (waited < 0) // somebody else reaped it; the outcome is unknown, not a failure
-    return {};
-  if (WIFEXITED(status)) {
-    const int rc = WEXITSTATUS(status);
-    return rc == 0 ? std::string() : std::strerror(rc);
-  }
-  return "the launcher process ended abnormally";
+  ReapEndedPrograms();
+  // glibc's posix_spawn shares our memory until the exec and reports a failed exec as its
+  // result, so nothing of a large process is copied and no failure goes unnoticed.
+  pid_t pid = 0;
+  const int rc =
+      ::posix_spawn(&pid, program.c_str(), &setup.actions, &setup.attr, args.data(), environ);
+  if (rc != 0)
+    return std::strerror(rc);
+  Started().push_back(pid);
+  return {};
 }
 
 } // namespace zarventa

@@ -1,5 +1,6 @@
 #include "platform/xdg_index.h"
 
+#include "platform/regular_file.h"
 #include "platform/shell_words.h"
 #include "platform/spawn.h"
 
@@ -11,9 +12,7 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <mutex>
 #include <set>
 #include <string_view>
 #include <unistd.h>
@@ -105,6 +104,9 @@ std::string_view TrimView(std::string_view s) {
   return s.substr(begin, end - begin + 1);
 }
 
+// No real desktop entry or mimeapps.list comes near this; a larger one is not read.
+constexpr std::size_t kLargestKeyFile = 1024 * 1024;
+
 // The keys of one group of a desktop-entry-style file (first key wins, localised keys
 // skipped). Calls `onGroup` at each group header; stops when it returns false.
 // The file is read whole and its lines looked at in place: the icon lookup reads an entry
@@ -112,15 +114,10 @@ std::string_view TrimView(std::string_view s) {
 // translations to step over.
 template <typename OnGroup, typename OnKey>
 void ReadKeyFile(const std::string &path, OnGroup onGroup, OnKey onKey) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
+  const std::optional<std::string> data = ReadRegularFile(path, kLargestKeyFile);
+  if (!data)
     return;
-  std::string data;
-  char chunk[16384];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
-    data.append(chunk, static_cast<std::size_t>(in.gcount()));
-
-  const std::string_view text(data);
+  const std::string_view text(*data);
   bool wanted = false;
   for (std::size_t start = 0; start < text.size();) {
     std::size_t end = text.find('\n', start);
@@ -169,8 +166,7 @@ bool ExecutableAt(const std::string &program) {
 class PathPrograms {
 public:
   PathPrograms() {
-    const char *path = std::getenv("PATH");
-    const std::string list = path ? path : "/usr/local/bin:/usr/bin:/bin";
+    const std::string list = SearchPath();
     for (std::size_t begin = 0;;) {
       const std::size_t end = list.find(':', begin);
       folders_.push_back(list.substr(begin, end == std::string::npos ? end : end - begin));
@@ -182,7 +178,6 @@ public:
 
   // As FindOnPath(name).has_value().
   bool Has(const std::string &name) {
-    const std::lock_guard lock(mutex_);
     const auto it = foundIn_.try_emplace(name, 0).first;
     // The folders before the remembered one did not hold the program.
     for (std::size_t i = it->second; i < folders_.size(); ++i)
@@ -196,7 +191,6 @@ public:
 
 private:
   std::vector<std::string> folders_;
-  std::mutex mutex_;
   std::unordered_map<std::string, std::size_t> foundIn_; // PATH index; past the end: nowhere
 };
 
@@ -218,12 +212,16 @@ std::vector<std::string> StandardFolders(QStandardPaths::StandardLocation locati
 
 struct AppsList {
   bool desktopSpecific = false;
+  // Its additions and removals reach only the entries of this data folder (an index
+  // into the data folders, the user's first) and of the later ones.
+  std::size_t scope = 0;
   std::map<std::string, std::vector<std::string>> defaults, added, removed;
 };
 
-AppsList ReadAppsList(const std::string &path, bool desktopSpecific) {
+AppsList ReadAppsList(const std::string &path, bool desktopSpecific, std::size_t scope) {
   AppsList list;
   list.desktopSpecific = desktopSpecific;
+  list.scope = scope;
   std::map<std::string, std::vector<std::string>> *target = nullptr;
   ReadKeyFile(
       path,
@@ -291,28 +289,69 @@ std::optional<DesktopEntry> ParseDesktopEntry(const std::string &path, Available
   return entry;
 }
 
+// The desktop-entry files under one applications folder. A subfolder that
+// cannot be read is skipped; links to folders are not followed, so no loop is possible.
+void CollectDesktopFiles(const fs::path &folder, std::vector<fs::path> &files) {
+  std::error_code ec;
+  fs::directory_iterator it(folder, ec);
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    std::error_code typeEc;
+    if (it->is_directory(typeEc) && !it->is_symlink(typeEc))
+      CollectDesktopFiles(it->path(), files);
+    else if (it->path().extension() == ".desktop")
+      files.push_back(it->path());
+  }
+}
+
 } // namespace
 
 struct XdgIndex::Data {
   std::vector<std::string> ids; // installed desktop IDs, data folders' precedence order
   std::unordered_map<std::string, std::optional<DesktopEntry>> entries; // nullopt: hidden
-  std::vector<AppsList> lists; // mimeapps.list files in lookup order
+  std::unordered_map<std::string, std::size_t> folderOf; // ID -> index of its data folder
+  std::vector<AppsList> lists;                           // mimeapps.list files in lookup order
 
-  std::once_flag pathOnce;
-  std::optional<PathPrograms> pathPrograms;
+  std::optional<PathPrograms> pathPrograms;       // made on first use
+  std::unordered_map<std::string, bool> runnable; // ID -> its Exec program is installed
 
-  std::once_flag programsOnce;
-  std::unordered_map<std::string, std::string> programToId; // canonical program -> ID
+  std::optional<std::unordered_map<std::string, std::string>> programToId; // canonical program
 
-  const DesktopEntry *Installed(const std::string &id) const {
+  PathPrograms &Programs() {
+    if (!pathPrograms)
+      pathPrograms.emplace();
+    return *pathPrograms;
+  }
+
+  // An entry that is there, not hidden, and whose program is installed: one whose
+  // program is missing cannot open anything, so a default naming it is passed over.
+  const DesktopEntry *Installed(const std::string &id) {
     const auto it = entries.find(id);
-    return it == entries.end() || !it->second ? nullptr : &*it->second;
+    if (it == entries.end() || !it->second)
+      return nullptr;
+    auto known = runnable.find(id);
+    if (known == runnable.end())
+      known = runnable.emplace(id, HasProgram(*it->second)).first;
+    return known->second ? &*it->second : nullptr;
+  }
+
+  bool HasProgram(const DesktopEntry &e) {
+    const std::vector<std::string> words = SplitShellWords(e.Exec);
+    if (words.empty())
+      return false;
+    return words.front().find('/') == std::string::npos ? Programs().Has(words.front())
+                                                        : ExecutableAt(words.front());
+  }
+
+  // Whether a list's addition or removal reaches this application.
+  bool Reaches(const AppsList &list, const std::string &id) const {
+    const auto it = folderOf.find(id);
+    return it != folderOf.end() && it->second >= list.scope;
   }
 
   // The applications associated with one type, most preferred first: added associations
   // file by file (each file's removals hiding what later files and the entries add),
   // then the entries that list the type.
-  std::vector<std::string> Associated(const std::string &type) const {
+  std::vector<std::string> Associated(const std::string &type) {
     std::vector<std::string> out;
     std::set<std::string> removed;
     for (const AppsList &list : lists) {
@@ -320,29 +359,40 @@ struct XdgIndex::Data {
         continue;
       if (const auto it = list.added.find(type); it != list.added.end())
         for (const std::string &id : it->second)
-          if (!removed.count(id) && Installed(id) && !Contains(out, id))
+          if (!removed.count(id) && Reaches(list, id) && Installed(id) && !Contains(out, id))
             out.push_back(id);
       if (const auto it = list.removed.find(type); it != list.removed.end())
-        removed.insert(it->second.begin(), it->second.end());
+        for (const std::string &id : it->second)
+          if (Reaches(list, id))
+            removed.insert(id);
     }
     for (const std::string &id : ids) {
-      const DesktopEntry *e = Installed(id);
-      if (e && !removed.count(id) && !Contains(out, id) && Contains(e->MimeTypes, type))
+      // The type first: most entries do not list it, and need no look for their program.
+      const auto it = entries.find(id);
+      if (it->second && Contains(it->second->MimeTypes, type) && !removed.count(id) &&
+          !Contains(out, id) && Installed(id))
         out.push_back(id);
     }
     return out;
   }
 
-  const DesktopEntry *DefaultFor(const std::string &type) const {
-    const std::vector<std::string> associated = Associated(type);
+  // A default names an application for the type even when its entry does not list the
+  // type (as a default set by hand does), unless an earlier file removed it.
+  const DesktopEntry *DefaultFor(const std::string &type) {
+    std::set<std::string> removed;
     for (const AppsList &list : lists) {
-      const auto it = list.defaults.find(type);
-      if (it == list.defaults.end())
-        continue;
-      for (const std::string &id : it->second)
-        if (Installed(id) && Contains(associated, id))
-          return Installed(id);
+      if (const auto it = list.defaults.find(type); it != list.defaults.end())
+        for (const std::string &id : it->second)
+          if (!removed.count(id))
+            if (const DesktopEntry *e = Installed(id))
+              return e;
+      if (const auto it = list.removed.find(type);
+          !list.desktopSpecific && it != list.removed.end())
+        for (const std::string &id : it->second)
+          if (Reaches(list, id))
+            removed.insert(id);
     }
+    const std::vector<std::string> associated = Associated(type);
     return associated.empty() ? nullptr : Installed(associated.front());
   }
 };
@@ -356,14 +406,10 @@ XdgIndex::XdgIndex() : d_(std::make_unique<Data>()) {
     if (!name.isEmpty())
       desktops.push_back(Lower(name.toStdString()));
 
-  for (const std::string &dir : dataDirs) {
-    const fs::path apps = fs::path(dir) / "applications";
-    std::error_code ec;
+  for (std::size_t folder = 0; folder < dataDirs.size(); ++folder) {
+    const fs::path apps = fs::path(dataDirs[folder]) / "applications";
     std::vector<fs::path> files;
-    for (auto it = fs::recursive_directory_iterator(apps, ec);
-         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
-      if (it->path().extension() == ".desktop")
-        files.push_back(it->path());
+    CollectDesktopFiles(apps, files);
     std::sort(files.begin(), files.end());
     for (const fs::path &file : files) {
       std::string id = file.lexically_relative(apps).string();
@@ -374,19 +420,23 @@ XdgIndex::XdgIndex() : d_(std::make_unique<Data>()) {
       if (entry)
         entry->DesktopId = id;
       d_->entries.emplace(id, std::move(entry));
+      d_->folderOf.emplace(id, folder);
       d_->ids.push_back(id);
     }
   }
 
-  auto addLists = [&](const fs::path &folder) {
+  // The user's and the administrator's lists reach every entry; one in a data folder
+  // only the entries of that folder and the later ones.
+  auto addLists = [&](const fs::path &folder, std::size_t scope) {
     for (const std::string &desktop : desktops)
-      d_->lists.push_back(ReadAppsList((folder / (desktop + "-mimeapps.list")).string(), true));
-    d_->lists.push_back(ReadAppsList((folder / "mimeapps.list").string(), false));
+      d_->lists.push_back(
+          ReadAppsList((folder / (desktop + "-mimeapps.list")).string(), true, scope));
+    d_->lists.push_back(ReadAppsList((folder / "mimeapps.list").string(), false, scope));
   };
   for (const std::string &dir : configDirs)
-    addLists(dir);
-  for (const std::string &dir : dataDirs)
-    addLists(fs::path(dir) / "applications");
+    addLists(dir, 0);
+  for (std::size_t folder = 0; folder < dataDirs.size(); ++folder)
+    addLists(fs::path(dataDirs[folder]) / "applications", folder);
 }
 
 XdgIndex::~XdgIndex() = default;
@@ -394,7 +444,21 @@ XdgIndex::XdgIndex(XdgIndex &&) noexcept = default;
 XdgIndex &XdgIndex::operator=(XdgIndex &&) noexcept = default;
 
 std::string XdgIndex::MimeTypeOf(const std::string &path) const {
-  return QMimeDatabase().mimeTypeForFile(QString::fromStdString(path)).name().toStdString();
+  // The content is sniffed from a head read here, never by opening the path blindly: a
+  // FIFO or a device would block or never end.
+  constexpr std::size_t kSniffedBytes = 16384;
+  const QMimeDatabase db;
+  const QString name = QString::fromStdString(path);
+  std::error_code ec;
+  if (fs::is_directory(path, ec))
+    return db.mimeTypeForName(QStringLiteral("inode/directory")).name().toStdString();
+  if (const std::optional<std::string> head = ReadRegularFileHead(path, kSniffedBytes))
+    return db
+        .mimeTypeForFileNameAndData(name,
+                                    QByteArray(head->data(), static_cast<qsizetype>(head->size())))
+        .name()
+        .toStdString();
+  return db.mimeTypeForFile(name, QMimeDatabase::MatchExtension).name().toStdString();
 }
 
 std::optional<DesktopEntry> XdgIndex::DefaultApplicationFor(const std::string &mimeType) const {
@@ -418,15 +482,17 @@ std::optional<DesktopEntry> XdgIndex::DefaultApplicationFor(const std::string &m
 }
 
 std::optional<DesktopEntry> XdgIndex::EntryById(const std::string &desktopId) const {
-  if (const DesktopEntry *e = d_->Installed(desktopId))
-    return *e;
-  return std::nullopt;
+  const auto it = d_->entries.find(desktopId);
+  if (it == d_->entries.end())
+    return std::nullopt;
+  return it->second;
 }
 
 std::optional<DesktopEntry> XdgIndex::EntryRunning(const std::string &executablePath) const {
-  std::call_once(d_->programsOnce, [this] {
+  if (!d_->programToId) {
+    d_->programToId.emplace();
     for (const std::string &id : d_->ids) {
-      const DesktopEntry *e = d_->Installed(id);
+      const auto &e = d_->entries.at(id);
       if (!e)
         continue;
       const std::vector<std::string> words = SplitShellWords(e->Exec);
@@ -436,16 +502,16 @@ std::optional<DesktopEntry> XdgIndex::EntryRunning(const std::string &executable
       if (program->find('/') == std::string::npos)
         program = FindOnPath(*program);
       if (program)
-        d_->programToId.emplace(Canonical(*program), id);
+        d_->programToId->emplace(Canonical(*program), id);
     }
-  });
+  }
   std::optional<std::string> program = executablePath;
   if (executablePath.find('/') == std::string::npos)
     program = FindOnPath(executablePath);
   if (!program)
     return std::nullopt;
-  const auto it = d_->programToId.find(Canonical(*program));
-  if (it == d_->programToId.end())
+  const auto it = d_->programToId->find(Canonical(*program));
+  if (it == d_->programToId->end())
     return std::nullopt;
   return EntryById(it->second);
 }
@@ -456,33 +522,50 @@ std::optional<DesktopEntry> XdgIndex::ReadDesktopEntry(const std::string &path) 
 }
 
 std::optional<DesktopEntry> XdgIndex::ReadEntry(const std::string &path) const {
-  return ParseDesktopEntry(path, [this](const std::string &name) {
-    std::call_once(d_->pathOnce, [this] { d_->pathPrograms.emplace(); });
-    return d_->pathPrograms->Has(name);
-  });
+  return ParseDesktopEntry(path,
+                           [this](const std::string &name) { return d_->Programs().Has(name); });
 }
+
+namespace {
+
+// A value pasted into a quoted part of an Exec line, where it most likely lands in a
+// script ("sh -c 'viewer %f'"): written as shell words, so that no file name or
+// parameter can become code there. Each file is one word.
+std::string QuotedValue(const std::vector<std::string> &values) {
+  std::string text;
+  for (const std::string &v : values) {
+    if (!text.empty())
+      text += ' ';
+    text += QuoteShellWord(v);
+  }
+  return text;
+}
+
+} // namespace
 
 std::vector<std::string> ExecArguments(const DesktopEntry &entry,
                                        const std::vector<std::string> &files) {
   std::vector<std::string> args;
   std::size_t consumed = 0; // files taken by a field code
-  const std::string first = files.empty() ? std::string() : files.front();
-  for (const std::string &word : SplitShellWords(entry.Exec)) {
-    if (word == "%F" || word == "%U") {
+  const std::vector<std::string> first =
+      files.empty() ? std::vector<std::string>{} : std::vector<std::string>{files.front()};
+  auto takeFirst = [&] { consumed = std::max<std::size_t>(consumed, first.size()); };
+  for (const ShellWord &word : SplitShellWordsMarked(entry.Exec)) {
+    const std::string &text = word.text;
+    const bool wholeCode = text.size() == 2 && text[0] == '%' && !word.quoted[0];
+    if (wholeCode && (text[1] == 'F' || text[1] == 'U')) {
       args.insert(args.end(), files.begin(), files.end());
       consumed = files.size();
       continue;
     }
-    if (word == "%f" || word == "%u") {
-      if (!files.empty())
-        args.push_back(first);
-      consumed = std::max<std::size_t>(consumed, files.empty() ? 0 : 1);
+    if (wholeCode && (text[1] == 'f' || text[1] == 'u')) {
+      args.insert(args.end(), first.begin(), first.end());
+      takeFirst();
       continue;
     }
-    if (word.size() == 2 && word[0] == '%' &&
-        std::string_view("dDnNvm").find(word[1]) != std::string_view::npos)
+    if (wholeCode && std::string_view("dDnNvm").find(text[1]) != std::string_view::npos)
       continue; // deprecated codes are removed, and with them their argument
-    if (word == "%i") {
+    if (wholeCode && text[1] == 'i') {
       if (!entry.Icon.empty()) {
         args.push_back("--icon");
         args.push_back(entry.Icon);
@@ -490,30 +573,46 @@ std::vector<std::string> ExecArguments(const DesktopEntry &entry,
       continue;
     }
     std::string expanded;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-      if (word[i] != '%' || i + 1 == word.size()) {
-        expanded += word[i];
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] != '%' || i + 1 == text.size()) {
+        expanded += text[i];
         continue;
       }
-      switch (word[++i]) {
+      const bool quoted = word.quoted[i];
+      auto paste = [&](const std::vector<std::string> &values) {
+        if (quoted)
+          expanded += QuotedValue(values);
+        else
+          for (const std::string &v : values)
+            expanded += v;
+      };
+      switch (text[++i]) {
       case '%':
         expanded += '%';
         break;
       case 'f':
       case 'u':
+        paste(first);
+        takeFirst();
+        break;
       case 'F':
       case 'U':
-        expanded += first;
-        consumed = std::max<std::size_t>(consumed, files.empty() ? 0 : 1);
+        if (quoted) { // inside quotes every file fits, each its own word
+          paste(files);
+          consumed = files.size();
+        } else {
+          paste(first);
+          takeFirst();
+        }
         break;
       case 'c':
-        expanded += entry.Name;
+        paste({entry.Name});
         break;
       case 'k':
-        expanded += entry.FilePath;
+        paste({entry.FilePath});
         break;
       case 'i':
-        expanded += entry.Icon;
+        paste({entry.Icon});
         break;
       default:
         break; // deprecated (%d %D %n %N %v %m) and unknown codes are removed
@@ -524,9 +623,6 @@ std::vector<std::string> ExecArguments(const DesktopEntry &entry,
   if (args.empty())
     return {};
   args.insert(args.end(), files.begin() + static_cast<std::ptrdiff_t>(consumed), files.end());
-  if (entry.Terminal)
-    if (auto terminal = FindOnPath("x-terminal-emulator"))
-      args.insert(args.begin(), {*terminal, "-e"});
   return args;
 }
 

@@ -24,17 +24,19 @@ struct DesktopEntry {
 class XdgIndex {
 public:
   // Reads the folders named by XDG_DATA_HOME, XDG_DATA_DIRS, XDG_CONFIG_HOME,
-  // XDG_CONFIG_DIRS and XDG_CURRENT_DESKTOP (with the specification's defaults).
+  // XDG_CONFIG_DIRS and XDG_CURRENT_DESKTOP (with the XDG Base Directory defaults).
   XdgIndex();
   ~XdgIndex();
   XdgIndex(XdgIndex &&) noexcept;
   XdgIndex &operator=(XdgIndex &&) noexcept;
 
-  // The MIME type of a file, by name and content.
+  // The MIME type of a file, by name and content (by name alone when it is no regular
+  // file: its content is never read then).
   std::string MimeTypeOf(const std::string &path) const;
 
   // The default application for a MIME type by the mime-apps rules (mimeapps.list in
-  // the user's and the system's folders, then the entries that list the type).
+  // the user's and the system's folders, then the entries that list the type). An
+  // application whose program is not installed is never the answer.
   std::optional<DesktopEntry> DefaultApplicationFor(const std::string &mimeType) const;
 
   // An installed entry whose Exec program is this executable (by absolute path or by
@@ -59,9 +61,10 @@ private:
 
 // The argv that launches an entry with these files, as the desktop launches it: its Exec
 // value split into arguments, the field codes expanded (%f %u take the first file, %F %U
-// all of them, %i %c %k, %% a percent sign; a file code with no file adds nothing), files
-// that no code took appended, and a terminal put in front when the entry asks for one
-// and x-terminal-emulator is installed. Empty when Exec names no program.
+// all of them, %i %c %k, %% a percent sign; a file code with no file adds nothing), and
+// files that no code took appended. A value that lands inside quotes is pasted as shell
+// words (quoted where needed), since such an argument is most often a script. The
+// terminal of a Terminal=true entry is not part of it. Empty when Exec names no program.
 std::vector<std::string> ExecArguments(const DesktopEntry &entry,
                                        const std::vector<std::string> &files);
 

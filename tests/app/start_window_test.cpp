@@ -33,11 +33,10 @@ public:
   struct Seen {
     bool visible, timerActive, configEnabled;
   };
-  void Open(WindowHandle owner, const std::string &verb, const std::string &file,
-            const std::string &parameters, const std::string &directory, int showCommand) override {
+  void Open(WindowHandle owner, const zarventa::LaunchRequest &request) override {
     if (form)
       seen.push_back({form->isVisible(), form->Timer1->isActive(), form->BtnCancel->isEnabled()});
-    FakePlatform::Open(owner, verb, file, parameters, directory, showCommand);
+    FakePlatform::Open(owner, request);
   }
   TForm1 *form = nullptr;
   std::vector<Seen> seen;

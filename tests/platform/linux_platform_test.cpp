@@ -4,6 +4,7 @@
 #include "platform/linux_platform.h"
 
 #include "launch/launch_run.h"
+#include "platform/shell_words.h"
 #include "temp_tree.h"
 
 #include <gtest/gtest.h>
@@ -12,13 +13,23 @@
 #include <dirent.h>
 #include <fstream>
 #include <sstream>
+#include <thread>
 #include <unistd.h>
 
 namespace zarventa {
 namespace {
 
 using testing::AwaitFile;
+using testing::ScopedEnv;
 using testing::TempTree;
+
+std::vector<std::string> Lines(const std::string &text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  return lines;
+}
 
 std::string Expected(const std::string &cwd, const std::vector<std::string> &args) {
   std::string text = "cwd=" + cwd + "\n";
@@ -66,11 +77,11 @@ TEST(LinuxOpen, WorkingFolderGivenOrOursWhenItIsMissing) {
   const std::string script = t.ProbeScript("bin/probe.sh", t / "log1");
   const std::string elsewhere = t.Folder("elsewhere");
   LinuxPlatform p;
-  p.Open(0, "open", script, "", elsewhere + "/", SW_SHOWDEFAULT);
+  p.Open(0, {script, "", elsewhere + "/"});
   EXPECT_EQ(AwaitFile(t / "log1"), Expected(elsewhere, {}));
 
   t.ProbeScript("bin/probe.sh", t / "log2");
-  p.Open(0, "open", script, "x", t / "no/such/folder/", SW_SHOWDEFAULT);
+  p.Open(0, {script, "x", t / "no/such/folder/"});
   EXPECT_EQ(AwaitFile(t / "log2"), Expected(std::filesystem::current_path().string(), {"x"}));
 }
 
@@ -132,7 +143,7 @@ TEST(LinuxOpen, XdgOpenTakesUrlsFoldersAndDocumentsWithoutAnApplication) {
   EXPECT_EQ(AwaitFile(t / "log1"),
             Expected(std::filesystem::current_path().string(), {"https://example.org/a?b=c"}));
   t.ProbeScript("tools/xdg-open", t / "log2");
-  p.Open(0, "open", folder, "", t.Root() + "/", SW_SHOWDEFAULT);
+  p.Open(0, {folder, "", t.Root() + "/"});
   EXPECT_EQ(AwaitFile(t / "log2"), Expected(t.Root(), {folder}));
   t.ProbeScript("tools/xdg-open", t / "log3");
   LaunchItem(p, 0, doc, "");
@@ -149,8 +160,8 @@ TEST(LinuxOpen, FailedLaunchIsOneLineOnStandardErrorAndTheRunGoesOn) {
   setenv("PATH", (t / "empty-path:/usr/bin:/bin").c_str(), 1);
   LinuxPlatform p;
   ::testing::internal::CaptureStderr();
-  p.Open(0, "open", "/no/such/program", "", "/no/such/", SW_SHOWDEFAULT);
-  p.Open(0, "open", "zv-nowhere", "", "", SW_SHOWDEFAULT);
+  p.Open(0, {"/no/such/program", "", "/no/such/"});
+  p.Open(0, {"zv-nowhere", "", ""});
   // The test run skips the missing file and goes on after the program that cannot start.
   TestRunGroup(p, 0,
                {{"Missing", t / "missing", "", "0", "", ""},
@@ -161,15 +172,82 @@ TEST(LinuxOpen, FailedLaunchIsOneLineOnStandardErrorAndTheRunGoesOn) {
   const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(log, Expected(t / "bin", {"ok"}));
 
-  std::vector<std::string> lines;
-  std::istringstream in(err);
-  for (std::string line; std::getline(in, line);)
-    lines.push_back(line);
+  const std::vector<std::string> lines = Lines(err);
   ASSERT_EQ(lines.size(), 3u) << err;
   EXPECT_NE(lines[0].find("/no/such/program"), std::string::npos) << lines[0];
   EXPECT_NE(lines[1].find("zv-nowhere"), std::string::npos) << lines[1];
   EXPECT_NE(lines[2].find(notAProgram), std::string::npos) << lines[2];
   EXPECT_NE(lines[2].find("format"), std::string::npos) << lines[2]; // ENOEXEC's text
+}
+
+// Names that would run code if a script took them for anything but one literal word.
+TEST(LinuxOpen, FieldCodeInsideAQuotedScriptStaysOneLiteralWord) {
+  TempTree t;
+  const std::string pwned = t / "pwned";
+  const std::vector<std::string> names = {
+      "it's",
+      "say \"hi\"",
+      "$(touch " + pwned + ")",
+      "`touch " + pwned + "`",
+      "a; touch " + pwned,
+      "line\ntouch " + pwned,
+      "'\"; touch " + pwned + "; echo \"'",
+  };
+  LinuxPlatform p;
+  int n = 0;
+  for (const char *shell : {"sh", "bash"})
+    for (const std::string &name : names) {
+      const std::string log = t / ("log" + std::to_string(++n));
+      const std::string entry =
+          t.Write("menu/script.desktop", std::string("[Desktop Entry]\nType=Application\nName=S\n"
+                                                     "Exec=") +
+                                             shell + " -c \"printf %%s %f > '" + log +
+                                             ".tmp'; mv '" + log + ".tmp' '" + log + "'\"\n");
+      // The parameters quote the name so that it arrives as one file.
+      LaunchItem(p, 0, entry, QuoteShellWord(name));
+      EXPECT_EQ(AwaitFile(log), name) << shell;
+      EXPECT_FALSE(std::filesystem::exists(pwned)) << shell << ": " << name;
+    }
+}
+
+TEST(LinuxOpen, TerminalEntryRunsInTheTerminalOrIsReportedWithoutOne) {
+  TempTree t;
+  const std::string terminal = t.ProbeScript("tools/zv-term", t / "log");
+  const std::string entry =
+      t.Write("menu/console.desktop", "[Desktop Entry]\nType=Application\nName=C\nTerminal=true\n"
+                                      "Exec=/bin/echo %f\n");
+  LinuxPlatform p;
+  {
+    const ScopedEnv term("TERMINAL", terminal);
+    LaunchItem(p, 0, entry, "a.txt");
+    EXPECT_EQ(AwaitFile(t / "log"), Expected(t / "menu", {"-e", "/bin/echo", "a.txt"}));
+  }
+  const ScopedEnv noTerm("TERMINAL", std::nullopt);
+  const ScopedEnv path("PATH", t.Folder("empty"));
+  ::testing::internal::CaptureStderr();
+  LaunchItem(p, 0, entry, "a.txt");
+  const std::vector<std::string> lines = Lines(::testing::internal::GetCapturedStderr());
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], "Zarventa: cannot open \"" + entry + "\": no terminal");
+}
+
+TEST(LinuxOpen, FifoOrEndlessDeviceIsRefusedAndTheRunGoesOn) {
+  TempTree t;
+  const std::string script = t.ProbeScript("bin/probe.sh", t / "log");
+  const std::vector<std::string> refused = {t.Fifo("items/x.desktop"), t.Fifo("items/x.txt"),
+                                            t.Fifo("items/x"), t.EndlessLink("items/z.desktop"),
+                                            t.EndlessLink("items/z.txt")};
+  LinuxPlatform p;
+  ::testing::internal::CaptureStderr();
+  for (const std::string &path : refused)
+    LaunchItem(p, 0, path, "");
+  LaunchItem(p, 0, script, "ok");
+  const std::vector<std::string> lines = Lines(::testing::internal::GetCapturedStderr());
+  EXPECT_EQ(AwaitFile(t / "log"), Expected(t / "bin", {"ok"}));
+  ASSERT_EQ(lines.size(), refused.size());
+  for (std::size_t i = 0; i < refused.size(); ++i)
+    EXPECT_EQ(lines[i],
+              "Zarventa: cannot open \"" + refused[i] + "\": not a regular file or folder");
 }
 
 // Fields of /proc/<pid>/stat after the command name: state, ppid, pgrp, session.
@@ -219,16 +297,37 @@ TEST(LinuxOpen, DetachedAndNoZombieWhileTheProgramLivesOn) {
 
   const auto s = ReadStat(pid);
   ASSERT_TRUE(s);
-  EXPECT_NE(s->ppid, getpid()); // handed over, not our child
-  EXPECT_EQ(s->session, pid);   // a session of its own
+  EXPECT_EQ(s->session, pid); // a session of its own
   char stdinTarget[256] = {};
   ASSERT_GT(readlink(("/proc/" + std::to_string(pid) + "/fd/0").c_str(), stdinTarget,
                      sizeof stdinTarget - 1),
             0);
   EXPECT_STREQ(stdinTarget, "/dev/null");
-  EXPECT_TRUE(OurChildren().empty()); // the intermediate was reaped, nothing else is ours
-
+  // Started by us directly, with no intermediate process in between.
+  EXPECT_EQ(s->ppid, getpid());
   kill(pid, SIGKILL);
+}
+
+TEST(LinuxOpen, EndedProgramIsReapedAtTheNextPause) {
+  TempTree t;
+  const std::string quick = t.Write("bin/quick.sh",
+                                    "#!/bin/sh\necho $$ > '" + (t / "pid.tmp") + "'\nmv '" +
+                                        (t / "pid.tmp") + "' '" + (t / "pid") + "'\n",
+                                    true);
+  LinuxPlatform p;
+  LaunchItem(p, 0, quick, "");
+  const pid_t pid = std::atoi(AwaitFile(t / "pid").c_str());
+  ASSERT_GT(pid, 0);
+  // Until it has ended it cannot be reaped; wait (bounded) for its zombie.
+  for (int i = 0; i < 2000; ++i) {
+    const auto s = ReadStat(pid);
+    if (!s || s->state == 'Z')
+      break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  p.Sleep(0);
+  for (const auto &[child, state] : OurChildren())
+    EXPECT_NE(child, pid) << "state " << state;
 }
 
 TEST(LinuxPlatformFiles, ExistenceMeansARegularFile) {

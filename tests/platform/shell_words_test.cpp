@@ -63,5 +63,25 @@ INSTANTIATE_TEST_SUITE_P(UnclosedQuotes, SplitShellWordsTable,
                                            WordsCase{"SingleRunsToTheEnd", "a 'b c", {"a", "b c"}}),
                          [](const auto &row) { return std::string(row.param.name); });
 
+TEST(SplitShellWordsMarked, TellsWhichCharactersQuotesKept) {
+  const auto words = SplitShellWordsMarked("a\"b c\"\\d'e'f %g");
+  ASSERT_EQ(words.size(), 2u);
+  EXPECT_EQ(words[0].text, "ab cdef");
+  EXPECT_EQ(words[0].quoted, (std::vector<bool>{false, true, true, true, true, true, false}));
+  EXPECT_EQ(words[1].text, "%g");
+  EXPECT_EQ(words[1].quoted, (std::vector<bool>{false, false}));
+}
+
+TEST(QuoteShellWord, ReadsBackAsTheSameOneWord) {
+  for (const std::string text :
+       {"", "plain/path-1.0_x:y,z@host+%", "a b", "it's", "'", "''", "say \"hi\"", "$(id)", "`id`",
+        "a;b", "line\nnext", "back\\slash", "~user", "*", "a=b", "#x", "tab\there"}) {
+    const std::string quoted = QuoteShellWord(text);
+    EXPECT_EQ(SplitShellWords(quoted), std::vector<std::string>{text}) << quoted;
+  }
+  EXPECT_EQ(QuoteShellWord("/d/a.txt"), "/d/a.txt"); // nothing to protect: left readable
+  EXPECT_EQ(QuoteShellWord("a=b"), "'a=b'");         // else an assignment in first place
+}
+
 } // namespace
 } // namespace zarventa

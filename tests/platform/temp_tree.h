@@ -5,13 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <grp.h>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace zarventa::testing {
 
@@ -46,6 +53,23 @@ public:
     if (executable)
       std::filesystem::permissions(path, std::filesystem::perms::owner_all,
                                    std::filesystem::perm_options::add);
+    return path.string();
+  }
+
+  // A FIFO nobody writes to: opening it for reading blocks for ever.
+  std::string Fifo(const std::string &relative) const {
+    const std::filesystem::path path = root_ + "/" + relative;
+    std::filesystem::create_directories(path.parent_path());
+    if (mkfifo(path.c_str(), 0644) != 0)
+      throw std::runtime_error("mkfifo failed");
+    return path.string();
+  }
+
+  // A symbolic link to a device that reads without end.
+  std::string EndlessLink(const std::string &relative) const {
+    const std::filesystem::path path = root_ + "/" + relative;
+    std::filesystem::create_directories(path.parent_path());
+    std::filesystem::create_symlink("/dev/zero", path);
     return path.string();
   }
 
@@ -90,6 +114,43 @@ public:
 private:
   std::string root_;
 };
+
+// Sets an environment variable for a scope and puts back what was there.
+class ScopedEnv {
+public:
+  ScopedEnv(const char *name, const std::optional<std::string> &value) : name_(name) {
+    if (const char *old = std::getenv(name))
+      old_ = old;
+    Set(value);
+  }
+  ~ScopedEnv() { Set(old_); }
+  ScopedEnv(const ScopedEnv &) = delete;
+  ScopedEnv &operator=(const ScopedEnv &) = delete;
+
+private:
+  void Set(const std::optional<std::string> &value) {
+    if (value)
+      setenv(name_, value->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+  const char *name_;
+  std::optional<std::string> old_;
+};
+
+// Runs `check` in a child process as the unprivileged user "nobody" (when we are root,
+// to whom permissions mean nothing) and returns whether it answered true.
+inline bool AsUnprivilegedUser(const std::function<bool()> &check) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+      _exit(2);
+    _exit(check() ? 0 : 1);
+  }
+  int status = 0;
+  return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
+         WEXITSTATUS(status) == 0;
+}
 
 // Waits (bounded) for a file that a launched program writes, and returns its text.
 inline std::string AwaitFile(const std::string &path,

@@ -137,21 +137,39 @@ INSTANTIATE_TEST_SUITE_P(
         ExecCase{"NoCodeFilesAppended", "tool -v", {"a"}, {"tool", "-v", "a"}}),
     [](const auto &row) { return std::string(row.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(Quoting, ExecArgumentsTable,
-                         ::testing::Values(ExecCase{"QuotedProgram",
-                                                    "\"/opt/my app/run\" -x",
-                                                    {},
-                                                    {"/opt/my app/run", "-x"}},
-                                           ExecCase{"EscapesInQuotes",
-                                                    "sh -c \"echo \\\"\\$x\\\" \\\\\"",
-                                                    {},
-                                                    {"sh", "-c", "echo \"$x\" \\"}},
-                                           ExecCase{"FileNotSplitOrEvaluated",
-                                                    "tool %f",
-                                                    {"/d/a b;$(id).txt"},
-                                                    {"tool", "/d/a b;$(id).txt"}},
-                                           ExecCase{"OnlyFieldCodes", "%f", {}, {}}),
-                         [](const auto &row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Quoting, ExecArgumentsTable,
+    ::testing::Values(
+        ExecCase{"QuotedProgram", "\"/opt/my app/run\" -x", {}, {"/opt/my app/run", "-x"}},
+        ExecCase{"EscapesInQuotes",
+                 "sh -c \"echo \\\"\\$x\\\" \\\\\"",
+                 {},
+                 {"sh", "-c", "echo \"$x\" \\"}},
+        ExecCase{"FileNotSplitOrEvaluated",
+                 "tool %f",
+                 {"/d/a b;$(id).txt"},
+                 {"tool", "/d/a b;$(id).txt"}},
+        ExecCase{"OnlyFieldCodes", "%f", {}, {}},
+        // Inside quotes a value is shell words, since
+        // such an argument is most often a script.
+        ExecCase{"FileInsideQuotesIsOneShellWord",
+                 "sh -c \"view %f\"",
+                 {"a b'c$(x)"},
+                 {"sh", "-c", "view 'a b'\\''c$(x)'"}},
+        ExecCase{"PlainFileInsideQuotesAsItIs",
+                 "sh -c 'view %u --x'",
+                 {"/d/a.txt"},
+                 {"sh", "-c", "view /d/a.txt --x"}},
+        ExecCase{
+            "FileListInsideQuotes", "sh -c \"cat %F\"", {"a", "b c"}, {"sh", "-c", "cat a 'b c'"}},
+        ExecCase{"EntryValuesInsideQuotes",
+                 "sh -c \"echo %c %k %i\"",
+                 {},
+                 {"sh", "-c",
+                  "echo 'Tool Name' /apps/tool.desktop "
+                  "tool-icon"}},
+        ExecCase{"NoFileInsideQuotes", "sh -c \"echo %f.\"", {}, {"sh", "-c", "echo ."}}),
+    [](const auto &row) { return std::string(row.param.name); });
 
 // ---- default applications ------------------------------------------------------
 
@@ -161,7 +179,7 @@ protected:
   // An installed application in the user's (data) or the system's (sys) folder.
   void Install(const std::string &where, const std::string &id, const std::string &types,
                const std::string &extra = "") {
-    t.Write(where + "/applications/" + id, Entry("/bin/" + id, types, extra));
+    t.Write(where + "/applications/" + id, Entry("/bin/true " + id, types, extra));
   }
   std::string DefaultId(const std::string &type) {
     const auto e = XdgIndex().DefaultApplicationFor(type);
@@ -196,14 +214,48 @@ TEST_F(DefaultApplication, UserListWinsOverSystemList) {
   EXPECT_EQ(DefaultId(kDoc), "user-app.desktop");
 }
 
-TEST_F(DefaultApplication, DefaultThatIsNotInstalledOrNotAssociatedIsPassedOver) {
-  Install("sys", "another.desktop", "application/x-zv-doc;");
+TEST_F(DefaultApplication, DefaultWhoseProgramIsMissingIsPassedOver) {
+  Install("sys", "no-try-exec.desktop", "application/x-zv-doc;", "TryExec=/no/such/program\n");
+  t.Write("sys/applications/no-exec.desktop", Entry("/no/such/program %f", kDoc));
+  t.Write("sys/applications/no-exec-on-path.desktop", Entry("zv-no-such-program %f", kDoc));
   Install("sys", "plain.desktop", "application/x-zv-doc;");
-  Install("sys", "unrelated.desktop", "text/html;");
   t.Write("config/mimeapps.list",
           "[Default Applications]\n"
-          "application/x-zv-doc=gone.desktop;unrelated.desktop;plain.desktop\n");
+          "application/x-zv-doc=gone.desktop;no-try-exec.desktop;no-exec.desktop;"
+          "no-exec-on-path.desktop;plain.desktop\n");
   EXPECT_EQ(DefaultId(kDoc), "plain.desktop");
+  // Nor is such an entry the answer when no default names anything installed.
+  t.Write("config/mimeapps.list", "[Default Applications]\napplication/x-zv-doc=no-exec.desktop\n");
+  t.Write("sys/applications/mimeapps.list",
+          "[Added Associations]\napplication/x-zv-doc=no-exec-on-path.desktop;\n");
+  EXPECT_EQ(DefaultId(kDoc), "plain.desktop");
+}
+
+TEST_F(DefaultApplication, DefaultNotListingTheTypeIsHonoured) {
+  Install("sys", "lister.desktop", "application/x-zv-doc;");
+  Install("sys", "unrelated.desktop", "text/html;");
+  t.Write("config/mimeapps.list",
+          "[Default Applications]\napplication/x-zv-doc=unrelated.desktop\n");
+  EXPECT_EQ(DefaultId(kDoc), "unrelated.desktop");
+}
+
+TEST_F(DefaultApplication, RemovalInADataFolderSparesTheEntriesOfEarlierFolders) {
+  Install("data", "mine.desktop", "application/x-zv-doc;");
+  Install("sys", "theirs.desktop", "application/x-zv-doc;");
+  t.Write("sys/applications/mimeapps.list",
+          "[Removed Associations]\napplication/x-zv-doc=theirs.desktop;mine.desktop;\n");
+  EXPECT_EQ(DefaultId(kDoc), "mine.desktop");
+  // The administrator's list reaches every folder.
+  t.Write("etc-xdg/mimeapps.list", "[Removed Associations]\napplication/x-zv-doc=mine.desktop;\n");
+  EXPECT_EQ(DefaultId(kDoc), "<none>");
+}
+
+TEST_F(DefaultApplication, AdditionInADataFolderSparesTheEntriesOfEarlierFolders) {
+  Install("data", "mine.desktop", "text/html;");
+  Install("sys", "theirs.desktop", "text/html;");
+  t.Write("sys/applications/mimeapps.list",
+          "[Added Associations]\napplication/x-zv-doc=mine.desktop;theirs.desktop;\n");
+  EXPECT_EQ(DefaultId(kDoc), "theirs.desktop");
 }
 
 TEST_F(DefaultApplication, AddedAssociationsComeBeforeEntriesListingTheType) {
@@ -271,6 +323,63 @@ TEST_F(DefaultApplication, MimeTypeOfAFileByNameAndContent) {
   EXPECT_EQ(index.MimeTypeOf(t.Write("doc/notes.txt", "hello\n")), "text/plain");
   EXPECT_EQ(index.MimeTypeOf(t.Write("doc/noext", "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n")),
             "application/pdf");
+  EXPECT_EQ(index.MimeTypeOf(t.Folder("doc/folder")), "inode/directory");
+}
+
+// ---- files that are no regular files ------------------------------------------------
+
+TEST_F(DefaultApplication, FifoOrEndlessDeviceIsJudgedByNameWithoutReading) {
+  XdgIndex index;
+  EXPECT_EQ(index.MimeTypeOf(t.Fifo("doc/pipe.pdf")), "application/pdf");
+  EXPECT_EQ(index.MimeTypeOf(t.EndlessLink("doc/zero.txt")), "text/plain");
+  EXPECT_FALSE(XdgIndex::ReadDesktopEntry(t.Fifo("doc/pipe.desktop")));
+  EXPECT_FALSE(XdgIndex::ReadDesktopEntry(t.EndlessLink("doc/zero.desktop")));
+}
+
+TEST_F(DefaultApplication, FifoOrEndlessDeviceAmongTheEntriesAndListsIsSkipped) {
+  t.Fifo("data/applications/pipe.desktop");
+  t.EndlessLink("data/applications/zero.desktop");
+  t.Fifo("config/mimeapps.list");
+  t.EndlessLink("etc-xdg/mimeapps.list");
+  t.EndlessLink("config/zvdesk-mimeapps.list");
+  Install("sys", "app.desktop", "application/x-zv-doc;");
+  t.UseAsXdgTree("ZvDesk");
+  EXPECT_EQ(DefaultId(kDoc), "app.desktop");
+}
+
+TEST_F(DefaultApplication, OversizedEntryOrListIsNotRead) {
+  Install("sys", "app.desktop", "application/x-zv-doc;");
+  // Sparse files: large, yet costing no disk.
+  const std::string big =
+      t.Write("data/applications/big.desktop", Entry("/bin/true", "text/html;"));
+  std::filesystem::resize_file(big, 2u << 20);
+  const std::string list =
+      t.Write("config/mimeapps.list", "[Default Applications]\napplication/x-zv-doc=big.desktop\n");
+  EXPECT_FALSE(XdgIndex::ReadDesktopEntry(big));
+  EXPECT_EQ(DefaultId(kDoc), "app.desktop");
+  std::filesystem::resize_file(big, 1u << 20); // up to the limit it is read
+  EXPECT_EQ(DefaultId(kDoc), "big.desktop");
+  std::filesystem::resize_file(list, 2u << 20);
+  EXPECT_EQ(DefaultId(kDoc), "app.desktop");
+}
+
+TEST_F(DefaultApplication, UnreadableSubfolderOfEntriesIsSkipped) {
+  // Readdir order decides which entries a scan that stops would lose, so there are many.
+  for (int i = 0; i < 16; ++i)
+    Install("data", "sub" + std::to_string(i) + "/app.desktop", "text/html;");
+  Install("data", "locked/app.desktop", "text/html;");
+  std::filesystem::permissions(t / "data/applications/locked", std::filesystem::perms::none);
+  for (std::string p = t / "data/applications"; p.size() > t.Root().size();
+       p = std::filesystem::path(p).parent_path().string())
+    chmod(p.c_str(), 0755);
+  chmod(t.Root().c_str(), 0755);
+  EXPECT_TRUE(testing::AsUnprivilegedUser([] {
+    const XdgIndex index;
+    for (int i = 0; i < 16; ++i)
+      if (!index.EntryById("sub" + std::to_string(i) + "-app.desktop"))
+        return false;
+    return !index.EntryById("locked-app.desktop");
+  }));
 }
 
 // ---- which entry runs a program -------------------------------------------------

@@ -15,24 +15,20 @@ struct FakeEvent {
   enum Kind { Launch, Pause } kind = Launch;
   // Launch
   WindowHandle owner = 0;
-  std::string verb, file, parameters, directory;
-  int showCommand = 0;
+  std::string file, parameters, directory;
   // Pause
   std::uint32_t milliseconds = 0;
 };
 
 class FakePlatform : public Platform {
 public:
-  void Open(WindowHandle owner, const std::string &verb, const std::string &file,
-            const std::string &parameters, const std::string &directory, int showCommand) override {
+  void Open(WindowHandle owner, const LaunchRequest &request) override {
     FakeEvent e;
     e.kind = FakeEvent::Launch;
     e.owner = owner;
-    e.verb = verb;
-    e.file = file;
-    e.parameters = parameters;
-    e.directory = directory;
-    e.showCommand = showCommand;
+    e.file = request.file;
+    e.parameters = request.parameters;
+    e.directory = request.directory;
     journal.push_back(e);
   }
   void Sleep(std::uint32_t milliseconds) override {

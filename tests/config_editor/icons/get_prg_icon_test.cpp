@@ -17,6 +17,7 @@
 
 #include <map>
 #include <memory>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -134,10 +135,9 @@ public:
     const QString apps = data + "/applications/";
     WriteImage(Path("art/viewer.png"), Expected(Picture::Viewer));
     WriteText(apps + "zarventa-test-editor.desktop",
-              Entry("zarventa-test-editor %F", "zarventa-test-editor", "text/plain;"));
-    WriteText(
-        apps + "zarventa-test-viewer.desktop",
-        Entry("zarventa-test-viewer %f", QFile::encodeName(Path("art/viewer.png")), "image/png;"));
+              Entry("/bin/true %F", "zarventa-test-editor", "text/plain;"));
+    WriteText(apps + "zarventa-test-viewer.desktop",
+              Entry("/bin/true %f", QFile::encodeName(Path("art/viewer.png")), "image/png;"));
     WriteText(apps + "zarventa-test-tool.desktop",
               Entry(QFile::encodeName(Path("files/bin/tool")) + " --flag %U",
                     "zarventa-test-tool-entry"));
@@ -310,6 +310,27 @@ TEST_F(GetPrgIconTest, EveryCallLooksAtTheFileAgain) {
 
   QFile::remove(path);
   EXPECT_EQ(At16(GetPrgIcon(*index_, path, false)), Expected(Picture::Missing));
+}
+
+TEST_F(GetPrgIconTest, FifoOrEndlessDeviceTakenAsExistingIsNeverRead) {
+  // Named like pictures, entries and documents; a dropped file is taken as it is.
+  const QString pipe = Path("files/special/pipe.png");
+  QDir().mkpath(Path("files/special"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+  ASSERT_TRUE(QFile::link("/dev/zero", Path("files/special/zero.desktop")));
+  ASSERT_TRUE(QFile::link("/dev/zero", Path("files/special/zero.png")));
+  ASSERT_TRUE(QFile::link(pipe, Path("files/special/pipe.txt")));
+  // Nothing of their own; the default application of the type their name gives.
+  EXPECT_EQ(At16(GetPrgIcon(*index_, pipe, true)), Expected(Picture::Viewer));
+  EXPECT_EQ(At16(GetPrgIcon(*index_, Path("files/special/zero.png"), true)),
+            Expected(Picture::Viewer));
+  EXPECT_EQ(At16(GetPrgIcon(*index_, Path("files/special/pipe.txt"), true)),
+            Expected(Picture::Editor));
+  // An entry that cannot be read is a text document, as a broken one is.
+  EXPECT_EQ(At16(GetPrgIcon(*index_, Path("files/special/zero.desktop"), true)),
+            Expected(Picture::Editor));
+  // Looked up as a stored path, none of them is a file.
+  EXPECT_EQ(At16(GetPrgIcon(*index_, pipe, false)), Expected(Picture::Missing));
 }
 
 TEST_F(GetPrgIconTest, FallbackPicturesComeAtTheirLargeSizeToo) {

@@ -1007,10 +1007,8 @@ TEST_F(ConfigWindowTest, TestRunOfAGroupLaunchesItsRecordsWithTheSpinnersPause) 
 TEST_F(ConfigWindowTest, AGroupTestRunKeepsTheWindowPaintedAndDropsInput) {
   class Watching : public FakePlatform {
   public:
-    void Open(WindowHandle owner, const std::string &verb, const std::string &file,
-              const std::string &parameters, const std::string &directory,
-              int showCommand) override {
-      FakePlatform::Open(owner, verb, file, parameters, directory, showCommand);
+    void Open(WindowHandle owner, const zarventa::LaunchRequest &request) override {
+      FakePlatform::Open(owner, request);
       ++launches;
       if (onLaunch)
         onLaunch();

@@ -108,11 +108,9 @@ TEST(LaunchItem, HandsEverythingToOpenWithEmptyTextsKept) {
   const FakeEvent &a = p.journal[0];
   EXPECT_EQ(a.kind, FakeEvent::Launch);
   EXPECT_EQ(a.owner, 77u);
-  EXPECT_EQ(a.verb, "open");
   EXPECT_EQ(a.file, "/opt/app/run");
   EXPECT_EQ(a.parameters, "-a \"b c\"");
   EXPECT_EQ(a.directory, "/opt/app/");
-  EXPECT_EQ(a.showCommand, 10);
   const FakeEvent &b = p.journal[1];
   EXPECT_EQ(b.file, "tool");
   EXPECT_EQ(b.parameters, "");
@@ -173,8 +171,6 @@ TEST_F(StartRun, EmptyEntryCostsNoPause) {
                                       "open /opt/three/run [] in [/opt/three/]", "pause 500"}));
   ASSERT_FALSE(p.journal.empty());
   EXPECT_EQ(p.journal[0].owner, 5u);
-  EXPECT_EQ(p.journal[0].verb, "open");
-  EXPECT_EQ(p.journal[0].showCommand, 10);
 }
 
 TEST_F(StartRun, CountBeyondTheStoredKeysSkipsTheMissingOnes) {

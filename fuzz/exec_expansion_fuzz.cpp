@@ -1,0 +1,59 @@
+// The Exec line of a desktop entry with its field codes filled in. The input is an Exec
+// value, then the files, each after a NUL byte. Any Exec line and files expand without
+// fault; a line without field codes gets the files appended as they are; and a file
+// pasted into a quoted script reads back from that script as one literal word.
+#include "platform/shell_words.h"
+#include "platform/xdg_index.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> SplitAtNul(std::string_view data) {
+  std::vector<std::string> parts;
+  std::size_t begin = 0;
+  while (true) {
+    const std::size_t end = data.find('\0', begin);
+    parts.emplace_back(data.substr(begin, end == std::string_view::npos ? end : end - begin));
+    if (end == std::string_view::npos)
+      return parts;
+    begin = end + 1;
+  }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+  std::vector<std::string> parts =
+      SplitAtNul(std::string_view(reinterpret_cast<const char *>(data), size));
+  zarventa::DesktopEntry entry;
+  entry.FilePath = "/apps/fuzz.desktop";
+  entry.Name = "Fuzz Name";
+  entry.Icon = "fuzz-icon";
+  entry.Exec = parts.front();
+  const std::vector<std::string> files(parts.begin() + 1, parts.end());
+
+  const std::vector<std::string> args = zarventa::ExecArguments(entry, files);
+  if (entry.Exec.find('%') == std::string::npos) {
+    std::vector<std::string> expected = zarventa::SplitShellWords(entry.Exec);
+    if (!expected.empty())
+      expected.insert(expected.end(), files.begin(), files.end());
+    if (args != expected)
+      std::abort();
+  }
+
+  if (!files.empty()) {
+    entry.Exec = "sh -c \"run %f\"";
+    const std::vector<std::string> script = zarventa::ExecArguments(entry, {files.front()});
+    if (script.size() != 3 || script[2].rfind("run ", 0) != 0 ||
+        zarventa::SplitShellWords(std::string_view(script[2]).substr(4)) !=
+            std::vector<std::string>{files.front()})
+      std::abort();
+  }
+  return 0;
+}
