@@ -3,6 +3,7 @@
 #include "config_editor/GetPrgIcon.h"
 #include "config_editor/WindowCommon.h"
 #include "platform/linux_platform.h"
+#include "platform/xdg_index.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -19,9 +20,11 @@ int main(int argc, char *argv[]) {
   QApplication::setDesktopFileName(QStringLiteral("org.zarventa.Zarventa"));
   QApplication::setWindowIcon(zarventa::MainIcon());
 
-  zarventa::LinuxPlatform platform;
+  // What the desktop knows is read once, for the launches and the icon lookups alike.
+  const zarventa::XdgIndex xdg;
+  zarventa::LinuxPlatform platform(xdg);
   zarventa::QtMessageBoxes boxes;
-  TForm1 Form1(platform, boxes);
+  TForm1 Form1(platform, boxes, xdg);
   Form1.show();
   app.exec();
   return 0;

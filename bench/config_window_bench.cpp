@@ -5,6 +5,7 @@
 #include "config_editor/UntCfgTree.h"
 #include "fake_platform.h"
 #include "launch/config_file.h"
+#include "platform/xdg_index.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -104,8 +105,9 @@ void OpenWindow(benchmark::State &state, Paths kind) {
   platform.useRealFileSystem = true;
   platform.executableFolder = ConfigFolder(items, kind).string() + "/";
   SilentBoxes boxes;
+  const zarventa::XdgIndex xdg;
   for (auto _ : state) {
-    auto window = std::make_unique<TFrmConfigTree>(nullptr, platform, boxes);
+    auto window = std::make_unique<TFrmConfigTree>(nullptr, platform, boxes, xdg);
     Shown(*window);
     state.PauseTiming();
     window.reset();

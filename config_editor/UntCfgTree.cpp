@@ -89,8 +89,8 @@ private:
 } // namespace
 
 TFrmConfigTree::TFrmConfigTree(QWidget *owner, zarventa::Platform &platform,
-                               zarventa::MessageBoxes &boxes)
-    : QDialog(owner), FPlatform(platform), FBoxes(boxes) {
+                               zarventa::MessageBoxes &boxes, const zarventa::XdgIndex &index)
+    : QDialog(owner), FPlatform(platform), FBoxes(boxes), FXdg(index) {
   setObjectName(QStringLiteral("FrmConfigTree"));
   setWindowTitle(QStringLiteral("Zarventa"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -270,11 +270,15 @@ QFileDialog &TFrmConfigTree::OpenDialog() {
 
 std::optional<QString> TFrmConfigTree::ExecuteOpenDialog() {
   QFileDialog &dialog = OpenDialog();
+  std::optional<QString> chosen;
   if (FOpenDialogRunner)
-    return FOpenDialogRunner(dialog);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-    return std::nullopt;
-  return dialog.selectedFiles().first();
+    chosen = FOpenDialogRunner(dialog);
+  else if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+    chosen = dialog.selectedFiles().first();
+  // The dialog opens next time with the file last chosen in it.
+  if (chosen)
+    dialog.selectFile(*chosen);
+  return chosen;
 }
 
 bool TFrmConfigTree::IsApplicationFile(const QFileInfo &info) {

@@ -4,8 +4,8 @@
 
 #include "config_editor/ImageList.h"
 #include "config_editor/WindowCommon.h"
+#include "launch/config_edit.h"
 #include "launch/config_file.h"
-#include "platform/xdg_index.h"
 
 #include <QDialog>
 #include <QTreeWidgetItem>
@@ -28,6 +28,7 @@ class TUpDown;
 namespace zarventa {
 class Platform;
 class TRightEdit;
+class XdgIndex;
 } // namespace zarventa
 
 // An item node of the tree: it owns the item's record for as long as it lives, wherever
@@ -46,7 +47,10 @@ public:
   // Runs the open-file dialog and gives the chosen file, or nothing when cancelled.
   using OpenDialogRunner = std::function<std::optional<QString>(QFileDialog &)>;
 
-  TFrmConfigTree(QWidget *owner, zarventa::Platform &platform, zarventa::MessageBoxes &boxes);
+  // `index` is what the desktop knows, built once by the program and shared by every
+  // icon lookup of the window.
+  TFrmConfigTree(QWidget *owner, zarventa::Platform &platform, zarventa::MessageBoxes &boxes,
+                 const zarventa::XdgIndex &index);
   ~TFrmConfigTree() override;
 
   // Controls, named as in the layout (objectName = member name).
@@ -116,6 +120,14 @@ public:
   void BtnOKClick();
   void Button4Click();
   void BtnDoTestClick();
+  void Button1Click();
+  void Button2Click();
+  void Button3Click();
+  void BtnPrgUpDateClick();
+  void BtnAddPrgClick();
+  void BtnAddChildClick();
+  void BtnBrowseClick();
+  void ChkTermClick();
 
 protected:
   void keyPressEvent(QKeyEvent *event) override;
@@ -126,6 +138,20 @@ private:
   void ConnectHandlers();
   void ShowGroupMode(QTreeWidgetItem *node);
   void ShowItemMode(QTreeWidgetItem *node);
+  void ShowPreview(const QIcon &icon);
+  // Where a node stands, for the rules of the commands.
+  zarventa::TreeSpot SpotOf(QTreeWidgetItem *node) const;
+  // One item step of up/down: `sibling` leaves its place and is put back at `position`,
+  // so the selected item itself never leaves the tree and stays selected, unrefreshed.
+  void MoveSibling(QTreeWidgetItem *group, int from, int to);
+  // The icon of `path`, previewed and attached to the selected node as a new image.
+  void IconStep(const QString &path, bool takeAsExisting);
+  // Appends an item node for `rec` at the end of `group` and selects it.
+  QTreeWidgetItem *AppendItem(QTreeWidgetItem *group, zarventa::TMyRec rec);
+  // The item panel's fields as a record.
+  zarventa::TMyRec PanelRecord() const;
+  // The title of a new item for a chosen or dropped file.
+  static QString TitleForFile(const QString &path);
   // The save from the window's state; shows the refusal and gives false when it fails.
   bool SaveToFile();
   // Runs a handler's body; a failure inside it goes to the standard error box instead
@@ -134,7 +160,7 @@ private:
 
   zarventa::Platform &FPlatform;
   zarventa::MessageBoxes &FBoxes;
-  zarventa::XdgIndex FXdg;
+  const zarventa::XdgIndex &FXdg;
   zarventa::ImageList ImageList1;
   OpenDialogRunner FOpenDialogRunner;
   std::int32_t FStrtGrp = 0;  // index of the default start group

@@ -13,6 +13,8 @@ class XdgIndex;
 class LinuxPlatform : public Platform {
 public:
   LinuxPlatform();
+  // Shares the program's index instead of building one of its own.
+  explicit LinuxPlatform(const XdgIndex &index);
   ~LinuxPlatform() override;
 
   void Open(WindowHandle owner, const std::string &verb, const std::string &file,
@@ -27,6 +29,7 @@ public:
 
 private:
   std::unique_ptr<XdgIndex> index_;
+  const XdgIndex *shared_ = nullptr;
 };
 
 } // namespace zarventa

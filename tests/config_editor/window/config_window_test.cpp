@@ -7,6 +7,7 @@
 #include "config_editor/UntCfgTree.h"
 #include "config_editor/UpDown.h"
 #include "fake_platform.h"
+#include "fixture_index.h"
 #include "recording_boxes.h"
 
 #include <QCheckBox>
@@ -68,7 +69,8 @@ protected:
   bool IniExists() const { return QFileInfo(QString::fromStdString(IniPath())).exists(); }
 
   std::unique_ptr<TFrmConfigTree> Open() {
-    auto window = std::make_unique<TFrmConfigTree>(nullptr, platform, boxes);
+    auto window = std::make_unique<TFrmConfigTree>(nullptr, platform, boxes,
+                                                   zarventa::testing::FixtureIndex::Get());
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     return window;

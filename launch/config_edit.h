@@ -1,0 +1,97 @@
+// The rules of the configuration window's editing commands, without widgets: what each
+// command may do to the tree and the two counters, and how a new item is made from a file.
+#pragma once
+
+#include "launch/config_file.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zarventa {
+
+// The selected node of the tree, as the commands see it.
+struct TreeSpot {
+  bool isGroup = true;
+  int group = 0;      // the group's index (an item: its group's index)
+  int item = -1;      // an item's position within its group; -1 for a group
+  int groupItems = 0; // how many items that group holds
+  int groups = 1;     // how many groups the tree holds
+};
+
+// FStrtGrp and FGrpCount of the window.
+struct Counters {
+  std::int32_t StrtGrp = 0;
+  std::int32_t GrpCount = 0;
+  friend bool operator==(const Counters &, const Counters &) = default;
+};
+
+// Up (step -1) or down (+1): the item's new position, or nothing when the selection is
+// a group or the item already stands at that end of its group.
+std::optional<int> MovedPosition(const TreeSpot &selected, int step);
+
+inline constexpr std::string_view kDefaultGroupUndeletable = "デフォルトグループは削除できません";
+inline constexpr std::string_view kUndeletable = "削除できません";
+
+struct DeleteAnswer {
+  enum Outcome {
+    Delete,        // delete the node, apply the counters, refresh for the new selection
+    RefuseDefault, // show the message, then refresh the panel from the tree
+    RefuseLast,    // show the message and leave the panel as it is
+  } outcome = Delete;
+  std::string message; // the refusal shown in the plain message box
+  Counters counters;   // after the delete
+};
+
+// The delete rules in their order: the default group is refused; so is the last group
+// left, with or without items, so that a node stays selected; deleting a group before
+// the default shifts the default down so the same group keeps it.
+DeleteAnswer DecideDelete(const TreeSpot &selected, Counters counters);
+
+struct GroupUpdate {
+  Counters counters;
+  bool defaultTicked = false; // what the default-group box shows afterwards
+};
+
+// "更新" on a group: a ticked box makes it the default; an unticked box never takes the
+// role away (it only moves by ticking it on another group).
+GroupUpdate UpdateGroup(const TreeSpot &selected, bool defaultTicked, Counters counters);
+
+// "追加" on a group: the new group comes after the last one and takes the default role
+// when the box is ticked.
+Counters AddGroup(bool defaultTicked, Counters counters);
+
+// The guard of "更新" and "追加": a title is needed (blanks count as text), and an item
+// needs a path as well.
+bool PanelStorable(bool isItem, std::string_view title, std::string_view path);
+
+// The item panel's fields as a record; the band ends are stored whether or not the band
+// applies.
+struct ItemPanel {
+  std::string title, path, cmdLin;
+  bool band = false;
+  int startHour = 0, startMinute = 0, endHour = 0, endMinute = 0;
+};
+TMyRec RecordFromPanel(const ItemPanel &panel);
+
+// A file name without its folder and its last extension: "report.final.txt" gives
+// "report.final", ".bashrc" gives "", a name without a dot stays whole. A trailing "/"
+// (a folder) is not part of the name.
+std::string TitleFromFileName(std::string_view path);
+
+// A new item for a file picked in the dialog or dropped on the window: titled `title`,
+// or by the file name when `title` is empty; no parameters and no time band.
+TMyRec RecordFromFile(std::string_view path, std::string_view title = {});
+
+struct TimeOfDay {
+  int hour = 0, minute = 0, second = 0, msec = 0;
+  friend bool operator==(const TimeOfDay &, const TimeOfDay &) = default;
+};
+
+// A stored band end read as a time of day: hours with optional minutes, seconds and
+// milliseconds, each after its separator, blanks around allowed ("9", "9:05",
+// "09:05:30", "09:05:30.250"). Nothing when it is no time of day, the empty text included.
+std::optional<TimeOfDay> ReadTimeOfDay(std::string_view stored);
+
+} // namespace zarventa
