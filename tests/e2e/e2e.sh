@@ -83,6 +83,27 @@ expect_exit_zero() {
   fail "the program did not end within ${limit}s"
 }
 
+# Waits until a second window captioned Zarventa, the configuration window, is mapped
+# beside the start window $1, and prints its id.
+config_window() {
+  local id=""
+  for _ in $(seq 200); do
+    id=$(xdotool search --onlyvisible --name '^Zarventa$' 2>/dev/null | grep -vx "$1" | head -n1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.05
+  done
+  return 1
+}
+
+# Waits until window $1 is no longer shown.
+wait_closed() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^Zarventa$' 2>/dev/null | grep -qx "$1" || return 0
+    sleep 0.05
+  done
+  fail "window $1 did not close"
+}
+
 log_field() { # line field (1-based), from the launch log
   sed -n "${1}p" "$E2E_LOG" | cut -d'|' -f"$2"
 }
@@ -207,6 +228,60 @@ config_apply_cancel)
   xdotool mousemove --window "$wid" 250 20 click 1
   expect_exit_zero 15
   check_group0_log
+  ;;
+config_edit_commands)
+  two_group_ini 0
+  start_app
+  wid=$(window_id) || fail "no start window"
+  xdotool mousemove --window "$wid" 250 52 click 1 # Config...
+  cfg=$(config_window "$wid") || fail "the configuration window did not open"
+  tree_top() { xdotool mousemove --window "$cfg" 60 32 click 1; } # the first group's row
+  click_at() { xdotool mousemove --window "$cfg" "$1" "$2" click 1; }
+  title() { click_at 240 34; xdotool key ctrl+a; xdotool type "$1"; }
+  # Morning: open it and select its second item, move it up and rename it.
+  tree_top
+  xdotool key Right Down Down
+  click_at 44 208 # 上へ
+  title "Renamed"
+  click_at 436 204 # 更新
+  # Delete the item that is now second (First).
+  tree_top
+  xdotool key Down Down
+  click_at 356 204 # 削除
+  # Add a group after the default group: it becomes the default.
+  tree_top
+  title "Night"
+  click_at 276 204 # 追加
+  click_at 437 260 # 適用
+  for _ in $(seq 100); do cmp -s "$ini" "$ini.orig" || break; sleep 0.05; done
+  click_at 349 260 # キャンセル
+  wait_closed "$cfg"
+  expected="$work/expected.ini"
+  cat >"$expected" <<INI
+[Config]
+Grp_Count=2
+StrtGrp=2
+Intval=1000
+Wait=0
+[GroupName]
+0=Morning
+1=Evening
+2=Night
+[Group0]
+Prg_Count=1
+1="Renamed","$work/tools/sub dir/second","",0,00:00,00:00
+2=
+3="Second","$work/tools/sub dir/second","",0,00:00,00:00
+[Group1]
+Prg_Count=1
+1="Other","$work/tools/other","evening",0,00:00,00:00
+[Group2]
+Prg_Count=0
+INI
+  cmp "$expected" "$ini" || { diff "$expected" "$ini" >&2 || true; fail "saved file differs"; }
+  "$x11_close" "$wid"
+  expect_exit_zero 10
+  [ ! -e "$E2E_LOG" ] || fail "something was launched"
   ;;
 no_file)
   start_app
