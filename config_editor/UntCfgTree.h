@@ -8,7 +8,7 @@
 #include "launch/config_file.h"
 
 #include <QDialog>
-#include <QTreeWidgetItem>
+#include <QTreeWidget>
 
 #include <cstdint>
 #include <functional>
@@ -20,9 +20,9 @@ class QFileInfo;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMimeData;
 class QPushButton;
 class QTimeEdit;
-class QTreeWidget;
 class TUpDown;
 
 namespace zarventa {
@@ -38,6 +38,38 @@ public:
   static constexpr int NodeType = QTreeWidgetItem::UserType + 1;
   explicit TItemNode(zarventa::TMyRec rec) : QTreeWidgetItem(NodeType), Rec(std::move(rec)) {}
   zarventa::TMyRec Rec;
+};
+
+// The tree of the window. Dragging a node starts only when the drag mode was automatic
+// (an item selected) at the press, and carries our own MIME type, so that only this tree
+// takes the drop; what the drop does is the window's.
+class TTreeView : public QTreeWidget {
+  Q_OBJECT
+
+public:
+  static constexpr const char *NodeMimeType = "application/x-zarventa-tree-node";
+
+  explicit TTreeView(QWidget *parent);
+
+  // What lies under a point of the viewport (zarventa::HitKind flags), from the node's
+  // row, its indentation, its icon and the width of its label.
+  unsigned HitKindsAt(const QPoint &pos) const;
+  // The node whose row holds the point, wherever the point is across the row.
+  QTreeWidgetItem *NodeAt(const QPoint &pos) const;
+
+protected:
+  void mousePressEvent(QMouseEvent *event) override;
+  void startDrag(Qt::DropActions supportedActions) override;
+  void rowsInserted(const QModelIndex &parent, int start, int end) override;
+  void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                   const QList<int> &roles) override;
+
+private:
+  // Widens the column to a shown node's width. Qt's own fit to contents measures every
+  // shown row on each change, which would make every command cost as much as the tree.
+  void FitColumnTo(const QModelIndex &index);
+
+  bool dragModeAtPress_ = false;
 };
 
 class TFrmConfigTree : public QDialog {
@@ -56,7 +88,7 @@ public:
   // Controls, named as in the layout (objectName = member name).
   QFrame *Panel1;
   QLabel *LblTree;
-  QTreeWidget *TreeView1;
+  TTreeView *TreeView1;
   QPushButton *Button1;
   QPushButton *Button2;
   QPushButton *Button3;
@@ -128,14 +160,24 @@ public:
   void BtnAddChildClick();
   void BtnBrowseClick();
   void ChkTermClick();
+  // Drag and drop: a drag over the tree is welcome from a tree view only; the drop at a
+  // point of the tree's viewport moves the selected item. Files from the desktop go to
+  // WMDropFiles, wherever on the window they are dropped.
+  bool TreeView1DragOver(const QObject *source) const;
+  void TreeView1DragDrop(const QPoint &pos);
+  void WMDropFiles(const QMimeData &mime);
 
 protected:
   void keyPressEvent(QKeyEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
   void CreateControls();
   void SetTabOrder();
   void ConnectHandlers();
+  // Makes the window and every control on it a drop target whose drops reach the
+  // window's handlers.
+  void AcceptDroppedFiles();
   void ShowGroupMode(QTreeWidgetItem *node);
   void ShowItemMode(QTreeWidgetItem *node);
   void ShowPreview(const QIcon &icon);

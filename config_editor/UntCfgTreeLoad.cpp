@@ -125,8 +125,7 @@ void TFrmConfigTree::FormCreate() {
   else
     TreeView1->setCurrentItem(first);
 
-  // Files dropped from the desktop reach the window.
-  setAcceptDrops(true);
+  AcceptDroppedFiles();
 }
 
 void TFrmConfigTree::TreeView1Change() {

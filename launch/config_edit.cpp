@@ -85,6 +85,26 @@ TMyRec RecordFromFile(std::string_view path, std::string_view title) {
                 "00:00"};
 }
 
+bool DropGoesOn(unsigned hitKinds) {
+  return (hitKinds & (HitNowhere | HitOnIcon | HitOnLabel | HitOnIndent | HitOnStateIcon)) != 0;
+}
+
+std::optional<TreePlace> DropDestination(const TreeSpot &selected, const TreeSpot &target) {
+  if (selected.isGroup)
+    return std::nullopt;
+  const bool sameGroup = target.group == selected.group;
+  if (target.isGroup)
+    return TreePlace{target.group, target.groupItems - (sameGroup ? 1 : 0)};
+  // Later items of its own group move up one place once the item has left.
+  return TreePlace{target.group, target.item - (sameGroup && target.item > selected.item ? 1 : 0)};
+}
+
+std::optional<std::string> DroppedFile(const std::vector<std::optional<std::string>> &urls) {
+  if (urls.size() != 1 || !urls.front() || urls.front()->empty())
+    return std::nullopt;
+  return urls.front();
+}
+
 namespace {
 
 std::string_view TrimBlanks(std::string_view text) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zarventa {
 
@@ -83,6 +84,46 @@ std::string TitleFromFileName(std::string_view path);
 // A new item for a file picked in the dialog or dropped on the window: titled `title`,
 // or by the file name when `title` is empty; no parameters and no time band.
 TMyRec RecordFromFile(std::string_view path, std::string_view title = {});
+
+// Dragging an item inside the tree.
+
+// What lies under a point of the tree; a point may carry several kinds at once.
+enum HitKind : unsigned {
+  HitNowhere = 0x1, // in the client area below the last node
+  HitOnIcon = 0x2,
+  HitOnLabel = 0x4,
+  HitOnIndent = 0x8,  // left of the node, where its parents' lines run
+  HitOnButton = 0x10, // the node's expand button
+  HitOnRight = 0x20,  // right of the node's label
+  HitOnStateIcon = 0x40,
+  HitAbove = 0x100,
+  HitBelow = 0x200,
+  HitToRight = 0x400,
+  HitToLeft = 0x800,
+};
+
+// Whether a drop at a point with these kinds goes on: on a node's icon, label, state
+// icon or indentation, or on the empty area below the nodes; never on an expand button,
+// right of a label, or outside the tree.
+bool DropGoesOn(unsigned hitKinds);
+
+// Where a moved item lands: its group and its position there once it has left its old
+// place.
+struct TreePlace {
+  int group = 0;
+  int position = 0;
+  friend bool operator==(const TreePlace &, const TreePlace &) = default;
+};
+
+// The selected item dropped onto `target`: onto a group it becomes that group's last
+// item (its own group too), onto an item it stands just before it, in that item's group.
+// Nothing when the selection is a group.
+std::optional<TreePlace> DropDestination(const TreeSpot &selected, const TreeSpot &target);
+
+// A drop from the desktop: one entry per dropped URL, the local file's full name or
+// nothing for a URL that names no local file. Gives the file when the drop holds exactly
+// one local file.
+std::optional<std::string> DroppedFile(const std::vector<std::optional<std::string>> &urls);
 
 struct TimeOfDay {
   int hour = 0, minute = 0, second = 0, msec = 0;

@@ -141,6 +141,65 @@ TEST(RecordFromFile, TakesTheGivenTitleOrTheFileNames) {
             "電卓");
 }
 
+TEST(DropGoesOn, OnTheNodeOrBelowTheNodesButNotOnButtonsRightOfLabelsOrOutside) {
+  struct Case {
+    const char *name;
+    unsigned kinds;
+    bool goesOn;
+  };
+  const std::vector<Case> cases{
+      {"icon", HitOnIcon, true},
+      {"label", HitOnLabel, true},
+      {"state icon", HitOnStateIcon, true},
+      {"indentation", HitOnIndent, true},
+      {"below the last node", HitNowhere, true},
+      {"expand button", HitOnButton, false},
+      {"right of the label", HitOnRight, false},
+      {"above", HitAbove, false},
+      {"below and left of the tree", HitBelow | HitToLeft, false},
+      {"right of the tree", HitToRight, false},
+      {"one good kind among bad ones", HitOnButton | HitOnIndent, true},
+      {"no kind", 0, false},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(DropGoesOn(c.kinds), c.goesOn) << c.name;
+}
+
+TEST(DropDestination, MovesBeforeAnItemOrToTheEndOfAGroup) {
+  // Group 0 holds A, B, C; group 1 holds X, Y.
+  const TreeSpot a = Item(0, 0, 3, 2), b = Item(0, 1, 3, 2), c = Item(0, 2, 3, 2);
+  const TreeSpot y = Item(1, 1, 2, 2);
+  struct Case {
+    const char *name;
+    TreeSpot moved, target;
+    std::optional<TreePlace> place;
+  };
+  const std::vector<Case> cases{
+      {"A onto C gives B, A, C", a, c, TreePlace{0, 1}},
+      {"C onto A gives C, A, B", c, a, TreePlace{0, 0}},
+      {"A onto B keeps the order", a, b, TreePlace{0, 0}},
+      {"B onto itself keeps the order", b, b, TreePlace{0, 1}},
+      {"onto another group's item", b, y, TreePlace{1, 1}},
+      {"onto another group", a, Group(1, 2, 2), TreePlace{1, 2}},
+      {"onto its own group: to the end", a, Group(0, 2, 3), TreePlace{0, 2}},
+      {"onto an empty group", c, Group(1, 2, 0), TreePlace{1, 0}},
+      {"a group is never moved", Group(0, 2, 3), y, std::nullopt},
+  };
+  for (const Case &k : cases)
+    EXPECT_EQ(DropDestination(k.moved, k.target), k.place) << k.name;
+}
+
+TEST(DroppedFile, ExactlyOneLocalFile) {
+  using Urls = std::vector<std::optional<std::string>>;
+  EXPECT_EQ(DroppedFile(Urls{"/home/u/a.txt"}), "/home/u/a.txt");
+  EXPECT_EQ(DroppedFile(Urls{"/home/u/a.txt", "/home/u/b.txt"}), std::nullopt);
+  EXPECT_EQ(DroppedFile(Urls{}), std::nullopt);
+  EXPECT_EQ(DroppedFile(Urls{std::nullopt}), std::nullopt) << "a URL that is no local file";
+  EXPECT_EQ(DroppedFile(Urls{std::nullopt, "/home/u/a.txt"}), std::nullopt) << "two URLs";
+  const std::string longPath = "/" + std::string(300, 'x') + "/" + std::string(300, 'y');
+  EXPECT_EQ(DroppedFile(Urls{longPath}), longPath) << "a long name is kept whole";
+}
+
 TEST(ReadTimeOfDay, AcceptsClockTextsAndRefusesTheRest) {
   using T = TimeOfDay;
   const std::vector<std::pair<std::string, std::optional<TimeOfDay>>> cases{

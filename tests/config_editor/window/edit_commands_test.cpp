@@ -276,6 +276,23 @@ TEST_F(EditCommandsTest, UpdateOnAGroupRenamesItAndMovesTheDefaultOnlyByTicking)
   EXPECT_FALSE(Box(*window, "ChkDef")->isChecked());
 }
 
+TEST_F(EditCommandsTest, TheTreeColumnGrowsToALongTitleWhenItIsShown) {
+  const std::string longTitle(80, 'w');
+  WriteIni("[Config]\nGrp_Count=0\n[Group0]\nPrg_Count=1\n1=\"" + longTitle +
+           "\",\"/x\",\"\",0,00:00,00:00\n");
+  auto window = Open();
+  QTreeWidget *tree = Tree(*window);
+  const int textWidth = tree->fontMetrics().horizontalAdvance(QString::fromStdString(longTitle));
+  EXPECT_LT(tree->columnWidth(0), textWidth) << "the item is not shown yet";
+  tree->expandItem(tree->topLevelItem(0));
+  EXPECT_GT(tree->columnWidth(0), textWidth);
+
+  ClickNode(*window, tree->topLevelItem(0));
+  Edit(*window, "EdtTitle")->setText(QString::fromStdString(longTitle + longTitle));
+  Click(*window, "BtnPrgUpDate");
+  EXPECT_GT(tree->columnWidth(0), 2 * textWidth) << "a renamed group";
+}
+
 // ---------------------------------------------------------------------------------------
 // Add
 
