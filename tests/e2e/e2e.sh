@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
 # End-to-end cases: the real Zarventa binary, with a Zarventa.ini beside it, on its own
 # virtual X display, launching recorder scripts that log what they received.
-# Usage: e2e.sh CASE ZARVENTA-BINARY X11-CLOSE-BINARY
+# Usage: e2e.sh CASE ZARVENTA-BINARY X11-CLOSE-BINARY DRAG-SOURCE-BINARY
 set -euo pipefail
 
 case_name=$1
 binary=$2
 x11_close=$3
+drag_source=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 
 work=$(mktemp -d)
 app_pid=""
 xvfb_pid=""
+source_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$source_pid" ] && kill "$source_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -102,6 +105,27 @@ wait_closed() {
     sleep 0.05
   done
   fail "window $1 did not close"
+}
+
+# A drag with the left button from window $1 at $2,$3 to window $4 at $5,$6, moved in
+# steps as a hand moves. The pauses let the drag start before the pointer goes on and
+# before the button is released: a drag is taken over by a grab of the pointer that
+# raced with the input queued before it.
+drag() {
+  local from=$1 x1=$2 y1=$3 to=$4 x2=$5 y2=$6 i
+  xdotool mousemove --window "$from" "$x1" "$y1" mousedown 1
+  sleep 0.2
+  for i in 1 2 3 4 5 6; do
+    if [ "$from" = "$to" ]; then
+      xdotool mousemove --window "$to" $((x1 + (x2 - x1) * i / 6)) $((y1 + (y2 - y1) * i / 6))
+    else
+      xdotool mousemove --window "$from" $((x1 + i * 4)) $((y1 + i * 4))
+    fi
+    sleep 0.1
+  done
+  xdotool mousemove --window "$to" "$x2" "$y2"
+  sleep 0.2
+  xdotool mouseup 1
 }
 
 log_field() { # line field (1-based), from the launch log
@@ -282,6 +306,61 @@ INI
   "$x11_close" "$wid"
   expect_exit_zero 10
   [ ! -e "$E2E_LOG" ] || fail "something was launched"
+  ;;
+config_drag_drop)
+  two_group_ini 0
+  mkdir -p "$work/docs"
+  echo notes >"$work/docs/notes.txt"
+  start_app
+  wid=$(window_id) || fail "no start window"
+  xdotool mousemove --window "$wid" 250 52 click 1 # Config...
+  cfg=$(config_window "$wid") || fail "the configuration window did not open"
+  # Open both groups: Morning, First, Second, Evening, Other, 18 pixels a row.
+  xdotool mousemove --window "$cfg" 60 34 click 1
+  # Select Second with the keys (a click right before the press would make a double
+  # click) and drag it onto Other, in the other group.
+  xdotool key Right Down Down Down Right Up
+  drag "$cfg" 85 70 "$cfg" 85 106
+  # A file dragged from another program onto the title field: it goes to the end of
+  # the selected item's group.
+  "$drag_source" "$work/docs/notes.txt" >"$work/source.log" 2>&1 &
+  source_pid=$!
+  src=""
+  for _ in $(seq 200); do
+    src=$(xdotool search --onlyvisible --name '^drag-source$' 2>/dev/null | head -n1 || true)
+    [ -n "$src" ] && break
+    sleep 0.05
+  done
+  [ -n "$src" ] || fail "the drag source did not show"
+  drag "$src" 40 40 "$cfg" 240 34
+  xdotool mousemove --window "$cfg" 437 260 click 1 # 適用
+  for _ in $(seq 100); do cmp -s "$ini" "$ini.orig" || break; sleep 0.05; done
+  xdotool mousemove --window "$cfg" 349 260 click 1 # キャンセル
+  wait_closed "$cfg"
+  expected="$work/expected.ini"
+  cat >"$expected" <<INI
+[Config]
+Grp_Count=1
+StrtGrp=0
+Intval=1000
+Wait=0
+[GroupName]
+0=Morning
+1=Evening
+[Group0]
+Prg_Count=1
+1="First","$work/tools/first","plain ""two words"" 'single q' back\\\\slash """"",0,00:00,00:00
+2=
+3="Second","$work/tools/sub dir/second","",0,00:00,00:00
+[Group1]
+Prg_Count=3
+1="Second","$work/tools/sub dir/second","",0,00:00,00:00
+2="Other","$work/tools/other","evening",0,00:00,00:00
+3="notes","$work/docs/notes.txt","",0,00:00,00:00
+INI
+  cmp "$expected" "$ini" || { diff "$expected" "$ini" >&2 || true; fail "saved file differs"; }
+  "$x11_close" "$wid"
+  expect_exit_zero 10
   ;;
 no_file)
   start_app
