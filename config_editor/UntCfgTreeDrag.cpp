@@ -135,15 +135,17 @@ void TFrmConfigTree::TreeView1DragDrop(const QPoint &pos) {
   const std::optional<TreePlace> place = DropDestination(SpotOf(node), SpotOf(target));
   if (!place)
     return;
-  // The item moves with its record, title and image; no refresh, since the panel
-  // already shows it and its record has not changed.
-  const QSignalBlocker quiet(TreeView1);
-  QTreeWidgetItem *from = node->parent();
   QTreeWidgetItem *to = TreeView1->topLevelItem(place->group);
-  from->takeChild(from->indexOfChild(node));
-  to->insertChild(place->position, node);
+  {
+    // The item moves with its record, title and image; no refresh, since the panel
+    // already shows it and its record has not changed.
+    const QSignalBlocker quiet(TreeView1);
+    QTreeWidgetItem *from = node->parent();
+    from->takeChild(from->indexOfChild(node));
+    to->insertChild(place->position, node);
+    TreeView1->setCurrentItem(node);
+  }
   to->setExpanded(true);
-  TreeView1->setCurrentItem(node);
 }
 
 void TFrmConfigTree::WMDropFiles(const QMimeData &mime) {

@@ -317,9 +317,13 @@ config_drag_drop)
   cfg=$(config_window "$wid") || fail "the configuration window did not open"
   # Open both groups: Morning, First, Second, Evening, Other, 18 pixels a row.
   xdotool mousemove --window "$cfg" 60 34 click 1
+  # With a group (Evening) selected, pressing on First and moving starts no drag.
+  xdotool key Right Down Down Down Right
+  drag "$cfg" 85 52 "$cfg" 85 106
   # Select Second with the keys (a click right before the press would make a double
   # click) and drag it onto Other, in the other group.
-  xdotool key Right Down Down Down Right Up
+  xdotool mousemove --window "$cfg" 60 34 click 1
+  xdotool key Down Down
   drag "$cfg" 85 70 "$cfg" 85 106
   # A file dragged from another program onto the title field: it goes to the end of
   # the selected item's group.
