@@ -20,6 +20,8 @@ protected:
   void mousePressEvent(QMouseEvent *) override {
     auto *mime = new QMimeData;
     mime->setUrls({file_});
+    // File managers offer the name as plain text too, which a field would take.
+    mime->setText(file_.toLocalFile());
     auto *drag = new QDrag(this);
     drag->setMimeData(mime);
     drag->exec(Qt::CopyAction);

@@ -91,10 +91,15 @@ protected:
   static QLineEdit &Edit(TFrmConfigTree &window) { return *Find<QLineEdit>(window, "EdtTitle"); }
 
   // Delivers a drag entering `target` and its drop there, as Qt does for a drop from
-  // another program. Gives whether the drag was accepted.
+  // a file manager, which offers the names as plain text too (a field would take that).
+  // Gives whether the drag was accepted.
   static bool DropOn(QWidget *target, const QList<QUrl> &urls, QPoint pos = {5, 5}) {
     QMimeData mime;
     mime.setUrls(urls);
+    QStringList names;
+    for (const QUrl &url : urls)
+      names << url.toString();
+    mime.setText(names.join(u'\n'));
     QDragEnterEvent enter(pos, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
     if (!enter.isAccepted())
