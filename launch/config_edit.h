@@ -1,5 +1,6 @@
-// The rules of the configuration window's editing commands, without widgets: what each
-// command may do to the tree and the two counters, and how a new item is made from a file.
+// The rules of the configuration window's editing commands and of its drag and drop,
+// without widgets: what each may do to the tree and the two counters, how a new item is
+// made from a file, and how a stored band end reads as a time of day.
 #pragma once
 
 #include "launch/config_file.h"
@@ -85,7 +86,7 @@ std::string TitleFromFileName(std::string_view path);
 // or by the file name when `title` is empty; no parameters and no time band.
 TMyRec RecordFromFile(std::string_view path, std::string_view title = {});
 
-// Dragging an item inside the tree.
+// Drag and drop.
 
 // What lies under a point of the tree; a point may carry several kinds at once.
 enum HitKind : unsigned {
