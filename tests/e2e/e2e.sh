@@ -324,6 +324,8 @@ config_drag_drop)
   # click) and drag it onto Other, in the other group.
   xdotool mousemove --window "$cfg" 60 34 click 1
   xdotool key Down Down
+  # Released over the title field, the drag changes nothing; then onto Other.
+  drag "$cfg" 85 70 "$cfg" 240 34
   drag "$cfg" 85 70 "$cfg" 85 106
   # A file dragged from another program onto the title field: it goes to the end of
   # the selected item's group.
