@@ -108,7 +108,7 @@ wait_closed() {
 }
 
 # A drag with the left button from window $1 at $2,$3 to window $4 at $5,$6, moved in
-# steps as a hand moves. The pauses let the drag start before the pointer goes on and
+# steps as a hand moves; with a seventh argument "escape", Escape before the release. The pauses let the drag start before the pointer goes on and
 # before the button is released: a drag is taken over by a grab of the pointer that
 # raced with the input queued before it.
 drag() {
@@ -125,6 +125,10 @@ drag() {
   done
   xdotool mousemove --window "$to" "$x2" "$y2"
   sleep 0.2
+  if [ "${7:-}" = escape ]; then
+    xdotool key Escape
+    sleep 0.2
+  fi
   xdotool mouseup 1
 }
 
@@ -324,8 +328,10 @@ config_drag_drop)
   # click) and drag it onto Other, in the other group.
   xdotool mousemove --window "$cfg" 60 34 click 1
   xdotool key Down Down
-  # Released over the title field, the drag changes nothing; then onto Other.
+  # Released over the title field, or cancelled with Escape, the drag changes nothing;
+  # then onto Other.
   drag "$cfg" 85 70 "$cfg" 240 34
+  drag "$cfg" 85 70 "$cfg" 85 88 escape
   drag "$cfg" 85 70 "$cfg" 85 106
   # A file dragged from another program onto the title field: it goes to the end of
   # the selected item's group.
