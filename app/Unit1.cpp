@@ -36,8 +36,8 @@ bool CountdownInterval(std::int32_t waitSeconds, int &milliseconds) {
 
 } // namespace
 
-TForm1::TForm1(Platform &platform, MessageBoxes &boxes, QWidget *parent)
-    : QDialog(parent), platform_(platform), boxes_(boxes) {
+TForm1::TForm1(Platform &platform, MessageBoxes &boxes, const XdgIndex &index, QWidget *parent)
+    : QDialog(parent), platform_(platform), boxes_(boxes), index_(index) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Zarventa"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -83,7 +83,7 @@ TForm1::TForm1(Platform &platform, MessageBoxes &boxes, QWidget *parent)
 
   SetConfigWindowOpener([this](QWidget *owner) {
     // Created afresh each time from the file, and destroyed with its tree when it closes.
-    TFrmConfigTree FrmConfigTree(owner, platform_, boxes_);
+    TFrmConfigTree FrmConfigTree(owner, platform_, boxes_, index_);
     FrmConfigTree.exec();
   });
 

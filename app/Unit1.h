@@ -15,6 +15,7 @@ class QTimer;
 namespace zarventa {
 class Platform;
 class MessageBoxes;
+class XdgIndex;
 } // namespace zarventa
 
 class TForm1 : public QDialog {
@@ -25,7 +26,8 @@ public:
   // it has closed. Tests replace it; by default it opens the real window.
   using ConfigWindowOpener = std::function<void(QWidget *owner)>;
 
-  TForm1(zarventa::Platform &platform, zarventa::MessageBoxes &boxes, QWidget *parent = nullptr);
+  TForm1(zarventa::Platform &platform, zarventa::MessageBoxes &boxes,
+         const zarventa::XdgIndex &index, QWidget *parent = nullptr);
   ~TForm1() override;
 
   void SetConfigWindowOpener(ConfigWindowOpener opener);
@@ -55,6 +57,7 @@ private:
 
   zarventa::Platform &platform_;
   zarventa::MessageBoxes &boxes_;
+  const zarventa::XdgIndex &index_;
   ConfigWindowOpener configWindowOpener_;
   std::int32_t FIntval = 0;
 };

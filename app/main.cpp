@@ -9,6 +9,7 @@
 #include "launch/config_file.h"
 #include "launch/start_settings.h"
 #include "platform/linux_platform.h"
+#include "platform/xdg_index.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -76,7 +77,8 @@ int Autostart(const CommandLine &line) {
   return 0;
 }
 
-int Start(char *programName, LinuxPlatform &platform, const CommandLine &line) {
+int Start(char *programName, LinuxPlatform &platform, const XdgIndex &xdg,
+          const CommandLine &line) {
   const auto group = ChosenGroup(platform, line);
   if (!group)
     return NoSuchGroup(line);
@@ -93,7 +95,7 @@ int Start(char *programName, LinuxPlatform &platform, const CommandLine &line) {
   QApplication::setWindowIcon(MainIcon());
 
   QtMessageBoxes boxes;
-  TForm1 Form1(platform, boxes);
+  TForm1 Form1(platform, boxes, xdg);
   SingleInstance instance(IniFileName(platform));
   instance.OnRaiseRequest([&Form1] {
     if (Form1.isVisible()) {
@@ -135,9 +137,11 @@ int main(int argc, char *argv[]) {
   default:
     break;
   }
-  LinuxPlatform platform;
+  // What the desktop knows is read once, for the launches and the icon lookups alike.
+  const XdgIndex xdg;
+  LinuxPlatform platform(xdg);
   platform.SetConfigFile(line.configFile);
   if (line.action == CommandLine::Action::DryRun)
     return DryRun(platform, line);
-  return Start(argv[0], platform, line);
+  return Start(argv[0], platform, xdg, line);
 }

@@ -1,10 +1,12 @@
 // Opening the configuration window on 1,000 items (100 groups of 10) and on 10,000 items
 // (1,000 groups of 10), to the window shown, against the floor for the widget: a bare
 // dialog with the same tree filled with the same texts read the same way, and no icon
-// lookups.
+// lookups. And one item update on the 10,000-item tree against its one icon lookup.
+#include "config_editor/GetPrgIcon.h"
 #include "config_editor/UntCfgTree.h"
 #include "fake_platform.h"
 #include "launch/config_file.h"
+#include "platform/xdg_index.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -104,8 +106,9 @@ void OpenWindow(benchmark::State &state, Paths kind) {
   platform.useRealFileSystem = true;
   platform.executableFolder = ConfigFolder(items, kind).string() + "/";
   SilentBoxes boxes;
+  const zarventa::XdgIndex xdg;
   for (auto _ : state) {
-    auto window = std::make_unique<TFrmConfigTree>(nullptr, platform, boxes);
+    auto window = std::make_unique<TFrmConfigTree>(nullptr, platform, boxes, xdg);
     Shown(*window);
     state.PauseTiming();
     window.reset();
@@ -159,6 +162,35 @@ void BM_FloorTree(benchmark::State &state) {
   state.SetItemsProcessed(state.iterations() * items);
 }
 
+// One "更新" of an item in the middle of a 10,000-item tree, 1,000 times, against its
+// floor: the one icon lookup that every update makes. The rest of an update must not
+// grow with the tree.
+void BM_UpdateItem(benchmark::State &state) {
+  zarventa::testing::FakePlatform platform;
+  platform.useRealFileSystem = true;
+  platform.executableFolder = ConfigFolder(10000).string() + "/";
+  SilentBoxes boxes;
+  const zarventa::XdgIndex xdg;
+  TFrmConfigTree window(nullptr, platform, boxes, xdg);
+  Shown(window);
+  QTreeWidgetItem *item = window.TreeView1->topLevelItem(500)->child(5);
+  window.TreeView1->setCurrentItem(item);
+  for (auto _ : state)
+    window.BtnPrgUpDateClick();
+  state.counters["items"] = 10000;
+}
+
+void BM_UpdateFloorIconLookup(benchmark::State &state) {
+  const zarventa::XdgIndex xdg;
+  const std::vector<std::string> paths = ItemPaths(ConfigFolder(10000));
+  // The path of the item that BM_UpdateItem updates (item 5005).
+  const QString path = QString::fromStdString(paths[5005 % paths.size()]);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(zarventa::GetPrgIcon(xdg, path, false));
+}
+
+BENCHMARK(BM_UpdateFloorIconLookup)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UpdateItem)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FloorTree)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConfigWindow)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConfigWindowMissingFiles)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

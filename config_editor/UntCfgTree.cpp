@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
+#include <QStyleOptionViewItem>
 #include <QTimeEdit>
 #include <QTreeWidget>
 
@@ -88,9 +89,45 @@ private:
 
 } // namespace
 
+TTreeView::TTreeView(QWidget *parent) : QTreeWidget(parent) {
+  // The column grows to the widest shown node, so a long title gets a horizontal scroll
+  // bar; it does not shrink back.
+  header()->setSectionResizeMode(0, QHeaderView::Fixed);
+  setColumnWidth(0, 0);
+  connect(this, &QTreeView::expanded, this, [this](const QModelIndex &group) {
+    for (int row = 0; row < model()->rowCount(group); ++row)
+      FitColumnTo(model()->index(row, 0, group));
+  });
+}
+
+void TTreeView::FitColumnTo(const QModelIndex &index) {
+  if (!index.isValid() || (index.parent().isValid() && !isExpanded(index.parent())))
+    return;
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  const int depth = index.parent().isValid() ? 2 : 1;
+  const int needed =
+      depth * indentation() + itemDelegateForIndex(index)->sizeHint(option, index).width();
+  if (needed > columnWidth(0))
+    setColumnWidth(0, needed);
+}
+
+void TTreeView::rowsInserted(const QModelIndex &parent, int start, int end) {
+  QTreeWidget::rowsInserted(parent, start, end);
+  for (int row = start; row <= end; ++row)
+    FitColumnTo(model()->index(row, 0, parent));
+}
+
+void TTreeView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                            const QList<int> &roles) {
+  QTreeWidget::dataChanged(topLeft, bottomRight, roles);
+  for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
+    FitColumnTo(topLeft.siblingAtRow(row));
+}
+
 TFrmConfigTree::TFrmConfigTree(QWidget *owner, zarventa::Platform &platform,
-                               zarventa::MessageBoxes &boxes)
-    : QDialog(owner), FPlatform(platform), FBoxes(boxes) {
+                               zarventa::MessageBoxes &boxes, const zarventa::XdgIndex &index)
+    : QDialog(owner), FPlatform(platform), FBoxes(boxes), FXdg(index) {
   setObjectName(QStringLiteral("FrmConfigTree"));
   setWindowTitle(QStringLiteral("Zarventa"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -121,7 +158,7 @@ void TFrmConfigTree::CreateControls() {
 
   LblTree = MakeLabel(panel, "LblTree", QStringLiteral("スタートグループ"), 8, 8);
 
-  TreeView1 = Named(new QTreeWidget(panel), "TreeView1");
+  TreeView1 = Named(new TTreeView(panel), "TreeView1");
   TreeView1->setGeometry(8, 24, 137, 169);
   TreeView1->setColumnCount(1);
   TreeView1->setHeaderHidden(true);
@@ -131,7 +168,6 @@ void TFrmConfigTree::CreateControls() {
   TreeView1->setIconSize(QSize(zarventa::ImageList::Side, zarventa::ImageList::Side));
   TreeView1->setUniformRowHeights(true);
   TreeView1->header()->setStretchLastSection(false);
-  TreeView1->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   // Hot tracking: the node under the pointer is highlighted.
   TreeView1->setMouseTracking(true);
   TreeView1->viewport()->setAttribute(Qt::WA_Hover);
@@ -274,11 +310,15 @@ QFileDialog &TFrmConfigTree::OpenDialog() {
 
 std::optional<QString> TFrmConfigTree::ExecuteOpenDialog() {
   QFileDialog &dialog = OpenDialog();
+  std::optional<QString> chosen;
   if (FOpenDialogRunner)
-    return FOpenDialogRunner(dialog);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-    return std::nullopt;
-  return dialog.selectedFiles().first();
+    chosen = FOpenDialogRunner(dialog);
+  else if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+    chosen = dialog.selectedFiles().first();
+  // The dialog opens next time with the file last chosen in it.
+  if (chosen)
+    dialog.selectFile(*chosen);
+  return chosen;
 }
 
 bool TFrmConfigTree::IsApplicationFile(const QFileInfo &info) {

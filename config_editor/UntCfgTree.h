@@ -4,11 +4,11 @@
 
 #include "config_editor/ImageList.h"
 #include "config_editor/WindowCommon.h"
+#include "launch/config_edit.h"
 #include "launch/config_file.h"
-#include "platform/xdg_index.h"
 
 #include <QDialog>
-#include <QTreeWidgetItem>
+#include <QTreeWidget>
 
 #include <cstdint>
 #include <functional>
@@ -20,14 +20,15 @@ class QFileInfo;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMimeData;
 class QPushButton;
 class QTimeEdit;
-class QTreeWidget;
 class TUpDown;
 
 namespace zarventa {
 class Platform;
 class TRightEdit;
+class XdgIndex;
 } // namespace zarventa
 
 // An item node of the tree: it owns the item's record for as long as it lives, wherever
@@ -39,6 +40,38 @@ public:
   zarventa::TMyRec Rec;
 };
 
+// The tree of the window. Dragging a node starts only when the drag mode was automatic
+// (an item selected) at the press, and carries our own MIME type, so that only this tree
+// takes the drop; what the drop does is the window's.
+class TTreeView : public QTreeWidget {
+  Q_OBJECT
+
+public:
+  static constexpr const char *NodeMimeType = "application/x-zarventa-tree-node";
+
+  explicit TTreeView(QWidget *parent);
+
+  // What lies under a point of the viewport (zarventa::HitKind flags), from the node's
+  // row, its indentation, its icon and the width of its label.
+  unsigned HitKindsAt(const QPoint &pos) const;
+  // The node whose row holds the point, wherever the point is across the row.
+  QTreeWidgetItem *NodeAt(const QPoint &pos) const;
+
+protected:
+  void mousePressEvent(QMouseEvent *event) override;
+  void startDrag(Qt::DropActions supportedActions) override;
+  void rowsInserted(const QModelIndex &parent, int start, int end) override;
+  void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                   const QList<int> &roles) override;
+
+private:
+  // Widens the column to a shown node's width. Qt's own fit to contents measures every
+  // shown row on each change, which would make every command cost as much as the tree.
+  void FitColumnTo(const QModelIndex &index);
+
+  bool dragModeAtPress_ = false;
+};
+
 class TFrmConfigTree : public QDialog {
   Q_OBJECT
 
@@ -46,13 +79,16 @@ public:
   // Runs the open-file dialog and gives the chosen file, or nothing when cancelled.
   using OpenDialogRunner = std::function<std::optional<QString>(QFileDialog &)>;
 
-  TFrmConfigTree(QWidget *owner, zarventa::Platform &platform, zarventa::MessageBoxes &boxes);
+  // `index` is what the desktop knows, built once by the program and shared by every
+  // icon lookup of the window.
+  TFrmConfigTree(QWidget *owner, zarventa::Platform &platform, zarventa::MessageBoxes &boxes,
+                 const zarventa::XdgIndex &index);
   ~TFrmConfigTree() override;
 
   // Controls, named as in the layout (objectName = member name).
   QFrame *Panel1;
   QLabel *LblTree;
-  QTreeWidget *TreeView1;
+  TTreeView *TreeView1;
   QPushButton *Button1;
   QPushButton *Button2;
   QPushButton *Button3;
@@ -116,17 +152,49 @@ public:
   void BtnOKClick();
   void Button4Click();
   void BtnDoTestClick();
+  void Button1Click();
+  void Button2Click();
+  void Button3Click();
+  void BtnPrgUpDateClick();
+  void BtnAddPrgClick();
+  void BtnAddChildClick();
+  void BtnBrowseClick();
+  void ChkTermClick();
+  // Drag and drop: a drag over the tree is welcome from a tree view only; the drop at a
+  // point of the tree's viewport moves the selected item. Files from the desktop go to
+  // WMDropFiles, wherever on the window they are dropped.
+  bool TreeView1DragOver(const QObject *source) const;
+  void TreeView1DragDrop(const QPoint &pos);
+  void WMDropFiles(const QMimeData &mime);
 
 protected:
   void keyPressEvent(QKeyEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
   void CreateControls();
   void SetTabOrder();
   void ConnectHandlers();
+  // Makes the window and every control on it a drop target whose drops reach the
+  // window's handlers.
+  void AcceptDroppedFiles();
   void ShowGroupMode(QTreeWidgetItem *node);
   // `reportTimes`: show the box for a stored time that is no time of day.
   void ShowItemMode(QTreeWidgetItem *node, bool reportTimes);
+  void ShowPreview(const QIcon &icon);
+  // Where a node stands, for the rules of the commands.
+  zarventa::TreeSpot SpotOf(QTreeWidgetItem *node) const;
+  // One item step of up/down: `sibling` leaves its place and is put back at `position`,
+  // so the selected item itself never leaves the tree and stays selected, unrefreshed.
+  void MoveSibling(QTreeWidgetItem *group, int from, int to);
+  // The icon of `path`, previewed and attached to the selected node as a new image.
+  void IconStep(const QString &path, bool takeAsExisting);
+  // Appends an item node for `rec` at the end of `group` and selects it.
+  QTreeWidgetItem *AppendItem(QTreeWidgetItem *group, zarventa::TMyRec rec);
+  // The item panel's fields as a record.
+  zarventa::TMyRec PanelRecord() const;
+  // The title of a new item for a chosen or dropped file.
+  static QString TitleForFile(const QString &path);
   // The save from the window's state; shows the refusal and gives false when it fails.
   bool SaveToFile();
   // Runs a handler's body; a failure inside it goes to the standard error box instead
@@ -135,7 +203,7 @@ private:
 
   zarventa::Platform &FPlatform;
   zarventa::MessageBoxes &FBoxes;
-  zarventa::XdgIndex FXdg;
+  const zarventa::XdgIndex &FXdg;
   zarventa::ImageList ImageList1;
   OpenDialogRunner FOpenDialogRunner;
   std::int32_t FStrtGrp = 0;  // index of the default start group

@@ -1,11 +1,13 @@
 // The configuration window's behaviour: the load, the panel refresh in group and item
-// mode, apply / OK / cancel, and the test run.
+// mode, apply / OK / cancel, and the test run. The editing commands are in
+// UntCfgTreeEdit.cpp.
 #include "config_editor/UntCfgTree.h"
 
 #include "config_editor/GetPrgIcon.h"
 #include "config_editor/LivePause.h"
 #include "config_editor/RightEdit.h"
 #include "config_editor/UpDown.h"
+#include "launch/config_edit.h"
 #include "launch/config_file.h"
 #include "launch/launch_run.h"
 #include "launch/platform.h"
@@ -30,46 +32,6 @@ namespace {
 
 QString Utf8(const std::string &text) {
   return QString::fromStdString(text);
-}
-
-bool ReadNumber(const QString &text, qsizetype &pos, int &value) {
-  const qsizetype start = pos;
-  long long number = 0;
-  while (pos < text.size() && text[pos].isDigit() && text[pos].unicode() < 128) {
-    number = std::min(number * 10 + (text[pos].unicode() - '0'), 1000000LL);
-    ++pos;
-  }
-  value = static_cast<int>(number);
-  return pos > start;
-}
-
-// A stored band end read as a time of day: hours with optional minutes, seconds and
-// milliseconds, each after its separator, blanks around allowed ("9", "9:05",
-// "09:05:30"). Nothing when it is no time of day, the empty text included.
-std::optional<QTime> TimeOfDay(const QString &stored) {
-  const QString text = stored.trimmed();
-  qsizetype pos = 0;
-  int hour = 0, minute = 0, second = 0, msec = 0;
-  if (!ReadNumber(text, pos, hour))
-    return std::nullopt;
-  if (pos < text.size() && text[pos] == QLatin1Char(':')) {
-    ++pos;
-    if (!ReadNumber(text, pos, minute))
-      return std::nullopt;
-    if (pos < text.size() && text[pos] == QLatin1Char(':')) {
-      ++pos;
-      if (!ReadNumber(text, pos, second))
-        return std::nullopt;
-      if (pos < text.size() && text[pos] == QLatin1Char('.')) {
-        ++pos;
-        if (!ReadNumber(text, pos, msec))
-          return std::nullopt;
-      }
-    }
-  }
-  if (pos != text.size() || hour > 23 || minute > 59 || second > 59 || msec > 999)
-    return std::nullopt;
-  return QTime(hour, minute, second, msec);
 }
 
 void ShowControls(std::initializer_list<QWidget *> controls, bool shown) {
@@ -98,6 +60,14 @@ void TFrmConfigTree::ConnectHandlers() {
   connect(BtnOK, &QPushButton::clicked, this, [this] { BtnOKClick(); });
   connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
   connect(BtnDoTest, &QPushButton::clicked, this, [this] { BtnDoTestClick(); });
+  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+  connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+  connect(BtnPrgUpDate, &QPushButton::clicked, this, [this] { BtnPrgUpDateClick(); });
+  connect(BtnAddPrg, &QPushButton::clicked, this, [this] { BtnAddPrgClick(); });
+  connect(BtnAddChild, &QPushButton::clicked, this, [this] { BtnAddChildClick(); });
+  connect(BtnBrowse, &QPushButton::clicked, this, [this] { BtnBrowseClick(); });
+  connect(ChkTerm, &QCheckBox::clicked, this, [this] { ChkTermClick(); });
 }
 
 void TFrmConfigTree::Guarded(const std::function<void()> &body) {
@@ -157,8 +127,7 @@ void TFrmConfigTree::FormCreate() {
   else
     TreeView1->setCurrentItem(first);
 
-  // Files dropped from the desktop reach the window.
-  setAcceptDrops(true);
+  AcceptDroppedFiles();
 }
 
 void TFrmConfigTree::TreeView1Change() {
@@ -212,20 +181,23 @@ void TFrmConfigTree::ShowItemMode(QTreeWidgetItem *node, bool reportTimes) {
   std::optional<QString> unreadable;
   for (auto [picker, stored] :
        {std::pair{TimePicker1, &rec->TermStart}, std::pair{TimePicker2, &rec->TermEnd}}) {
-    const std::optional<QTime> time = TimeOfDay(Utf8(*stored));
+    const std::optional<TimeOfDay> time = ReadTimeOfDay(*stored);
     if (!time && !unreadable)
       unreadable = Utf8(*stored);
-    picker->setTime(time.value_or(QTime(0, 0)));
+    picker->setTime(time ? QTime(time->hour, time->minute, time->second, time->msec) : QTime(0, 0));
   }
   LblKara->setText(QStringLiteral("～"));
   LblKara->adjustSize();
   ChkTerm->setChecked(rec->Term == "1");
   TimePicker1->setEnabled(ChkTerm->isChecked());
   TimePicker2->setEnabled(ChkTerm->isChecked());
-  const QIcon icon = GetPrgIcon(FXdg, EdtPath->text(), false);
-  ImgIcon->setPixmap(icon.pixmap(QSize(32, 32), 1.0));
+  ShowPreview(GetPrgIcon(FXdg, EdtPath->text(), false));
   if (unreadable && reportTimes)
     FBoxes.ShowError(this, QStringLiteral("'%1' は時刻ではありません").arg(*unreadable));
+}
+
+void TFrmConfigTree::ShowPreview(const QIcon &icon) {
+  ImgIcon->setPixmap(icon.pixmap(QSize(32, 32), 1.0));
 }
 
 bool TFrmConfigTree::SaveToFile() {

@@ -111,9 +111,12 @@ LaunchPlan PlanXdgOpen(const std::string &target, const std::string &directory) 
 } // namespace
 
 LinuxPlatform::LinuxPlatform() = default;
+LinuxPlatform::LinuxPlatform(const XdgIndex &index) : shared_(&index) {}
 LinuxPlatform::~LinuxPlatform() = default;
 
 const XdgIndex &LinuxPlatform::Index() {
+  if (shared_ != nullptr)
+    return *shared_;
   if (!index_)
     index_ = std::make_unique<XdgIndex>();
   return *index_;

@@ -26,6 +26,8 @@ inline constexpr const char *kNoSuchFile = "no such file or folder, and no such 
 class LinuxPlatform : public Platform {
 public:
   LinuxPlatform();
+  // Shares the program's index instead of building one of its own.
+  explicit LinuxPlatform(const XdgIndex &index);
   ~LinuxPlatform() override;
 
   void Open(WindowHandle owner, const LaunchRequest &request) override;
@@ -47,6 +49,7 @@ public:
 private:
   std::unique_ptr<XdgIndex> index_;
   std::string configFile_;
+  const XdgIndex *shared_ = nullptr;
 };
 
 } // namespace zarventa

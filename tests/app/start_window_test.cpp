@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 #include "config_editor/WindowCommon.h"
 #include "fake_platform.h"
+#include "fixture_index.h"
 #include "recording_boxes.h"
 
 #include <QApplication>
@@ -55,7 +56,7 @@ protected:
   }
 
   std::unique_ptr<TForm1> MakeForm() {
-    auto form = std::make_unique<TForm1>(platform, boxes);
+    auto form = std::make_unique<TForm1>(platform, boxes, zarventa::testing::FixtureIndex::Get());
     platform.form = form.get();
     form->show();
     return form;

@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
 # End-to-end cases: the real Zarventa binary, with a Zarventa.ini beside it, on its own
 # virtual X display, launching recorder scripts that log what they received.
-# Usage: e2e.sh CASE ZARVENTA-BINARY X11-CLOSE-BINARY [BUILD-FOLDER]
+# Usage: e2e.sh CASE ZARVENTA-BINARY X11-CLOSE-BINARY BUILD-FOLDER DRAG-SOURCE-BINARY
 set -euo pipefail
 
 case_name=$1
 binary=$2
 x11_close=$3
 build_folder=${4:-}
+drag_source=${5:-}
 here=$(cd "$(dirname "$0")" && pwd)
 
 work=$(mktemp -d)
 app_pid=""
 xvfb_pid=""
+source_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$source_pid" ] && kill "$source_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -99,6 +102,52 @@ expect_exit_zero() {
     sleep 0.05
   done
   fail "the program did not end within ${limit}s"
+}
+
+# Waits until a second window captioned Zarventa, the configuration window, is mapped
+# beside the start window $1, and prints its id.
+config_window() {
+  local id=""
+  for _ in $(seq 200); do
+    id=$(xdotool search --onlyvisible --name '^Zarventa$' 2>/dev/null | grep -vx "$1" | head -n1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.05
+  done
+  return 1
+}
+
+# Waits until window $1 is no longer shown.
+wait_closed() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^Zarventa$' 2>/dev/null | grep -qx "$1" || return 0
+    sleep 0.05
+  done
+  fail "window $1 did not close"
+}
+
+# A drag with the left button from window $1 at $2,$3 to window $4 at $5,$6, moved in
+# steps as a hand moves; with a seventh argument "escape", Escape before the release. The pauses let the drag start before the pointer goes on and
+# before the button is released: a drag is taken over by a grab of the pointer that
+# raced with the input queued before it.
+drag() {
+  local from=$1 x1=$2 y1=$3 to=$4 x2=$5 y2=$6 i
+  xdotool mousemove --window "$from" "$x1" "$y1" mousedown 1
+  sleep 0.2
+  for i in 1 2 3 4 5 6; do
+    if [ "$from" = "$to" ]; then
+      xdotool mousemove --window "$to" $((x1 + (x2 - x1) * i / 6)) $((y1 + (y2 - y1) * i / 6))
+    else
+      xdotool mousemove --window "$from" $((x1 + i * 4)) $((y1 + i * 4))
+    fi
+    sleep 0.1
+  done
+  xdotool mousemove --window "$to" "$x2" "$y2"
+  sleep 0.2
+  if [ "${7:-}" = escape ]; then
+    xdotool key Escape
+    sleep 0.2
+  fi
+  xdotool mouseup 1
 }
 
 log_field() { # line field (1-based), from the launch log
@@ -256,6 +305,123 @@ config_apply_cancel)
   xdotool mousemove --window "$wid" 250 20 click 1
   expect_exit_zero 15
   check_group0_log
+  ;;
+config_edit_commands)
+  two_group_ini 0
+  start_app
+  wid=$(window_id) || fail "no start window"
+  xdotool mousemove --window "$wid" 250 52 click 1 # Config...
+  cfg=$(config_window "$wid") || fail "the configuration window did not open"
+  tree_top() { xdotool mousemove --window "$cfg" 60 32 click 1; } # the first group's row
+  click_at() { xdotool mousemove --window "$cfg" "$1" "$2" click 1; }
+  title() { click_at 240 34; xdotool key ctrl+a; xdotool type "$1"; }
+  # Morning: open it and select its second item, move it up and rename it.
+  tree_top
+  xdotool key Right Down Down
+  click_at 44 208 # 上へ
+  title "Renamed"
+  click_at 436 204 # 更新
+  # Delete the item that is now second (First).
+  tree_top
+  xdotool key Down Down
+  click_at 356 204 # 削除
+  # Add a group after the default group: it becomes the default.
+  tree_top
+  title "Night"
+  click_at 276 204 # 追加
+  click_at 437 260 # 適用
+  for _ in $(seq 100); do cmp -s "$ini" "$ini.orig" || break; sleep 0.05; done
+  click_at 349 260 # キャンセル
+  wait_closed "$cfg"
+  expected="$work/expected.ini"
+  cat >"$expected" <<INI
+[Config]
+Grp_Count=2
+StrtGrp=2
+Intval=1000
+Wait=0
+[GroupName]
+0=Morning
+1=Evening
+2=Night
+[Group0]
+Prg_Count=1
+1="Renamed","$work/tools/sub dir/second","",0,00:00,00:00
+2=
+3="Second","$work/tools/sub dir/second","",0,00:00,00:00
+[Group1]
+Prg_Count=1
+1="Other","$work/tools/other","evening",0,00:00,00:00
+[Group2]
+Prg_Count=0
+INI
+  cmp "$expected" "$ini" || { diff "$expected" "$ini" >&2 || true; fail "saved file differs"; }
+  "$x11_close" "$wid"
+  expect_exit_zero 10
+  [ ! -e "$E2E_LOG" ] || fail "something was launched"
+  ;;
+config_drag_drop)
+  two_group_ini 0
+  mkdir -p "$work/docs"
+  echo notes >"$work/docs/notes.txt"
+  start_app
+  wid=$(window_id) || fail "no start window"
+  xdotool mousemove --window "$wid" 250 52 click 1 # Config...
+  cfg=$(config_window "$wid") || fail "the configuration window did not open"
+  # Open both groups: Morning, First, Second, Evening, Other, 18 pixels a row.
+  xdotool mousemove --window "$cfg" 60 34 click 1
+  # With a group (Evening) selected, pressing on First and moving starts no drag.
+  xdotool key Right Down Down Down Right
+  drag "$cfg" 85 52 "$cfg" 85 106
+  # Select Second with the keys (a click right before the press would make a double
+  # click) and drag it onto Other, in the other group.
+  xdotool mousemove --window "$cfg" 60 34 click 1
+  xdotool key Down Down
+  # Released over the title field, or cancelled with Escape, the drag changes nothing;
+  # then onto Other.
+  drag "$cfg" 85 70 "$cfg" 240 34
+  drag "$cfg" 85 70 "$cfg" 85 88 escape
+  drag "$cfg" 85 70 "$cfg" 85 106
+  # A file dragged from another program onto the title field: it goes to the end of
+  # the selected item's group.
+  "$drag_source" "$work/docs/notes.txt" >"$work/source.log" 2>&1 &
+  source_pid=$!
+  src=""
+  for _ in $(seq 200); do
+    src=$(xdotool search --onlyvisible --name '^drag-source$' 2>/dev/null | head -n1 || true)
+    [ -n "$src" ] && break
+    sleep 0.05
+  done
+  [ -n "$src" ] || fail "the drag source did not show"
+  drag "$src" 40 40 "$cfg" 240 34
+  xdotool mousemove --window "$cfg" 437 260 click 1 # 適用
+  for _ in $(seq 100); do cmp -s "$ini" "$ini.orig" || break; sleep 0.05; done
+  xdotool mousemove --window "$cfg" 349 260 click 1 # キャンセル
+  wait_closed "$cfg"
+  expected="$work/expected.ini"
+  cat >"$expected" <<INI
+[Config]
+Grp_Count=1
+StrtGrp=0
+Intval=1000
+Wait=0
+[GroupName]
+0=Morning
+1=Evening
+[Group0]
+Prg_Count=1
+1="First","$work/tools/first","plain ""two words"" 'single q' back\\\\slash """"",0,00:00,00:00
+2=
+3="Second","$work/tools/sub dir/second","",0,00:00,00:00
+[Group1]
+Prg_Count=3
+1="Second","$work/tools/sub dir/second","",0,00:00,00:00
+2="Other","$work/tools/other","evening",0,00:00,00:00
+3="notes","$work/docs/notes.txt","",0,00:00,00:00
+INI
+  cmp "$expected" "$ini" || { diff "$expected" "$ini" >&2 || true; fail "saved file differs"; }
+  "$x11_close" "$wid"
+  expect_exit_zero 10
   ;;
 no_file)
   start_app

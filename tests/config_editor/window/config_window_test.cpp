@@ -6,8 +6,7 @@
 #include "config_editor/RightEdit.h"
 #include "config_editor/UntCfgTree.h"
 #include "config_editor/UpDown.h"
-#include "fake_platform.h"
-#include "recording_boxes.h"
+#include "config_window_fixture.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -39,86 +38,13 @@
 
 using zarventa::TMyRec;
 using zarventa::WindowHandle;
+using zarventa::testing::ConfigWindowTest;
 using zarventa::testing::FakeEvent;
 using zarventa::testing::FakePlatform;
+using zarventa::testing::kTwoGroups;
 using zarventa::testing::RecordingBoxes;
 
 namespace {
-
-class ConfigWindowTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    folder = dir.path().toStdString() + "/";
-    platform.executableFolder = folder;
-    platform.useRealFileSystem = true;
-  }
-
-  std::string IniPath() const { return folder + "Zarventa.ini"; }
-
-  void WriteFile(const std::string &path, const std::string &bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
-  void WriteIni(const std::string &bytes) { WriteFile(IniPath(), bytes); }
-
-  std::string ReadIni() const {
-    std::ifstream in(IniPath(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
-
-  bool IniExists() const { return QFileInfo(QString::fromStdString(IniPath())).exists(); }
-
-  std::unique_ptr<TFrmConfigTree> Open() {
-    auto window = std::make_unique<TFrmConfigTree>(nullptr, platform, boxes);
-    window->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    return window;
-  }
-
-  template <class T = QWidget> static T *Find(TFrmConfigTree &window, const char *name) {
-    T *control = window.findChild<T *>(QLatin1String(name));
-    if (control == nullptr)
-      ADD_FAILURE() << "no control " << name;
-    return control;
-  }
-
-  static QTreeWidget *Tree(TFrmConfigTree &window) {
-    return Find<QTreeWidget>(window, "TreeView1");
-  }
-
-  static QString Text(TFrmConfigTree &window, const char *name) {
-    if (auto *edit = window.findChild<QLineEdit *>(QLatin1String(name)))
-      return edit->text();
-    return Find<QLabel>(window, name)->text();
-  }
-
-  // A click of the user on a node, after opening its group.
-  static void ClickNode(TFrmConfigTree &window, QTreeWidgetItem *node) {
-    QTreeWidget *tree = Tree(window);
-    if (node->parent() != nullptr)
-      tree->expandItem(node->parent());
-    tree->scrollToItem(node);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
-  }
-
-  static void Click(TFrmConfigTree &window, const char *button) {
-    QTest::mouseClick(Find<QPushButton>(window, button), Qt::LeftButton);
-  }
-
-  static std::vector<std::string> GroupNames(TFrmConfigTree &window) {
-    std::vector<std::string> names;
-    for (int g = 0; g < Tree(window)->topLevelItemCount(); ++g)
-      names.push_back(Tree(window)->topLevelItem(g)->text(0).toStdString());
-    return names;
-  }
-
-  QTemporaryDir dir;
-  std::string folder;
-  FakePlatform platform;
-  RecordingBoxes boxes;
-};
 
 // The controls of each panel mode; the other mode's set is hidden.
 const std::vector<const char *> kGroupModeControls{"Label1", "EdtIntval", "UpDwnIntvl", "ChkDef",
@@ -130,22 +56,6 @@ const std::vector<const char *> kAlwaysShown{"LblTree",   "TreeView1", "Button1"
                                              "Button3",   "EdtTitle",  "BtnPrgUpDate", "BtnAddPrg",
                                              "BtnDoTest", "LblName",   "LblKara",      "BtnOK",
                                              "BtnAdopt",  "Button4",   "RightEditWait"};
-
-const std::string kTwoGroups = "[Config]\n"
-                               "Grp_Count=1\n"
-                               "StrtGrp=1\n"
-                               "Intval=300\n"
-                               "Wait=7\n"
-                               "[GroupName]\n"
-                               "0=Morning\n"
-                               "1=Evening\n"
-                               "[Group0]\n"
-                               "Prg_Count=2\n"
-                               "1=\"Mail\",\"/opt/mail/mail\",\"-q\",0,09:15,10:45\n"
-                               "2=\"Notes\",\"/opt/notes/notes\",\"\",1,08:00,12:00\n"
-                               "[Group1]\n"
-                               "Prg_Count=1\n"
-                               "1=\"Backup\",\"/opt/backup/run\",\"\",1,22:00,02:00\n";
 
 // ---------------------------------------------------------------------------------------
 // Layout
@@ -1026,7 +936,7 @@ TEST_F(ConfigWindowTest, AGroupTestRunKeepsTheWindowPaintedAndDropsInput) {
                           first + "\",\"\",0,00:00,00:00\n2=\"second\",\"" + second +
                           "\",\"\",0,00:00,00:00\n";
   WriteIni(ini);
-  TFrmConfigTree window(nullptr, watching, boxes);
+  TFrmConfigTree window(nullptr, watching, boxes, zarventa::testing::FixtureIndex::Get());
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 

@@ -1,0 +1,170 @@
+// Drag and drop on the configuration window: items dragged inside the tree, and files
+// dropped from the desktop onto the window or any control on it.
+#include "config_editor/UntCfgTree.h"
+
+#include "launch/config_edit.h"
+
+#include <QDrag>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QUrl>
+
+using namespace zarventa;
+
+QTreeWidgetItem *TTreeView::NodeAt(const QPoint &pos) const {
+  if (!viewport()->rect().contains(pos))
+    return nullptr;
+  // Column 0 starts at the left edge, its branch area included.
+  return itemFromIndex(indexAt(QPoint(0, pos.y())));
+}
+
+unsigned TTreeView::HitKindsAt(const QPoint &pos) const {
+  const QRect area = viewport()->rect();
+  unsigned outside = 0;
+  if (pos.y() < area.top())
+    outside |= HitAbove;
+  if (pos.y() > area.bottom())
+    outside |= HitBelow;
+  if (pos.x() < area.left())
+    outside |= HitToLeft;
+  if (pos.x() > area.right())
+    outside |= HitToRight;
+  if (outside != 0)
+    return outside;
+
+  QTreeWidgetItem *node = NodeAt(pos);
+  if (node == nullptr)
+    return HitNowhere;
+  // The node's cell starts after its indentation; the last step of the indentation is
+  // where its expand button stands.
+  const QRect cell = visualItemRect(node);
+  if (pos.x() < cell.left() - indentation())
+    return HitOnIndent;
+  if (pos.x() < cell.left())
+    return node->childCount() > 0 ? HitOnButton : HitOnIndent;
+
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  option.rect = cell;
+  option.features |= QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasDisplay;
+  option.icon = node->icon(0);
+  option.text = node->text(0);
+  option.decorationSize = iconSize();
+  const QRect icon = style()->subElementRect(QStyle::SE_ItemViewItemDecoration, &option, this);
+  if (pos.x() <= icon.right())
+    return HitOnIcon;
+  const QRect text = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
+  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  const int labelRight = text.left() + 2 * margin + fontMetrics().horizontalAdvance(option.text);
+  return pos.x() < labelRight ? HitOnLabel : HitOnRight;
+}
+
+void TTreeView::mousePressEvent(QMouseEvent *event) {
+  // The press itself may select a group and switch the mode off, or an item and switch
+  // it on; what counts is the mode the press found.
+  dragModeAtPress_ = dragEnabled();
+  QTreeWidget::mousePressEvent(event);
+}
+
+void TTreeView::startDrag(Qt::DropActions) {
+  if (!dragModeAtPress_)
+    return;
+  // The drop moves the selected node, so the payload only says where the drag is from.
+  auto *payload = new QMimeData;
+  payload->setData(QString::fromLatin1(NodeMimeType), QByteArray());
+  auto *drag = new QDrag(this);
+  drag->setMimeData(payload);
+  drag->exec(Qt::MoveAction);
+}
+
+void TFrmConfigTree::AcceptDroppedFiles() {
+  setAcceptDrops(true);
+  installEventFilter(this);
+  // Controls that take drops of their own (the fields, the tree) would swallow a file;
+  // the others hand their drops up to the window.
+  TreeView1->viewport()->setAcceptDrops(true);
+  for (QWidget *control : findChildren<QWidget *>())
+    if (control->acceptDrops())
+      control->installEventFilter(this);
+}
+
+bool TFrmConfigTree::eventFilter(QObject *watched, QEvent *event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+    return QDialog::eventFilter(watched, event);
+  // Enter and move events are drop events too.
+  auto *drop = static_cast<QDropEvent *>(event);
+  const QMimeData *mime = drop->mimeData();
+  if (mime->hasFormat(QString::fromLatin1(TTreeView::NodeMimeType))) {
+    if (watched != TreeView1->viewport() || !TreeView1DragOver(drop->source())) {
+      drop->ignore();
+      return true;
+    }
+    drop->setDropAction(Qt::MoveAction);
+    drop->accept();
+    if (type == QEvent::Drop)
+      TreeView1DragDrop(drop->position().toPoint());
+    return true;
+  }
+  if (!mime->hasUrls())
+    return false; // text dragged into a field stays the field's business
+  drop->setDropAction(Qt::CopyAction);
+  drop->accept();
+  if (type == QEvent::Drop)
+    WMDropFiles(*mime);
+  return true;
+}
+
+bool TFrmConfigTree::TreeView1DragOver(const QObject *source) const {
+  return qobject_cast<const QTreeView *>(source) != nullptr;
+}
+
+void TFrmConfigTree::TreeView1DragDrop(const QPoint &pos) {
+  QTreeWidgetItem *node = TreeView1->currentItem();
+  if (node == nullptr || node->parent() == nullptr)
+    return;
+  if (!DropGoesOn(TreeView1->HitKindsAt(pos)))
+    return;
+  QTreeWidgetItem *target = TreeView1->NodeAt(pos);
+  if (target == nullptr)
+    return;
+  const std::optional<TreePlace> place = DropDestination(SpotOf(node), SpotOf(target));
+  if (!place)
+    return;
+  QTreeWidgetItem *to = TreeView1->topLevelItem(place->group);
+  {
+    // The item moves with its record, title and image; no refresh, since the panel
+    // already shows it and its record has not changed.
+    const QSignalBlocker quiet(TreeView1);
+    QTreeWidgetItem *from = node->parent();
+    from->takeChild(from->indexOfChild(node));
+    to->insertChild(place->position, node);
+    TreeView1->setCurrentItem(node);
+  }
+  to->setExpanded(true);
+}
+
+void TFrmConfigTree::WMDropFiles(const QMimeData &mime) {
+  std::vector<std::optional<std::string>> urls;
+  for (const QUrl &url : mime.urls())
+    urls.push_back(url.isLocalFile() ? std::optional(url.toLocalFile().toStdString())
+                                     : std::nullopt);
+  const std::optional<std::string> file = DroppedFile(urls);
+  QTreeWidgetItem *selected = TreeView1->currentItem();
+  if (!file || selected == nullptr)
+    return;
+  Guarded([&] {
+    const QString path = QString::fromStdString(*file);
+    TMyRec rec = RecordFromFile(*file, TitleForFile(path).toStdString());
+    EdtPath->setText(path);
+    EdtTitle->setText(QString::fromStdString(rec.Title));
+    AppendItem(selected->parent() != nullptr ? selected->parent() : selected, std::move(rec));
+    // The desktop just handed the file over: its icon is looked up without the test.
+    IconStep(path, true);
+  });
+  TreeView1Click();
+}

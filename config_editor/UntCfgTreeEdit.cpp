@@ -1,0 +1,192 @@
+// The configuration window's editing commands: each handler reads the panel, asks the
+// rules of launch/config_edit what to do, and applies the answer to the tree.
+#include "config_editor/UntCfgTree.h"
+
+#include "config_editor/GetPrgIcon.h"
+#include "launch/config_edit.h"
+#include "platform/desktop_name.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimeEdit>
+#include <QTreeWidget>
+
+using namespace zarventa;
+
+namespace {
+
+std::string Std(const QString &text) {
+  return text.toStdString();
+}
+
+} // namespace
+
+TreeSpot TFrmConfigTree::SpotOf(QTreeWidgetItem *node) const {
+  TreeSpot spot;
+  spot.groups = TreeView1->topLevelItemCount();
+  QTreeWidgetItem *group = node->parent() == nullptr ? node : node->parent();
+  spot.isGroup = group == node;
+  spot.group = TreeView1->indexOfTopLevelItem(group);
+  spot.groupItems = group->childCount();
+  spot.item = spot.isGroup ? -1 : group->indexOfChild(node);
+  return spot;
+}
+
+QString TFrmConfigTree::TitleForFile(const QString &path) {
+  // A desktop entry's file name is an id; the name it shows is what the user knows it by.
+  std::string name;
+  if (path.endsWith(QLatin1String(".desktop")))
+    name = DesktopEntryName(Std(path));
+  return QString::fromStdString(RecordFromFile(Std(path), name).Title);
+}
+
+TMyRec TFrmConfigTree::PanelRecord() const {
+  const QTime start = TimePicker1->time();
+  const QTime end = TimePicker2->time();
+  return RecordFromPanel({Std(EdtTitle->text()), Std(EdtPath->text()), Std(EdtCmdLin->text()),
+                          ChkTerm->isChecked(), start.hour(), start.minute(), end.hour(),
+                          end.minute()});
+}
+
+void TFrmConfigTree::MoveSibling(QTreeWidgetItem *group, int from, int to) {
+  group->insertChild(to, group->takeChild(from));
+}
+
+void TFrmConfigTree::IconStep(const QString &path, bool takeAsExisting) {
+  const QIcon icon = GetPrgIcon(FXdg, path, takeAsExisting);
+  ShowPreview(icon);
+  ImageList1.Attach(TreeView1->currentItem(), icon);
+}
+
+QTreeWidgetItem *TFrmConfigTree::AppendItem(QTreeWidgetItem *group, TMyRec rec) {
+  auto *node = new TItemNode(std::move(rec));
+  node->setText(0, QString::fromStdString(node->Rec.Title));
+  ImageList1.SetImage(node, ImageList::ItemImage);
+  group->addChild(node);
+  group->setExpanded(true);
+  TreeView1->setCurrentItem(node);
+  return node;
+}
+
+void TFrmConfigTree::Button1Click() {
+  QTreeWidgetItem *node = TreeView1->currentItem();
+  if (node == nullptr)
+    return;
+  // The previous sibling moves below the selected item.
+  const TreeSpot spot = SpotOf(node);
+  if (const std::optional<int> to = MovedPosition(spot, -1))
+    MoveSibling(node->parent(), *to, spot.item);
+}
+
+void TFrmConfigTree::Button2Click() {
+  QTreeWidgetItem *node = TreeView1->currentItem();
+  if (node == nullptr)
+    return;
+  // The next sibling moves above the selected item.
+  const TreeSpot spot = SpotOf(node);
+  if (const std::optional<int> to = MovedPosition(spot, +1))
+    MoveSibling(node->parent(), *to, spot.item);
+}
+
+void TFrmConfigTree::Button3Click() {
+  QTreeWidgetItem *node = TreeView1->currentItem();
+  if (node == nullptr)
+    return;
+  const DeleteAnswer answer = DecideDelete(SpotOf(node), {FStrtGrp, FGrpCount});
+  if (answer.outcome != DeleteAnswer::Delete) {
+    FBoxes.ShowMessage(this, QString::fromStdString(answer.message));
+    if (answer.outcome == DeleteAnswer::RefuseDefault)
+      TreeView1Click();
+    return;
+  }
+  FStrtGrp = answer.counters.StrtGrp;
+  FGrpCount = answer.counters.GrpCount;
+  // A group goes with its items; the tree moves the selection to a neighbour.
+  delete node;
+  QTreeWidgetItem *current = TreeView1->currentItem();
+  if (current == nullptr) {
+    current = TreeView1->topLevelItem(0);
+    TreeView1->setCurrentItem(current);
+  }
+  current->setSelected(true);
+  TreeView1Click();
+}
+
+void TFrmConfigTree::BtnPrgUpDateClick() {
+  QTreeWidgetItem *node = TreeView1->currentItem();
+  if (node == nullptr)
+    return;
+  const TreeSpot spot = SpotOf(node);
+  if (!PanelStorable(!spot.isGroup, Std(EdtTitle->text()), Std(EdtPath->text())))
+    return;
+  Guarded([&] {
+    if (TMyRec *rec = RecordOf(node)) {
+      *rec = PanelRecord();
+      IconStep(EdtPath->text(), false);
+    } else {
+      const GroupUpdate update = UpdateGroup(spot, ChkDef->isChecked(), {FStrtGrp, FGrpCount});
+      FStrtGrp = update.counters.StrtGrp;
+      ChkDef->setChecked(update.defaultTicked);
+    }
+    node->setText(0, EdtTitle->text());
+  });
+}
+
+void TFrmConfigTree::BtnAddPrgClick() {
+  QTreeWidgetItem *node = TreeView1->currentItem();
+  if (node == nullptr)
+    return;
+  const TreeSpot spot = SpotOf(node);
+  if (!PanelStorable(!spot.isGroup, Std(EdtTitle->text()), Std(EdtPath->text())))
+    return;
+  Guarded([&] {
+    if (spot.isGroup) {
+      const Counters counters = AddGroup(ChkDef->isChecked(), {FStrtGrp, FGrpCount});
+      auto *group = new QTreeWidgetItem(QStringList{EdtTitle->text()});
+      ImageList1.SetImage(group, ImageList::GroupImage);
+      TreeView1->addTopLevelItem(group);
+      FStrtGrp = counters.StrtGrp;
+      FGrpCount = counters.GrpCount;
+      TreeView1->setCurrentItem(group);
+    } else {
+      AppendItem(node->parent(), PanelRecord());
+      IconStep(EdtPath->text(), false);
+    }
+  });
+  TreeView1Click();
+}
+
+void TFrmConfigTree::BtnAddChildClick() {
+  QTreeWidgetItem *group = TreeView1->currentItem();
+  if (group == nullptr || group->parent() != nullptr)
+    return;
+  const std::optional<QString> chosen = ExecuteOpenDialog();
+  if (!chosen)
+    return;
+  Guarded([&] {
+    AppendItem(group, RecordFromFile(Std(*chosen), Std(TitleForFile(*chosen))));
+    IconStep(*chosen, false);
+  });
+  TreeView1Click();
+}
+
+void TFrmConfigTree::BtnBrowseClick() {
+  OpenDialog().selectFile(EdtPath->text());
+  const std::optional<QString> chosen = ExecuteOpenDialog();
+  if (!chosen)
+    return;
+  Guarded([&] {
+    EdtTitle->setText(TitleForFile(*chosen));
+    EdtPath->setText(*chosen);
+    EdtPath->setProperty("hint", *chosen);
+    EdtPath->setToolTip(*chosen);
+    ShowPreview(GetPrgIcon(FXdg, *chosen, false));
+  });
+}
+
+void TFrmConfigTree::ChkTermClick() {
+  TimePicker1->setEnabled(ChkTerm->isChecked());
+  TimePicker2->setEnabled(ChkTerm->isChecked());
+}

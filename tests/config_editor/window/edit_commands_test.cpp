@@ -1,0 +1,486 @@
+// The editing commands of the configuration window, clicked as the user clicks them: one
+// case per command for the wiring (the rules themselves are tabled in the core's tests),
+// the cases where the tree, the panel and the counters must stay in step, and one save
+// after a sequence of commands compared byte for byte.
+#include "config_editor/ImageList.h"
+#include "config_window_fixture.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimeEdit>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+using zarventa::ImageList;
+using zarventa::TMyRec;
+using zarventa::testing::ConfigWindowTest;
+using zarventa::testing::FixtureIndex;
+using zarventa::testing::kTwoGroups;
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+const std::string kThreeGroups = "[Config]\n"
+                                 "Grp_Count=2\n"
+                                 "StrtGrp=2\n"
+                                 "[GroupName]\n"
+                                 "0=A\n"
+                                 "1=B\n"
+                                 "2=C\n"
+                                 "[Group0]\n"
+                                 "Prg_Count=3\n"
+                                 "1=\"a1\",\"/opt/a1\",\"\",0,00:00,00:00\n"
+                                 "2=\"a2\",\"/opt/a2\",\"\",0,00:00,00:00\n"
+                                 "3=\"a3\",\"/opt/a3\",\"\",0,00:00,00:00\n"
+                                 "[Group1]\n"
+                                 "Prg_Count=0\n"
+                                 "[Group2]\n"
+                                 "Prg_Count=1\n"
+                                 "1=\"c1\",\"/opt/c1\",\"\",1,08:00,09:00\n";
+
+class EditCommandsTest : public ConfigWindowTest {
+protected:
+  static Names Titles(QTreeWidgetItem *group) {
+    Names titles;
+    for (int i = 0; i < group->childCount(); ++i)
+      titles.push_back(group->child(i)->text(0).toStdString());
+    return titles;
+  }
+  static QTreeWidgetItem *Current(TFrmConfigTree &window) { return Tree(window)->currentItem(); }
+  static QLineEdit *Edit(TFrmConfigTree &window, const char *name) {
+    return Find<QLineEdit>(window, name);
+  }
+  static QCheckBox *Box(TFrmConfigTree &window, const char *name) {
+    return Find<QCheckBox>(window, name);
+  }
+  // Answers the file dialog with `file` (nothing: cancelled) and remembers the file name
+  // the dialog was opened with.
+  void AnswerDialog(TFrmConfigTree &window, std::optional<QString> file) {
+    window.SetOpenDialogRunner([this, file](QFileDialog &dialog) {
+      ++dialogRuns;
+      openedWith = dialog.selectedFiles().value(0);
+      return file;
+    });
+  }
+
+  int dialogRuns = 0;
+  QString openedWith;
+};
+
+// ---------------------------------------------------------------------------------------
+// Up and down
+
+TEST_F(EditCommandsTest, UpAndDownSwapWithTheNeighbourAndStopAtTheEnds) {
+  WriteIni(kThreeGroups);
+  auto window = Open();
+  QTreeWidgetItem *a = Tree(*window)->topLevelItem(0);
+  struct Step {
+    const char *item; // the item clicked first
+    const char *button;
+    Names order;
+  };
+  const std::vector<Step> steps{
+      {"a2", "Button1", {"a2", "a1", "a3"}}, {"a2", "Button1", {"a2", "a1", "a3"}}, // first
+      {"a1", "Button2", {"a2", "a3", "a1"}}, {"a1", "Button2", {"a2", "a3", "a1"}}, // last
+      {"a3", "Button2", {"a2", "a1", "a3"}},
+  };
+  for (const Step &step : steps) {
+    QTreeWidgetItem *item = nullptr;
+    for (int i = 0; i < a->childCount(); ++i)
+      if (a->child(i)->text(0) == step.item)
+        item = a->child(i);
+    ClickNode(*window, item);
+    Click(*window, step.button);
+    EXPECT_EQ(Titles(a), step.order) << step.item << " " << step.button;
+    EXPECT_EQ(Current(*window), item) << "the moved item stays selected";
+    EXPECT_TRUE(item->isSelected());
+  }
+}
+
+TEST_F(EditCommandsTest, MovesKeepThePanelsTypingAndDoNothingForAGroup) {
+  WriteIni(kThreeGroups);
+  auto window = Open();
+  QTreeWidgetItem *a = Tree(*window)->topLevelItem(0);
+  ClickNode(*window, a->child(1));
+  Edit(*window, "EdtTitle")->setText("typed, not stored");
+  Click(*window, "Button1");
+  EXPECT_EQ(Titles(a), (Names{"a2", "a1", "a3"}));
+  EXPECT_EQ(Edit(*window, "EdtTitle")->text(), "typed, not stored") << "no refresh";
+
+  ClickNode(*window, a);
+  for (const char *button : {"Button1", "Button2"}) {
+    Click(*window, button);
+    EXPECT_EQ(GroupNames(*window), (Names{"A", "B", "C"})) << button;
+    EXPECT_EQ(Titles(a), (Names{"a2", "a1", "a3"})) << button;
+    EXPECT_EQ(Current(*window), a);
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Delete
+
+TEST_F(EditCommandsTest, DeletingAGroupBeforeTheDefaultKeepsTheSameDefault) {
+  WriteIni(kThreeGroups); // default C at index 2
+  auto window = Open();
+  Click(*window, "Button3"); // group A, with its three items
+  EXPECT_EQ(GroupNames(*window), (Names{"B", "C"}));
+  EXPECT_EQ(window->StrtGrp(), 1);
+  EXPECT_EQ(window->GrpCount(), 1);
+  EXPECT_TRUE(boxes.messages.empty()) << "no question is asked";
+  ASSERT_NE(Current(*window), nullptr);
+  EXPECT_TRUE(Current(*window)->isSelected());
+  EXPECT_EQ(Edit(*window, "EdtTitle")->text(), Current(*window)->text(0)) << "panel refreshed";
+
+  ClickNode(*window, Tree(*window)->topLevelItem(1));
+  EXPECT_TRUE(Box(*window, "ChkDef")->isChecked()) << "C is still the default";
+}
+
+TEST_F(EditCommandsTest, DeletingAnItemSelectsANeighbourAndRefreshes) {
+  WriteIni(kThreeGroups);
+  auto window = Open();
+  QTreeWidgetItem *a = Tree(*window)->topLevelItem(0);
+  ClickNode(*window, a->child(1));
+  Click(*window, "Button3");
+  EXPECT_EQ(Titles(a), (Names{"a1", "a3"}));
+  EXPECT_EQ(window->GrpCount(), 2);
+  EXPECT_EQ(window->StrtGrp(), 2);
+  QTreeWidgetItem *now = Current(*window);
+  ASSERT_NE(now, nullptr);
+  EXPECT_TRUE(now->isSelected());
+  const TMyRec *rec = TFrmConfigTree::RecordOf(now);
+  ASSERT_NE(rec, nullptr);
+  EXPECT_EQ(Edit(*window, "EdtPath")->text().toStdString(), rec->Path);
+}
+
+TEST_F(EditCommandsTest, DeleteRefusalsShowTheirMessage) {
+  struct Case {
+    const char *name;
+    std::string ini;
+    int group;
+    std::string message;
+    bool panelReloaded;
+  };
+  const std::vector<Case> cases{
+      {"the default group", kThreeGroups, 2, "デフォルトグループは削除できません", true},
+      {"lone default group", "[Config]\nGrp_Count=0\n", 0, "デフォルトグループは削除できません",
+       true},
+      {"lone group, default beyond it", "[Config]\nGrp_Count=0\nStrtGrp=3\n", 0, "削除できません",
+       false},
+      {"lone group with items, default beyond it",
+       "[Config]\nGrp_Count=0\nStrtGrp=3\n[Group0]\nPrg_Count=1\n1=\"x\",\"/x\",\"\",0,00:00,"
+       "00:00\n",
+       0, "削除できません", false},
+  };
+  for (const Case &c : cases) {
+    WriteIni(c.ini);
+    boxes.messages.clear();
+    auto window = Open();
+    QTreeWidgetItem *group = Tree(*window)->topLevelItem(c.group);
+    ClickNode(*window, group);
+    Edit(*window, "EdtTitle")->setText("typed");
+    const int groups = Tree(*window)->topLevelItemCount();
+    const int items = group->childCount();
+    Click(*window, "Button3");
+    EXPECT_EQ(boxes.messages, std::vector<std::string>{c.message}) << c.name;
+    EXPECT_EQ(Tree(*window)->topLevelItemCount(), groups) << c.name;
+    EXPECT_EQ(group->childCount(), items) << c.name;
+    EXPECT_EQ(Current(*window), group) << c.name;
+    EXPECT_EQ(Edit(*window, "EdtTitle")->text(), c.panelReloaded ? group->text(0) : "typed")
+        << c.name;
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Update
+
+TEST_F(EditCommandsTest, UpdateStoresTheItemPanelAndAppendsOneImageEachTime) {
+  WriteIni(kTwoGroups);
+  auto window = Open();
+  QTreeWidgetItem *item = Tree(*window)->topLevelItem(0)->child(1); // Notes, band 08:00-12:00
+  ClickNode(*window, item);
+  Edit(*window, "EdtTitle")->setText("Notes 2");
+  Edit(*window, "EdtPath")->setText("/opt/notes/v2");
+  Edit(*window, "EdtCmdLin")->setText("--new");
+  Find<QTimeEdit>(*window, "TimePicker1")->setTime(QTime(7, 5, 59));
+  Click(*window, "ChkTerm"); // unticked: the pickers are disabled, their times kept
+  EXPECT_FALSE(Find(*window, "TimePicker1")->isEnabled());
+  EXPECT_FALSE(Find(*window, "TimePicker2")->isEnabled());
+
+  const int images = window->imageList().Count();
+  for (int press = 1; press <= 3; ++press) {
+    Click(*window, "BtnPrgUpDate");
+    EXPECT_EQ(window->imageList().Count(), images + press);
+    EXPECT_EQ(ImageList::ImageIndexOf(item), images + press - 1) << "the node shows the last";
+  }
+  EXPECT_EQ(*TFrmConfigTree::RecordOf(item),
+            (TMyRec{"Notes 2", "/opt/notes/v2", "--new", "0", "07:05", "12:00"}));
+  EXPECT_EQ(item->text(0), "Notes 2");
+  EXPECT_EQ(Current(*window), item);
+
+  Click(*window, "ChkTerm");
+  EXPECT_TRUE(Find(*window, "TimePicker1")->isEnabled());
+  Click(*window, "BtnPrgUpDate");
+  EXPECT_EQ(TFrmConfigTree::RecordOf(item)->Term, "1");
+}
+
+TEST_F(EditCommandsTest, UpdateNeedsATitleButTakesBlanks) {
+  WriteIni(kTwoGroups);
+  auto window = Open();
+  QTreeWidgetItem *item = Tree(*window)->topLevelItem(0)->child(0);
+  ClickNode(*window, item);
+  const int images = window->imageList().Count();
+  Edit(*window, "EdtTitle")->clear();
+  Edit(*window, "EdtCmdLin")->setText("changed");
+  Click(*window, "BtnPrgUpDate");
+  EXPECT_EQ(item->text(0), "Mail");
+  EXPECT_EQ(TFrmConfigTree::RecordOf(item)->CmdLin, "-q");
+  EXPECT_EQ(window->imageList().Count(), images);
+
+  Edit(*window, "EdtTitle")->setText("Mail");
+  Edit(*window, "EdtPath")->clear();
+  Click(*window, "BtnPrgUpDate");
+  EXPECT_EQ(TFrmConfigTree::RecordOf(item)->CmdLin, "-q") << "an item needs its path";
+
+  Edit(*window, "EdtTitle")->setText("   ");
+  Edit(*window, "EdtPath")->setText("/opt/mail/mail");
+  Click(*window, "BtnPrgUpDate");
+  EXPECT_EQ(item->text(0), "   ");
+  EXPECT_EQ(TFrmConfigTree::RecordOf(item)->Title, "   ");
+}
+
+TEST_F(EditCommandsTest, UpdateOnAGroupRenamesItAndMovesTheDefaultOnlyByTicking) {
+  WriteIni(kTwoGroups); // default: Evening (1)
+  auto window = Open();
+  QTreeWidgetItem *evening = Tree(*window)->topLevelItem(1);
+  ClickNode(*window, evening);
+  Box(*window, "ChkDef")->setChecked(false);
+  Edit(*window, "EdtTitle")->setText("Night");
+  Click(*window, "BtnPrgUpDate");
+  EXPECT_EQ(evening->text(0), "Night");
+  EXPECT_EQ(window->StrtGrp(), 1);
+  EXPECT_TRUE(Box(*window, "ChkDef")->isChecked()) << "ticked again: still the default";
+
+  QTreeWidgetItem *morning = Tree(*window)->topLevelItem(0);
+  ClickNode(*window, morning);
+  Box(*window, "ChkDef")->setChecked(true);
+  Click(*window, "BtnPrgUpDate");
+  EXPECT_EQ(window->StrtGrp(), 0);
+  EXPECT_EQ(window->GrpCount(), 1);
+  ClickNode(*window, evening);
+  EXPECT_FALSE(Box(*window, "ChkDef")->isChecked());
+}
+
+TEST_F(EditCommandsTest, TheTreeColumnGrowsToALongTitleWhenItIsShown) {
+  const std::string longTitle(80, 'w');
+  WriteIni("[Config]\nGrp_Count=0\n[Group0]\nPrg_Count=1\n1=\"" + longTitle +
+           "\",\"/x\",\"\",0,00:00,00:00\n");
+  auto window = Open();
+  QTreeWidget *tree = Tree(*window);
+  const int textWidth = tree->fontMetrics().horizontalAdvance(QString::fromStdString(longTitle));
+  EXPECT_LT(tree->columnWidth(0), textWidth) << "the item is not shown yet";
+  tree->expandItem(tree->topLevelItem(0));
+  EXPECT_GT(tree->columnWidth(0), textWidth);
+
+  ClickNode(*window, tree->topLevelItem(0));
+  Edit(*window, "EdtTitle")->setText(QString::fromStdString(longTitle + longTitle));
+  Click(*window, "BtnPrgUpDate");
+  EXPECT_GT(tree->columnWidth(0), 2 * textWidth) << "a renamed group";
+}
+
+// ---------------------------------------------------------------------------------------
+// Add
+
+TEST_F(EditCommandsTest, AddOnTheDefaultGroupMakesANewDefaultGroupOfTheSameName) {
+  WriteIni(kTwoGroups);
+  auto window = Open();
+  ClickNode(*window, Tree(*window)->topLevelItem(1)); // Evening, the default; box untouched
+  Click(*window, "BtnAddPrg");
+  EXPECT_EQ(GroupNames(*window), (Names{"Morning", "Evening", "Evening"}));
+  EXPECT_EQ(window->GrpCount(), 2);
+  EXPECT_EQ(window->StrtGrp(), 2);
+  QTreeWidgetItem *added = Tree(*window)->topLevelItem(2);
+  EXPECT_EQ(Current(*window), added);
+  EXPECT_EQ(added->childCount(), 0);
+  EXPECT_EQ(TFrmConfigTree::RecordOf(added), nullptr);
+  EXPECT_EQ(ImageList::ImageIndexOf(added), ImageList::GroupImage);
+  EXPECT_TRUE(Box(*window, "ChkDef")->isChecked());
+
+  ClickNode(*window, Tree(*window)->topLevelItem(0)); // not the default
+  Edit(*window, "EdtTitle")->setText("Night");
+  Click(*window, "BtnAddPrg");
+  EXPECT_EQ(GroupNames(*window).back(), "Night");
+  EXPECT_EQ(window->StrtGrp(), 2);
+  EXPECT_EQ(window->GrpCount(), 3);
+
+  Edit(*window, "EdtTitle")->clear();
+  Click(*window, "BtnAddPrg");
+  EXPECT_EQ(window->GrpCount(), 3) << "no title, no group";
+}
+
+TEST_F(EditCommandsTest, AddOnAnItemAppendsItAtTheEndOfItsGroup) {
+  std::string ini = "[Config]\nGrp_Count=0\n[Group0]\nPrg_Count=5\n";
+  for (int i = 1; i <= 5; ++i)
+    ini += std::to_string(i) + "=\"i" + std::to_string(i) + "\",\"/opt/i" + std::to_string(i) +
+           "\",\"\",0,00:00,00:00\n";
+  WriteIni(ini);
+  auto window = Open();
+  QTreeWidgetItem *group = Tree(*window)->topLevelItem(0);
+  ClickNode(*window, group->child(1));
+  Edit(*window, "EdtTitle")->setText("new");
+  Edit(*window, "EdtCmdLin")->setText("-n");
+  const int images = window->imageList().Count();
+  Click(*window, "BtnAddPrg");
+  EXPECT_EQ(Titles(group), (Names{"i1", "i2", "i3", "i4", "i5", "new"}));
+  EXPECT_EQ(Current(*window), group->child(5));
+  EXPECT_EQ(*TFrmConfigTree::RecordOf(group->child(5)),
+            (TMyRec{"new", "/opt/i2", "-n", "0", "00:00", "00:00"}));
+  EXPECT_EQ(TFrmConfigTree::RecordOf(group->child(1))->Title, "i2") << "the source is unchanged";
+  EXPECT_EQ(ImageList::ImageIndexOf(group->child(5)), images);
+  EXPECT_EQ(window->imageList().Count(), images + 1);
+  EXPECT_EQ(window->GrpCount(), 0);
+}
+
+TEST_F(EditCommandsTest, AddFromAFileTakesTheFileAloneAndShowsTheNewItem) {
+  WriteIni(kTwoGroups);
+  auto window = Open();
+  QTreeWidgetItem *evening = Tree(*window)->topLevelItem(1);
+  ClickNode(*window, evening);
+  const QString file = QString::fromStdString(folder + "tool.setup");
+  WriteFile(file.toStdString(), "x");
+  AnswerDialog(*window, file);
+  Click(*window, "BtnAddChild");
+  ASSERT_EQ(evening->childCount(), 2);
+  QTreeWidgetItem *added = evening->child(1);
+  EXPECT_EQ(*TFrmConfigTree::RecordOf(added),
+            (TMyRec{"tool", file.toStdString(), "", "0", "00:00", "00:00"}));
+  EXPECT_EQ(added->text(0), "tool");
+  EXPECT_EQ(Current(*window), added);
+  EXPECT_TRUE(evening->isExpanded());
+  EXPECT_TRUE(Find(*window, "EdtPath")->isVisible()) << "item mode";
+  EXPECT_EQ(Edit(*window, "EdtPath")->text(), file);
+
+  // The dialog reopens on the file last chosen in it; a cancel adds nothing.
+  ClickNode(*window, evening);
+  AnswerDialog(*window, std::nullopt);
+  Click(*window, "BtnAddChild");
+  EXPECT_EQ(openedWith, file);
+  EXPECT_EQ(evening->childCount(), 2);
+  EXPECT_EQ(Current(*window), evening);
+}
+
+TEST_F(EditCommandsTest, ADesktopEntryIsTitledByItsNameInTheUsersLanguage) {
+  const std::string entry = folder + "org.example.Calc.desktop";
+  WriteFile(entry,
+            "[Desktop Entry]\nType=Application\nName=Calculator\nName[ja]=電卓\nExec=calc\n");
+  const std::string nameless = folder + "org.example.Nameless.desktop";
+  WriteFile(nameless, "[Desktop Entry]\nType=Application\nExec=x\n");
+  const char *saved = std::getenv("LC_ALL");
+  const std::string before = saved ? saved : "";
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  auto window = Open();
+  for (const std::string &file : {entry, nameless}) {
+    ClickNode(*window, Tree(*window)->topLevelItem(0));
+    AnswerDialog(*window, QString::fromStdString(file));
+    Click(*window, "BtnAddChild");
+  }
+  if (saved)
+    setenv("LC_ALL", before.c_str(), 1);
+  else
+    unsetenv("LC_ALL");
+  QTreeWidgetItem *group = Tree(*window)->topLevelItem(0);
+  EXPECT_EQ(Titles(group), (Names{"電卓", "org.example.Nameless"}));
+}
+
+// ---------------------------------------------------------------------------------------
+// Browse
+
+TEST_F(EditCommandsTest, BrowseFillsTheFieldsOnlyAndCancelChangesNothing) {
+  WriteIni(kTwoGroups);
+  auto window = Open();
+  QTreeWidgetItem *item = Tree(*window)->topLevelItem(0)->child(0);
+  ClickNode(*window, item);
+  const TMyRec before = *TFrmConfigTree::RecordOf(item);
+  const int images = window->imageList().Count();
+
+  // The dialog opens on what the path field holds, typed or not.
+  const QString typed = QString::fromStdString(folder + "typed.bin");
+  WriteFile(typed.toStdString(), "x");
+  Edit(*window, "EdtPath")->setText(typed);
+  AnswerDialog(*window, std::nullopt);
+  Click(*window, "BtnBrowse");
+  EXPECT_EQ(dialogRuns, 1);
+  EXPECT_EQ(openedWith, typed);
+  EXPECT_EQ(Edit(*window, "EdtTitle")->text(), "Mail");
+  EXPECT_EQ(Edit(*window, "EdtPath")->text(), typed);
+
+  const std::string chosen = folder + "report.final.txt";
+  WriteFile(chosen, "x");
+  AnswerDialog(*window, QString::fromStdString(chosen));
+  const QImage missingPreview = Find<QLabel>(*window, "ImgIcon")->pixmap().toImage();
+  Click(*window, "BtnBrowse");
+  EXPECT_EQ(Edit(*window, "EdtTitle")->text(), "report.final");
+  EXPECT_EQ(Edit(*window, "EdtPath")->text().toStdString(), chosen);
+  EXPECT_EQ(Find(*window, "EdtPath")->toolTip().toStdString(), chosen);
+  EXPECT_NE(Find<QLabel>(*window, "ImgIcon")->pixmap().toImage(), missingPreview)
+      << "the preview shows the chosen file";
+  EXPECT_EQ(*TFrmConfigTree::RecordOf(item), before);
+  EXPECT_EQ(item->text(0), "Mail");
+  EXPECT_EQ(window->imageList().Count(), images);
+}
+
+// ---------------------------------------------------------------------------------------
+// A sequence of commands, then the save
+
+TEST_F(EditCommandsTest, ASequenceOfCommandsSavesExactlyTheEditedTree) {
+  WriteIni(kTwoGroups);
+  auto window = Open();
+  QTreeWidget *tree = Tree(*window);
+  ClickNode(*window, tree->topLevelItem(0)->child(1)); // Notes
+  Click(*window, "Button1");                           // Notes before Mail
+  Edit(*window, "EdtTitle")->setText("Notes, \"daily\"");
+  Click(*window, "BtnPrgUpDate");
+  ClickNode(*window, tree->topLevelItem(0));
+  Edit(*window, "EdtTitle")->setText("Night");
+  Click(*window, "BtnAddPrg"); // group 2, not the default
+  const std::string tool = folder + "tool.sh";
+  WriteFile(tool, "#!/bin/sh\n");
+  AnswerDialog(*window, QString::fromStdString(tool));
+  Click(*window, "BtnAddChild");
+  ClickNode(*window, tree->topLevelItem(1)->child(0)); // Backup
+  Click(*window, "Button3");
+  ClickNode(*window, tree->topLevelItem(0));
+  Box(*window, "ChkDef")->setChecked(true);
+  Click(*window, "BtnPrgUpDate"); // Morning becomes the default
+  Click(*window, "BtnAdopt");
+  EXPECT_TRUE(boxes.messages.empty());
+  EXPECT_TRUE(boxes.errors.empty());
+
+  EXPECT_EQ(ReadIni(), "[Config]\n"
+                       "Grp_Count=2\n"
+                       "StrtGrp=0\n"
+                       "Intval=300\n"
+                       "Wait=7\n"
+                       "[GroupName]\n"
+                       "0=Morning\n"
+                       "1=Evening\n"
+                       "2=Night\n"
+                       "[Group0]\n"
+                       "Prg_Count=2\n"
+                       "1=\"Notes, \"\"daily\"\"\",\"/opt/notes/notes\",\"\",1,08:00,12:00\n"
+                       "2=\"Mail\",\"/opt/mail/mail\",\"-q\",0,09:15,10:45\n"
+                       "[Group1]\n"
+                       "Prg_Count=0\n"
+                       "1=\"Backup\",\"/opt/backup/run\",\"\",1,22:00,02:00\n"
+                       "[Group2]\n"
+                       "Prg_Count=1\n"
+                       "1=\"tool\",\"" +
+                           tool + "\",\"\",0,00:00,00:00\n");
+}
+
+} // namespace
