@@ -1,6 +1,5 @@
 #include "launch/launch_run.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace zarventa {
@@ -58,18 +57,7 @@ void RunStartGroup(Platform &platform, WindowHandle owner, const std::string &in
   if (groupIndex < 0)
     return;
   const ConfigReader reader(iniPath);
-  const std::string section = "Group" + std::to_string(groupIndex);
-  const std::int32_t count = reader.ReadInteger(section, "Prg_Count", 0);
-  if (count < 1)
-    return;
-  // Keys beyond the highest one stored can only read empty, so a huge Prg_Count from a
-  // hand-edited file costs nothing.
-  const std::int64_t last = std::min<std::int64_t>(count, reader.HighestNumberedKey(section));
-  for (std::int64_t i = 1; i <= last; ++i) {
-    const std::string entry = reader.ReadString(section, std::to_string(i), "");
-    if (entry.empty())
-      continue;
-    const TMyRec rec = RecordFromFields(SplitItemLine(entry));
+  for (const TMyRec &rec : ReadGroupItems(reader, groupIndex)) {
     if (!InTerm(rec.Term, rec.TermStart, rec.TermEnd, CurrentTimeText(platform)))
       continue;
     if (rec.Path.empty()) // a short hand-written entry: nothing to open
