@@ -61,8 +61,8 @@ public:
 
 private:
   std::string path_;
+  bool usable_ = true; // set while doc_ is made, so declared before it
   std::unique_ptr<IniDocument> doc_;
-  bool usable_ = true;
 };
 
 // What a reader shows for a group whose GroupName key is missing.
