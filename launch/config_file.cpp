@@ -107,6 +107,11 @@ std::string ConfigReader::ReadString(std::string_view section, std::string_view 
   return doc_->ReadString(section, key, defaultValue);
 }
 
+std::optional<std::string_view> ConfigReader::Find(std::string_view section,
+                                                   std::string_view key) const {
+  return doc_->Find(section, key);
+}
+
 std::int32_t ConfigReader::ReadInteger(std::string_view section, std::string_view key,
                                        std::int32_t defaultValue) const {
   const auto value = doc_->Find(section, key);
@@ -154,10 +159,12 @@ std::vector<TMyRec> ReadGroupItems(const ConfigReader &reader, std::int64_t grou
   const std::string section = GroupSection(groupIndex);
   std::vector<TMyRec> items;
   const std::int32_t count = reader.ReadInteger(section, "Prg_Count", 0);
-  for (const std::int64_t key : reader.NumberedKeys(section, count)) {
-    const std::string line = reader.ReadString(section, std::to_string(key), "");
-    if (!line.empty())
-      items.push_back(RecordFromFields(SplitItemLine(line)));
+  const std::vector<std::int64_t> keys = reader.NumberedKeys(section, count);
+  items.reserve(keys.size());
+  for (const std::int64_t key : keys) {
+    const auto line = reader.Find(section, std::to_string(key));
+    if (line && !line->empty())
+      items.push_back(RecordFromFields(SplitItemLine(*line)));
   }
   return items;
 }

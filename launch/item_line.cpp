@@ -1,5 +1,7 @@
 #include "launch/item_line.h"
 
+#include <utility>
+
 namespace zarventa {
 
 namespace {
@@ -94,9 +96,11 @@ std::string ComposeItemLine(const TMyRec &rec) {
   return line;
 }
 
-TMyRec RecordFromFields(const std::vector<std::string> &fields) {
-  const auto at = [&](std::size_t i) { return i < fields.size() ? fields[i] : std::string(); };
-  return TMyRec{at(0), at(1), at(2), at(3), at(4), at(5)};
+TMyRec RecordFromFields(std::vector<std::string> fields) {
+  // Moved, not copied: an item line may be as long as the file.
+  fields.resize(6);
+  return TMyRec{std::move(fields[0]), std::move(fields[1]), std::move(fields[2]),
+                std::move(fields[3]), std::move(fields[4]), std::move(fields[5])};
 }
 
 } // namespace zarventa

@@ -28,6 +28,6 @@ std::string ComposeItemLine(const TMyRec &rec);
 void ComposeItemLineInto(const TMyRec &rec, std::string &line);
 
 // The first six fields by position; missing ones are empty texts.
-TMyRec RecordFromFields(const std::vector<std::string> &fields);
+TMyRec RecordFromFields(std::vector<std::string> fields);
 
 } // namespace zarventa
