@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -14,10 +15,14 @@ namespace {
 
 using namespace zarventa;
 
-void Check(bool condition) {
-  if (!condition)
-    std::abort();
-}
+// An invariant that failed is named with its line before the fuzzer records the input.
+#define Check(condition)                                                                           \
+  do {                                                                                             \
+    if (!(condition)) {                                                                            \
+      std::fprintf(stderr, "%s:%d: %s\n", __FILE__, __LINE__, #condition);                         \
+      std::abort();                                                                                \
+    }                                                                                              \
+  } while (false)
 
 const std::string &FilePath() {
   static const std::string path = [] {
@@ -45,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   for (const char *section : {"Config", "GroupName", "Group0", "group1", "Group-1", ""}) {
     for (const char *key : {"Grp_Count", "Prg_Count", "0", "1", "01", ""})
       Check(IsValidUtf8(doc.ReadString(section, key, "")));
-    const auto keys = doc.NumberedKeys(section, 2147483647);
+    const auto keys = doc.NumberedKeys(section, 9999999999);
     for (std::size_t i = 1; i < keys.size(); ++i)
       Check(keys[i - 1] < keys[i]);
     if (!keys.empty())

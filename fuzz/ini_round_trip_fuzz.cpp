@@ -7,6 +7,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -17,10 +18,14 @@ namespace {
 
 using namespace zarventa;
 
-void Check(bool condition) {
-  if (!condition)
-    std::abort();
-}
+// An invariant that failed is named with its line before the fuzzer records the input.
+#define Check(condition)                                                                           \
+  do {                                                                                             \
+    if (!(condition)) {                                                                            \
+      std::fprintf(stderr, "%s:%d: %s\n", __FILE__, __LINE__, #condition);                         \
+      std::abort();                                                                                \
+    }                                                                                              \
+  } while (false)
 
 const std::vector<std::string> kSections = {"Config", "GroupName", "Group0",
                                             "Group1", "group1",    "Group10"};

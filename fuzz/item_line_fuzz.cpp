@@ -5,6 +5,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -12,10 +13,14 @@ namespace {
 
 using namespace zarventa;
 
-void Check(bool condition) {
-  if (!condition)
-    std::abort();
-}
+// An invariant that failed is named with its line before the fuzzer records the input.
+#define Check(condition)                                                                           \
+  do {                                                                                             \
+    if (!(condition)) {                                                                            \
+      std::fprintf(stderr, "%s:%d: %s\n", __FILE__, __LINE__, #condition);                         \
+      std::abort();                                                                                \
+    }                                                                                              \
+  } while (false)
 
 // Quoted fields hold anything but a NUL, which ends a line.
 std::string QuotedText(FuzzedDataProvider &input) {
