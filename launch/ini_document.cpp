@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 namespace zarventa {
@@ -91,10 +92,8 @@ public:
 
   bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
 
-  // Appends the conversion of in to out. With lenient set, input that does not convert
-  // becomes U+FFFD (one unit skipped each time) and the result is always true;
-  // otherwise the first such input makes it false.
-  bool Convert(std::string_view in, std::string &out, bool lenient, std::size_t unit) {
+  // Appends the conversion of in to out; false at the first input that does not convert.
+  bool Convert(std::string_view in, std::string &out) {
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
     char *inPtr = const_cast<char *>(in.data());
     std::size_t inLeft = in.size();
@@ -107,15 +106,8 @@ public:
       out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
       if (rc != static_cast<std::size_t>(-1))
         break;
-      if (err == E2BIG)
-        continue;
-      if (!lenient)
+      if (err != E2BIG)
         return false;
-      out.append(kReplacement);
-      if (err == EINVAL || inLeft <= unit) // an incomplete character at the end
-        break;
-      inPtr += unit;
-      inLeft -= unit;
     }
     return true;
   }
@@ -124,16 +116,138 @@ private:
   iconv_t cd_;
 };
 
+void AppendUtf8(char32_t c, std::string &out) {
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+// Lenient UTF-16LE: a lone surrogate or an odd last byte becomes U+FFFD.
+void DecodeUtf16Le(std::string_view raw, std::string &out) {
+  const auto unitAt = [&](std::size_t i) {
+    return static_cast<char32_t>(static_cast<unsigned char>(raw[i]) |
+                                 static_cast<unsigned char>(raw[i + 1]) << 8);
+  };
+  std::size_t i = 0;
+  for (; i + 2 <= raw.size(); i += 2) {
+    const char32_t unit = unitAt(i);
+    if (unit < 0xD800 || unit > 0xDFFF) {
+      AppendUtf8(unit, out);
+      continue;
+    }
+    if (unit <= 0xDBFF && i + 4 <= raw.size()) {
+      const char32_t low = unitAt(i + 2);
+      if (low >= 0xDC00 && low <= 0xDFFF) {
+        AppendUtf8(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00), out);
+        i += 2;
+        continue;
+      }
+    }
+    out.append(kReplacement);
+  }
+  if (i < raw.size())
+    out.append(kReplacement);
+}
+
+// Shift-JIS (code page 932) decoded through tables that the converter fills once: a call
+// of the converter for each invalid byte costs about 100 ns, and a hostile file may hold
+// nothing else. A byte that starts no character becomes U+FFFD and decoding goes on at
+// the next byte, as it would with the converter.
+class ShiftJisDecoder {
+public:
+  // Nothing when the system has no converter for code page 932.
+  static const ShiftJisDecoder *Get() {
+    static const std::unique_ptr<ShiftJisDecoder> decoder = Build();
+    return decoder.get();
+  }
+
+  void Decode(std::string_view raw, std::string &out) const {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(raw[i]); };
+    for (std::size_t i = 0; i < raw.size();) {
+      const Entry &single = single_[byte(i)];
+      if (single.size != 0) {
+        out.append(single.bytes, single.size);
+        ++i;
+        continue;
+      }
+      if (i + 1 < raw.size()) {
+        const Entry &pair = pairs_[std::size_t{byte(i)} << 8 | byte(i + 1)];
+        if (pair.size != 0) {
+          out.append(pair.bytes, pair.size);
+          i += 2;
+          continue;
+        }
+      }
+      out.append(kReplacement);
+      ++i;
+    }
+  }
+
+private:
+  struct Entry {
+    char bytes[4];
+    std::uint8_t size = 0; // 0: no character
+  };
+
+  static std::unique_ptr<ShiftJisDecoder> Build() {
+    Converter converter("UTF-8", "CP932");
+    if (!converter.ok())
+      return nullptr;
+    auto decoder = std::make_unique<ShiftJisDecoder>();
+    decoder->pairs_.resize(std::size_t{1} << 16);
+    std::string utf8;
+    const auto fill = [&](Entry &entry, std::string_view bytes) {
+      utf8.clear();
+      if (converter.Convert(bytes, utf8) && !utf8.empty() && utf8.size() <= 4) {
+        std::memcpy(entry.bytes, utf8.data(), utf8.size());
+        entry.size = static_cast<std::uint8_t>(utf8.size());
+      }
+    };
+    for (unsigned lead = 0; lead < 256; ++lead) {
+      const char one[1] = {static_cast<char>(lead)};
+      fill(decoder->single_[lead], std::string_view(one, 1));
+      if (decoder->single_[lead].size != 0)
+        continue;
+      // Not a character alone: perhaps the first byte of two.
+      for (unsigned trail = 0; trail < 256; ++trail) {
+        const char two[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+        fill(decoder->pairs_[lead << 8 | trail], std::string_view(two, 2));
+      }
+    }
+    return decoder;
+  }
+
+  Entry single_[256];
+  std::vector<Entry> pairs_; // [first byte << 8 | second byte]
+};
+
 // Lenient decoding of one line of a file that is not plain UTF-8.
-void DecodeLine(IniEncoding encoding, Converter *converter, std::string_view raw,
-                std::string &out) {
-  if (encoding == IniEncoding::Utf8 || encoding == IniEncoding::Utf8Bom) {
+void DecodeLine(IniEncoding encoding, std::string_view raw, std::string &out) {
+  switch (encoding) {
+  case IniEncoding::Utf8:
+  case IniEncoding::Utf8Bom:
     out.append(SanitizeUtf8(raw));
     return;
+  case IniEncoding::Utf16Le:
+    DecodeUtf16Le(raw, out);
+    return;
+  case IniEncoding::ShiftJis:
+    break;
   }
-  const std::size_t unit = encoding == IniEncoding::Utf16Le ? 2 : 1;
-  if (converter && converter->ok()) {
-    converter->Convert(raw, out, true, unit);
+  if (const ShiftJisDecoder *decoder = ShiftJisDecoder::Get()) {
+    decoder->Decode(raw, out);
     return;
   }
   // Without the converter only ASCII is trusted.
@@ -310,9 +424,6 @@ void IniDocument::Parse() {
   const bool isUtf8 = encoding_ == IniEncoding::Utf8 || encoding_ == IniEncoding::Utf8Bom;
   const bool textIsRaw = isUtf8 && IsValidUtf8(body);
 
-  std::optional<Converter> converter;
-  if (NeedsConverter(encoding_))
-    converter.emplace("UTF-8", IconvName(encoding_));
   // Decoded lines wait here until decoded_ is complete and no longer moves.
   struct Pending {
     std::string_view raw;
@@ -334,7 +445,7 @@ void IniDocument::Parse() {
       return;
     }
     const std::size_t from = decoded_.size();
-    DecodeLine(encoding_, converter ? &*converter : nullptr, raw, decoded_);
+    DecodeLine(encoding_, raw, decoded_);
     pending.push_back({raw, from, decoded_.size() - from, eol});
   });
   for (const Pending &p : pending)
@@ -631,8 +742,7 @@ bool IniDocument::SerializeAs(IniEncoding encoding, bool keepRaw, std::string &o
     }
     encoded.clear();
     decoded.clear();
-    if (!to->Convert(text, encoded, false, 1) || !back->Convert(encoded, decoded, false, unit) ||
-        decoded != text)
+    if (!to->Convert(text, encoded) || !back->Convert(encoded, decoded) || decoded != text)
       return false;
     out.append(encoded);
     return true;
