@@ -64,6 +64,17 @@ INSTANTIATE_TEST_SUITE_P(
                  std::string("\xFF\xFE[\0S\0]\0\r\0\n\0k\0=\0\xB0\x30\r\0\n\0", 22), "S", "k",
                  "グ"},
         ReadCase{"ShiftJisHalfWidthKatakana", "[S]\nk=\xB1\xB2\n", "S", "k", "ｱｲ"},
+        ReadCase{"Utf16SurrogatePair",
+                 std::string("\xFF\xFE[\0S\0]\0\n\0k\0=\0\x3D\xD8\x42\xDE", 18), "S", "k", "🙂"},
+        ReadCase{"Utf16LoneSurrogateIsOneReplacement",
+                 std::string("\xFF\xFE[\0S\0]\0\n\0k\0=\0\x3D\xD8"
+                             "a\0",
+                             18),
+                 "S", "k",
+                 "\xEF\xBF\xBD"
+                 "a"},
+        ReadCase{"ShiftJisInvalidPairKeepsItsSecondByte", "[S]\nk=\x81\x20x\x83\x4F\n", "S", "k",
+                 "\xEF\xBF\xBD xグ"},
         ReadCase{"Utf16OddTrailingByte", std::string("\xFF\xFE[\0S\0]\0\n\0k\0=\0a\0b", 17), "S",
                  "k", "a\xEF\xBF\xBD"}),
     [](const auto &row) { return std::string(row.param.name); });
