@@ -14,7 +14,6 @@
 #include <QTimer>
 
 #include <exception>
-#include <limits>
 
 using namespace zarventa;
 
@@ -22,16 +21,6 @@ namespace {
 
 QString Utf8(const std::string &text) {
   return QString::fromStdString(text);
-}
-
-// The timer is armed only for a wait that can fire: 0 would fire at once in Qt, and a
-// negative wait or one whose milliseconds leave the 32-bit range has no sensible count.
-bool CountdownInterval(std::int32_t waitSeconds, int &milliseconds) {
-  const std::int64_t ms = std::int64_t{waitSeconds} * 1000;
-  if (ms <= 0 || ms > std::numeric_limits<std::int32_t>::max())
-    return false;
-  milliseconds = static_cast<int>(ms);
-  return true;
 }
 
 } // namespace
@@ -116,9 +105,8 @@ void TForm1::FillGroupList(bool readWait) {
     return;
   FIntval = settings->Intval;
   if (readWait) {
-    int milliseconds = 0;
-    if (CountdownInterval(*settings->Wait, milliseconds)) {
-      Timer1->setInterval(milliseconds);
+    if (const auto milliseconds = CountdownInterval(*settings->Wait)) {
+      Timer1->setInterval(*milliseconds);
       Timer1->start();
     }
   }

@@ -1,18 +1,22 @@
 // The configuration file at 10, 1,000 and 100,000 items: a full load as the configuration
 // window reads it against inih parsing the same file into a map, and a save against a
-// plain write and fsync of the same bytes.
+// plain write and fsync of the same bytes. Also the peak memory of a load, against the
+// file's size, for ordinary and hostile files.
 #include "launch/config_file.h"
 
 #include <benchmark/benchmark.h>
 #include <ini.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
@@ -137,6 +141,69 @@ void PlainWriteFsync(benchmark::State &state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 
+// Files of about 50 MB that no program writes but a load must survive.
+const std::string &HostileFile(int kind) {
+  static std::map<int, std::string> files;
+  auto it = files.find(kind);
+  if (it != files.end())
+    return it->second;
+  constexpr std::size_t kSize = 50u << 20;
+  std::string bytes;
+  switch (kind) {
+  case 1: // one long value
+    bytes = "[Config]\nGrp_Count=0\n[Group0]\nPrg_Count=1\n1=" + std::string(kSize, 'v') + "\n";
+    break;
+  case 2: // one long line of bytes that are neither UTF-8 nor Shift-JIS
+    bytes = "[Config]\nGrp_Count=0\n[Group0]\nPrg_Count=1\n1=" + std::string(kSize, '\xFF') + "\n";
+    break;
+  case 3: // one long section name
+    bytes = "[" + std::string(kSize, 'G') + "]\n";
+    break;
+  default: // many short keys
+    for (std::size_t k = 1; bytes.size() < kSize; ++k)
+      bytes += std::to_string(k) + "=\"t\",\"/p\",\"\",0,00:00,00:00\n";
+    bytes = "[Config]\nGrp_Count=0\n[Group0]\nPrg_Count=2147483647\n" + bytes;
+    break;
+  }
+  const std::string path = (Folder() / ("hostile-" + std::to_string(kind) + ".ini")).string();
+  std::ofstream(path, std::ios::binary) << bytes;
+  return files.emplace(kind, path).first->second;
+}
+
+// Peak resident memory of a child process that runs load, in bytes.
+long PeakOfChild(const std::function<void()> &load) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    load();
+    ::_exit(0);
+  }
+  int status = 0;
+  rusage usage{};
+  if (child < 0 || ::wait4(child, &status, 0, &usage) != child)
+    return -1;
+  return usage.ru_maxrss * 1024L;
+}
+
+// What a load adds to the process at its peak, per byte of the file: the start window's
+// and the configuration window's reads of one file, in a fresh child each time.
+void LoadPeakMemory(benchmark::State &state) {
+  const int kind = static_cast<int>(state.range(0));
+  const std::string &path = kind == 0 ? SavedFile(100000) : HostileFile(kind);
+  const double size = static_cast<double>(fs::file_size(path));
+  long base = 0, peak = 0;
+  for (auto _ : state) {
+    base = PeakOfChild([] {});
+    peak = PeakOfChild([&] {
+      zarventa::ConfigReader reader(path);
+      Configuration c = zarventa::ReadConfiguration(reader);
+      benchmark::DoNotOptimize(c);
+    });
+  }
+  state.counters["file_MB"] = size / 1e6;
+  state.counters["peak_MB"] = static_cast<double>(peak - base) / 1e6;
+  state.counters["peak_per_file_byte"] = static_cast<double>(peak - base) / size;
+}
+
 void Sizes(benchmark::internal::Benchmark *b) {
   b->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 }
@@ -145,6 +212,9 @@ BENCHMARK(FullLoad)->Apply(Sizes);
 BENCHMARK(InihParse)->Apply(Sizes);
 BENCHMARK(Save)->Apply(Sizes);
 BENCHMARK(PlainWriteFsync)->Apply(Sizes);
+// 0: 100,000 items as saved; 1: one 50 MB value; 2: 50 MB of undecodable bytes; 3: a
+// 50 MB section name; 4: 50 MB of short numbered keys under a Prg_Count of 2^31 - 1.
+BENCHMARK(LoadPeakMemory)->DenseRange(0, 4)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 struct RemoveFolder {
   ~RemoveFolder() {

@@ -113,11 +113,12 @@ void TFrmConfigTree::FormCreate() {
     UpDwnIntvl->SetPosition(config.Intval);
   });
 
-  if (TreeView1->topLevelItemCount() == 0) {
-    auto *group = new QTreeWidgetItem(QStringList{QStringLiteral("グループ１")});
+  Configuration fallback;
+  if (TreeView1->topLevelItemCount() == 0 && AddFallbackGroup(fallback)) {
+    auto *group = new QTreeWidgetItem(QStringList{Utf8(fallback.Groups.front().Name)});
     ImageList1.SetImage(group, ImageList::GroupImage);
     TreeView1->addTopLevelItem(group);
-    FGrpCount = 0;
+    FGrpCount = fallback.GrpCount;
   }
   TreeView1->setUpdatesEnabled(true);
 

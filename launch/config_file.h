@@ -1,9 +1,12 @@
 // The configuration file Zarventa.ini: its name, reading texts and integers by section
-// and key, the item line, and the save of the whole configuration.
+// and key, the walks over its groups and items, and the save of the whole configuration.
 #pragma once
+
+#include "launch/item_line.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,18 +15,6 @@ namespace zarventa {
 
 class Platform;
 class IniDocument;
-
-// One launch item, six texts in file order.
-struct TMyRec {
-  std::string Title;
-  std::string Path;
-  std::string CmdLin;
-  std::string Term;
-  std::string TermStart;
-  std::string TermEnd;
-
-  friend bool operator==(const TMyRec &, const TMyRec &) = default;
-};
 
 // The settings file: the one named on the command line; else "Zarventa.ini" beside the
 // executable when one is there (a portable copy); else the one in the user's settings
@@ -38,18 +29,15 @@ std::string IniFileNameForSave(Platform &platform);
 // defaultValue.
 std::int32_t StrToIntDef(std::string_view text, std::int32_t defaultValue);
 
-// Splits a stored item line into its fields.
-std::vector<std::string> SplitItemLine(std::string_view line);
-
-// "Title","Path","CmdLin",Term,TermStart,TermEnd with quotes doubled inside.
-std::string ComposeItemLine(const TMyRec &rec);
-
-// The first six fields by position; missing ones are empty texts.
-TMyRec RecordFromFields(const std::vector<std::string> &fields);
+// No real configuration comes near this; a larger file is not read at all.
+inline constexpr std::uint64_t kMaxConfigFileSize = std::uint64_t{256} << 20;
+// Groups beyond this index are never visited, whatever Grp_Count says.
+inline constexpr std::int32_t kMaxGroupIndex = 65535;
 
 // One read operation: the file is read and parsed once when constructed, and every
-// lookup after that is answered from memory. A missing or unreadable file reads as
-// empty, so every lookup gives its default.
+// lookup after that is answered from memory. A missing file reads as empty, so every
+// lookup gives its default; so does a file that is there but cannot be used (unreadable,
+// not a regular file, larger than kMaxConfigFileSize), which is said on standard error.
 class ConfigReader {
 public:
   explicit ConfigReader(const std::string &path);
@@ -57,23 +45,51 @@ public:
   ConfigReader(const ConfigReader &) = delete;
   ConfigReader &operator=(const ConfigReader &) = delete;
 
+  // False for a file that is there but could not be used.
+  bool Usable() const { return usable_; }
+  const std::string &Path() const { return path_; }
+
   std::string ReadString(std::string_view section, std::string_view key,
                          std::string_view defaultValue) const;
+  // The stored value without a copy, valid while the reader lives; nothing when missing.
+  std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
   std::int32_t ReadInteger(std::string_view section, std::string_view key,
                            std::int32_t defaultValue) const;
 
   // The highest key of the section that is a plain decimal number (as the program
-  // writes them), or 0 when there is none; lets a loop over 1..count stop early.
+  // writes them), or 0 when there is none.
   std::int64_t HighestNumberedKey(std::string_view section) const;
+  // The keys 1..last that the section holds spelled as plain decimal numbers, in
+  // increasing order: a loop over them visits what is there, not every number up to last.
+  std::vector<std::int64_t> NumberedKeys(std::string_view section, std::int64_t last) const;
 
   // The last group index a reader should visit for a stored Grp_Count: Grp_Count
   // itself up to 1023; beyond that no further than the highest group the file
-  // mentions (a GroupName key or a GroupN section).
+  // mentions (a GroupName key or a GroupN section), and never beyond kMaxGroupIndex.
   std::int32_t LastGroupIndex(std::int32_t grpCount) const;
 
 private:
+  std::string path_;
+  bool usable_ = true; // set while doc_ is made, so declared before it
   std::unique_ptr<IniDocument> doc_;
 };
+
+// What a reader shows for a group whose GroupName key is missing.
+enum class MissingGroupName {
+  Empty,       // the start window: the place is kept, so list position and index agree
+  SectionName, // the configuration window: "Group" followed by the index
+};
+
+// The names of groups 0 to the bounded Grp_Count (an empty list for a Grp_Count below 0).
+// Groups cut by kMaxGroupIndex are said once on standard error.
+std::vector<std::string> ReadGroupNames(const ConfigReader &reader, MissingGroupName missing);
+
+// The section of a group's items: "Group" followed by its index.
+std::string GroupSection(std::int64_t index);
+
+// The items of section "Group<groupIndex>": keys 1 to Prg_Count in order, the missing
+// and the empty ones left out.
+std::vector<TMyRec> ReadGroupItems(const ConfigReader &reader, std::int64_t groupIndex);
 
 struct SavedGroup {
   std::string Name;
@@ -94,13 +110,21 @@ struct Configuration {
 // first that the file exists.
 Configuration ReadConfiguration(const ConfigReader &reader);
 
+// The name of the one group the configuration window offers when there is none.
+inline constexpr std::string_view kFallbackGroupName = "グループ１";
+
+// The configuration window never shows an empty tree: without any group it gets the
+// fallback group, empty, as group 0. True when it was added.
+bool AddFallbackGroup(Configuration &config);
+
 struct SaveResult {
   bool ok = true;
   std::string message; // "<path> に書き込めません" when !ok
 };
 
 // Writes every setting, name and item into the file's document in the fixed order
-// and replaces the file atomically. A refused write leaves the old file as it was.
+// and replaces the file atomically. A refused write leaves the old file as it was; a file
+// that cannot be read, or that this user may not write, is refused.
 SaveResult SaveConfiguration(const std::string &path, const Configuration &config);
 
 } // namespace zarventa

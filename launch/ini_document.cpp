@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 namespace zarventa {
@@ -91,10 +92,8 @@ public:
 
   bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
 
-  // Appends the conversion of in to out. With lenient set, input that does not convert
-  // becomes U+FFFD (one unit skipped each time) and the result is always true;
-  // otherwise the first such input makes it false.
-  bool Convert(std::string_view in, std::string &out, bool lenient, std::size_t unit) {
+  // Appends the conversion of in to out; false at the first input that does not convert.
+  bool Convert(std::string_view in, std::string &out) {
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
     char *inPtr = const_cast<char *>(in.data());
     std::size_t inLeft = in.size();
@@ -107,15 +106,8 @@ public:
       out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
       if (rc != static_cast<std::size_t>(-1))
         break;
-      if (err == E2BIG)
-        continue;
-      if (!lenient)
+      if (err != E2BIG)
         return false;
-      out.append(kReplacement);
-      if (err == EINVAL || inLeft <= unit) // an incomplete character at the end
-        break;
-      inPtr += unit;
-      inLeft -= unit;
     }
     return true;
   }
@@ -124,16 +116,138 @@ private:
   iconv_t cd_;
 };
 
+void AppendUtf8(char32_t c, std::string &out) {
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+// Lenient UTF-16LE: a lone surrogate or an odd last byte becomes U+FFFD.
+void DecodeUtf16Le(std::string_view raw, std::string &out) {
+  const auto unitAt = [&](std::size_t i) {
+    return static_cast<char32_t>(static_cast<unsigned char>(raw[i]) |
+                                 static_cast<unsigned char>(raw[i + 1]) << 8);
+  };
+  std::size_t i = 0;
+  for (; i + 2 <= raw.size(); i += 2) {
+    const char32_t unit = unitAt(i);
+    if (unit < 0xD800 || unit > 0xDFFF) {
+      AppendUtf8(unit, out);
+      continue;
+    }
+    if (unit <= 0xDBFF && i + 4 <= raw.size()) {
+      const char32_t low = unitAt(i + 2);
+      if (low >= 0xDC00 && low <= 0xDFFF) {
+        AppendUtf8(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00), out);
+        i += 2;
+        continue;
+      }
+    }
+    out.append(kReplacement);
+  }
+  if (i < raw.size())
+    out.append(kReplacement);
+}
+
+// Shift-JIS (code page 932) decoded through tables that the converter fills once: a call
+// of the converter for each invalid byte costs about 100 ns, and a hostile file may hold
+// nothing else. A byte that starts no character becomes U+FFFD and decoding goes on at
+// the next byte, as it would with the converter.
+class ShiftJisDecoder {
+public:
+  // Nothing when the system has no converter for code page 932.
+  static const ShiftJisDecoder *Get() {
+    static const std::unique_ptr<ShiftJisDecoder> decoder = Build();
+    return decoder.get();
+  }
+
+  void Decode(std::string_view raw, std::string &out) const {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(raw[i]); };
+    for (std::size_t i = 0; i < raw.size();) {
+      const Entry &single = single_[byte(i)];
+      if (single.size != 0) {
+        out.append(single.bytes, single.size);
+        ++i;
+        continue;
+      }
+      if (i + 1 < raw.size()) {
+        const Entry &pair = pairs_[std::size_t{byte(i)} << 8 | byte(i + 1)];
+        if (pair.size != 0) {
+          out.append(pair.bytes, pair.size);
+          i += 2;
+          continue;
+        }
+      }
+      out.append(kReplacement);
+      ++i;
+    }
+  }
+
+private:
+  struct Entry {
+    char bytes[4];
+    std::uint8_t size = 0; // 0: no character
+  };
+
+  static std::unique_ptr<ShiftJisDecoder> Build() {
+    Converter converter("UTF-8", "CP932");
+    if (!converter.ok())
+      return nullptr;
+    auto decoder = std::make_unique<ShiftJisDecoder>();
+    decoder->pairs_.resize(std::size_t{1} << 16);
+    std::string utf8;
+    const auto fill = [&](Entry &entry, std::string_view bytes) {
+      utf8.clear();
+      if (converter.Convert(bytes, utf8) && !utf8.empty() && utf8.size() <= 4) {
+        std::memcpy(entry.bytes, utf8.data(), utf8.size());
+        entry.size = static_cast<std::uint8_t>(utf8.size());
+      }
+    };
+    for (unsigned lead = 0; lead < 256; ++lead) {
+      const char one[1] = {static_cast<char>(lead)};
+      fill(decoder->single_[lead], std::string_view(one, 1));
+      if (decoder->single_[lead].size != 0)
+        continue;
+      // Not a character alone: perhaps the first byte of two.
+      for (unsigned trail = 0; trail < 256; ++trail) {
+        const char two[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+        fill(decoder->pairs_[lead << 8 | trail], std::string_view(two, 2));
+      }
+    }
+    return decoder;
+  }
+
+  Entry single_[256];
+  std::vector<Entry> pairs_; // [first byte << 8 | second byte]
+};
+
 // Lenient decoding of one line of a file that is not plain UTF-8.
-void DecodeLine(IniEncoding encoding, Converter *converter, std::string_view raw,
-                std::string &out) {
-  if (encoding == IniEncoding::Utf8 || encoding == IniEncoding::Utf8Bom) {
+void DecodeLine(IniEncoding encoding, std::string_view raw, std::string &out) {
+  switch (encoding) {
+  case IniEncoding::Utf8:
+  case IniEncoding::Utf8Bom:
     out.append(SanitizeUtf8(raw));
     return;
+  case IniEncoding::Utf16Le:
+    DecodeUtf16Le(raw, out);
+    return;
+  case IniEncoding::ShiftJis:
+    break;
   }
-  const std::size_t unit = encoding == IniEncoding::Utf16Le ? 2 : 1;
-  if (converter && converter->ok()) {
-    converter->Convert(raw, out, true, unit);
+  if (const ShiftJisDecoder *decoder = ShiftJisDecoder::Get()) {
+    decoder->Decode(raw, out);
     return;
   }
   // Without the converter only ASCII is trusted.
@@ -145,6 +259,81 @@ void DecodeLine(IniEncoding encoding, Converter *converter, std::string_view raw
   }
 }
 
+std::size_t BomSize(IniEncoding encoding) {
+  switch (encoding) {
+  case IniEncoding::Utf8Bom:
+    return 3;
+  case IniEncoding::Utf16Le:
+    return 2;
+  case IniEncoding::Utf8:
+  case IniEncoding::ShiftJis:
+    break;
+  }
+  return 0;
+}
+
+const char *IconvName(IniEncoding encoding) {
+  return encoding == IniEncoding::Utf16Le ? "UTF-16LE" : "CP932";
+}
+
+bool NeedsConverter(IniEncoding encoding) {
+  return encoding == IniEncoding::Utf16Le || encoding == IniEncoding::ShiftJis;
+}
+
+// Calls onLine(raw, eol) for every line of body, in order; CR LF, LF and a lone
+// CR each end a line. Wide bodies are UTF-16LE: line ends are two-byte units, and an odd
+// last byte belongs to the last line.
+template <typename OnLine> void ForEachLine(std::string_view body, bool wide, OnLine onLine) {
+  const std::size_t unit = wide ? 2 : 1;
+  const std::size_t end = wide ? body.size() & ~std::size_t{1} : body.size();
+  const auto codeAt = [&](std::size_t i) -> int {
+    if (wide)
+      return body[i + 1] == 0 ? static_cast<unsigned char>(body[i]) : 0x100;
+    return static_cast<unsigned char>(body[i]);
+  };
+  std::size_t start = 0;
+  while (start < body.size()) {
+    std::size_t i = start;
+    if (!wide) {
+      const char *from = body.data() + i;
+      const char *lf = static_cast<const char *>(std::memchr(from, '\n', end - i));
+      const std::size_t span = lf ? static_cast<std::size_t>(lf - from) : end - i;
+      const char *cr = static_cast<const char *>(std::memchr(from, '\r', span));
+      i += cr ? static_cast<std::size_t>(cr - from) : span;
+    } else {
+      while (i < end && codeAt(i) != '\n' && codeAt(i) != '\r')
+        i += unit;
+    }
+    if (i >= end) {
+      onLine(body.substr(start), IniLineEnd::None);
+      return;
+    }
+    IniLineEnd eol = IniLineEnd::Lf;
+    std::size_t eolSize = unit;
+    if (codeAt(i) == '\r') {
+      const bool crlf = i + unit < end && codeAt(i + unit) == '\n';
+      eol = crlf ? IniLineEnd::CrLf : IniLineEnd::Cr;
+      eolSize = crlf ? 2 * unit : unit;
+    }
+    onLine(body.substr(start, i - start), eol);
+    start = i + eolSize;
+  }
+}
+
+std::string_view LineEndText(IniLineEnd eol) {
+  switch (eol) {
+  case IniLineEnd::None:
+    break;
+  case IniLineEnd::CrLf:
+    return "\r\n";
+  case IniLineEnd::Lf:
+    return "\n";
+  case IniLineEnd::Cr:
+    return "\r";
+  }
+  return {};
+}
+
 } // namespace
 
 bool IsValidUtf8(std::string_view text) {
@@ -153,7 +342,7 @@ bool IsValidUtf8(std::string_view text) {
     // ASCII runs dominate INI files; step over them eight bytes at a time.
     while (i + 8 <= text.size()) {
       std::uint64_t chunk;
-      __builtin_memcpy(&chunk, text.data() + i, 8);
+      std::memcpy(&chunk, text.data() + i, 8);
       if (chunk & 0x8080808080808080ull)
         break;
       i += 8;
@@ -187,6 +376,37 @@ std::string SanitizeUtf8(std::string_view text) {
   return out;
 }
 
+IniEncoding DetectEncoding(std::string_view bytes) {
+  if (bytes.starts_with("\xFF\xFE"))
+    return IniEncoding::Utf16Le;
+  if (bytes.starts_with("\xEF\xBB\xBF"))
+    return IniEncoding::Utf8Bom;
+  if (IsValidUtf8(bytes))
+    return IniEncoding::Utf8;
+  // A UTF-8 file with a stray byte (a Latin-1 letter in a comment) must not turn every
+  // name into mojibake. Shift-JIS text forms a valid multi-byte UTF-8 sequence only by
+  // chance and leaves invalid bytes all over, so several valid sequences for each invalid
+  // byte mark UTF-8.
+  constexpr std::size_t kValidPerInvalid = 4;
+  std::size_t valid = 0;
+  std::size_t invalid = 0;
+  for (std::size_t i = 0; i < bytes.size();) {
+    if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::size_t len = Utf8SequenceLength(bytes.substr(i));
+    if (len == 0) {
+      ++invalid;
+      ++i;
+    } else {
+      ++valid;
+      i += len;
+    }
+  }
+  return valid >= kValidPerInvalid * invalid ? IniEncoding::Utf8 : IniEncoding::ShiftJis;
+}
+
 IniDocument::IniDocument() {
   sections_.emplace_back();
 }
@@ -198,30 +418,12 @@ IniDocument::IniDocument(std::string bytes) : raw_(std::move(bytes)) {
 void IniDocument::Parse() {
   sections_.clear();
   sections_.emplace_back();
-  std::string_view all(raw_);
-  bool textIsRaw = false;
-  if (all.starts_with("\xFF\xFE")) {
-    encoding_ = IniEncoding::Utf16Le;
-    bomSize_ = 2;
-  } else if (all.starts_with("\xEF\xBB\xBF")) {
-    encoding_ = IniEncoding::Utf8Bom;
-    bomSize_ = 3;
-    textIsRaw = IsValidUtf8(all.substr(3));
-  } else if (IsValidUtf8(all)) {
-    encoding_ = IniEncoding::Utf8;
-    textIsRaw = true;
-  } else {
-    encoding_ = IniEncoding::ShiftJis;
-  }
-  std::string_view body = all.substr(bomSize_);
+  encoding_ = DetectEncoding(raw_);
+  bomSize_ = BomSize(encoding_);
+  const std::string_view body = std::string_view(raw_).substr(bomSize_);
+  const bool isUtf8 = encoding_ == IniEncoding::Utf8 || encoding_ == IniEncoding::Utf8Bom;
+  const bool textIsRaw = isUtf8 && IsValidUtf8(body);
 
-  std::optional<Converter> converter;
-  if (encoding_ == IniEncoding::Utf16Le)
-    converter.emplace("UTF-8", "UTF-16LE");
-  else if (encoding_ == IniEncoding::ShiftJis)
-    converter.emplace("UTF-8", "CP932");
-  if (!textIsRaw)
-    decoded_.reserve(body.size() * 3 / 2 + 8);
   // Decoded lines wait here until decoded_ is complete and no longer moves.
   struct Pending {
     std::string_view raw;
@@ -229,63 +431,23 @@ void IniDocument::Parse() {
     Eol eol;
   };
   std::vector<Pending> pending;
-
-  const bool wide = encoding_ == IniEncoding::Utf16Le;
-  const std::size_t unit = wide ? 2 : 1;
-  const auto codeAt = [&](std::size_t i) -> int {
-    if (wide)
-      return body[i + 1] == 0 ? static_cast<unsigned char>(body[i]) : 0x100;
-    return static_cast<unsigned char>(body[i]);
-  };
+  if (!textIsRaw)
+    decoded_.reserve(body.size() + body.size() / 2 + 8);
 
   bool eolSeen = false;
-  std::size_t start = 0;
-  std::size_t i = 0;
-  const std::size_t end = wide ? body.size() & ~std::size_t{1} : body.size();
-  while (start < body.size()) {
-    // The next CR or LF.
-    Eol eol = Eol::None;
-    std::size_t eolSize = 0;
-    if (!wide) {
-      const char *from = body.data() + i;
-      const char *lf = static_cast<const char *>(std::memchr(from, '\n', end - i));
-      const std::size_t span = lf ? static_cast<std::size_t>(lf - from) : end - i;
-      const char *cr = static_cast<const char *>(std::memchr(from, '\r', span));
-      i += cr ? static_cast<std::size_t>(cr - from) : span;
-    } else {
-      while (i < end && codeAt(i) != '\n' && codeAt(i) != '\r')
-        i += unit;
-    }
-    std::size_t lineEnd = i;
-    if (i >= end) {
-      lineEnd = body.size();
-    } else if (codeAt(i) == '\r') {
-      if (i + unit < end && codeAt(i + unit) == '\n') {
-        eol = Eol::CrLf;
-        eolSize = 2 * unit;
-      } else {
-        eol = Eol::Cr;
-        eolSize = unit;
-      }
-    } else {
-      eol = Eol::Lf;
-      eolSize = unit;
-    }
+  ForEachLine(body, encoding_ == IniEncoding::Utf16Le, [&](std::string_view raw, Eol eol) {
     if (eol != Eol::None && !eolSeen) {
       newLineEol_ = eol;
       eolSeen = true;
     }
-    std::string_view raw = body.substr(start, lineEnd - start);
     if (textIsRaw) {
       AddLine(raw, raw, eol);
-    } else {
-      const std::size_t from = decoded_.size();
-      DecodeLine(encoding_, converter ? &*converter : nullptr, raw, decoded_);
-      pending.push_back({raw, from, decoded_.size() - from, eol});
+      return;
     }
-    start = lineEnd + eolSize;
-    i = start;
-  }
+    const std::size_t from = decoded_.size();
+    DecodeLine(encoding_, raw, decoded_);
+    pending.push_back({raw, from, decoded_.size() - from, eol});
+  });
   for (const Pending &p : pending)
     AddLine(p.raw, std::string_view(decoded_).substr(p.from, p.size), p.eol);
 }
@@ -434,156 +596,205 @@ std::optional<std::int64_t> IniDocument::HighestNumberedSection(std::string_view
   return highest;
 }
 
+std::vector<std::int64_t> IniDocument::NumberedKeys(std::string_view section,
+                                                    std::int64_t last) const {
+  std::vector<std::int64_t> keys;
+  const auto slot = SectionSlot(section);
+  if (!slot || last < 1)
+    return keys;
+  const Section &s = sections_[*slot];
+  const std::size_t denseEnd = static_cast<std::size_t>(
+      std::min<std::int64_t>(static_cast<std::int64_t>(s.numbered.size()), last + 1));
+  for (std::size_t n = 1; n < denseEnd; ++n)
+    if (s.numbered[n] != 0)
+      keys.push_back(static_cast<std::int64_t>(n));
+  const std::size_t dense = keys.size();
+  for (const auto &[number, line] : s.sparseNumbered)
+    if (number >= 1 && number <= last)
+      keys.push_back(number);
+  std::sort(keys.begin() + static_cast<std::ptrdiff_t>(dense), keys.end());
+  std::inplace_merge(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(dense), keys.end());
+  return keys;
+}
+
+namespace {
+
+// A value as it may be written: a line break would end the line and could forge a key or
+// section, and invalid UTF-8 would make the next read take the file for another encoding.
+std::string_view CleanedValue(std::string_view value, std::string &storage) {
+  const bool lineBreak = !value.empty() && (std::memchr(value.data(), '\n', value.size()) ||
+                                            std::memchr(value.data(), '\r', value.size()));
+  if (!lineBreak && IsValidUtf8(value))
+    return value;
+  storage = SanitizeUtf8(value);
+  for (char &c : storage)
+    if (c == '\r' || c == '\n')
+      c = ' ';
+  return storage;
+}
+
+// prefix, the value and suffix; the value in protective quotes only where the reading
+// rules would otherwise change it.
+std::string KeyLineText(std::string_view prefix, std::string_view value, std::string_view suffix) {
+  const bool quote = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) ||
+                                        Unquote(value).size() != value.size());
+  std::string text;
+  text.reserve(prefix.size() + value.size() + suffix.size() + 2);
+  text.append(prefix);
+  if (quote)
+    text.push_back('"');
+  text.append(value);
+  if (quote)
+    text.push_back('"');
+  text.append(suffix);
+  return text;
+}
+
+} // namespace
+
 void IniDocument::WriteString(std::string_view section, std::string_view key,
                               std::string_view value) {
-  // A line break would end the line and could forge a key or section; invalid UTF-8
-  // would make the next read take the whole file for Shift-JIS.
-  std::string cleaned;
-  std::string_view v = value;
-  const bool lineBreak = !v.empty() && (std::memchr(v.data(), '\n', v.size()) ||
-                                        std::memchr(v.data(), '\r', v.size()));
-  if (lineBreak || !IsValidUtf8(v)) {
-    cleaned = SanitizeUtf8(value);
-    for (char &c : cleaned)
-      if (c == '\r' || c == '\n')
-        c = ' ';
-    v = cleaned;
-  }
-
-  // Protective quotes only where the reading rules would change the value.
-  const bool quote =
-      !v.empty() && (IsBlank(v.front()) || IsBlank(v.back()) || Unquote(v).size() != v.size());
-  const auto keyLineText = [&](std::string_view prefix, std::string_view suffix) {
-    std::string text;
-    text.reserve(prefix.size() + v.size() + suffix.size() + 2);
-    text.append(prefix);
-    if (quote)
-      text.push_back('"');
-    text.append(v);
-    if (quote)
-      text.push_back('"');
-    text.append(suffix);
-    return text;
-  };
-
+  std::string storage;
+  const std::string_view v = CleanedValue(value, storage);
   const auto slot = SectionSlot(section);
   if (!slot) {
-    Section s;
-    s.name = std::string(section);
-    s.lines.push_back(Line{{}, Keep("[" + s.name + "]"), newLineEol_, true});
-    s.insertAt = 1;
-    sections_.push_back(std::move(s));
-    sectionIndex_.emplace(Lower(Trim(section)), sections_.size() - 1);
-    Section &added = sections_.back();
-    added.lines.push_back(
-        Line{{}, Keep(keyLineText(std::string(key) + "=", {})), newLineEol_, true});
-    NoteKey(added, Trim(key), added.lines.size() - 1);
+    AppendSection(section, key, v);
     return;
   }
-
   Section &s = sections_[*slot];
-  const auto lineIndex = KeyLine(s, key);
-  if (!lineIndex) {
-    // Everything after insertAt is a comment, a blank or a stray line, none of which is
-    // indexed, so no index needs shifting.
-    const std::size_t at = s.insertAt;
-    s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(at),
-                   Line{{}, Keep(keyLineText(std::string(key) + "=", {})), newLineEol_, true});
-    NoteKey(s, Trim(key), at);
-    return;
-  }
+  if (const auto lineIndex = KeyLine(s, key))
+    ReplaceValue(s.lines[*lineIndex], v);
+  else
+    InsertKey(s, key, v);
+}
 
-  Line &line = s.lines[*lineIndex];
+void IniDocument::AppendSection(std::string_view section, std::string_view key,
+                                std::string_view value) {
+  Section s;
+  s.name = std::string(section);
+  s.lines.push_back(Line{{}, Keep("[" + s.name + "]"), newLineEol_, true});
+  s.insertAt = 1;
+  sections_.push_back(std::move(s));
+  sectionIndex_.emplace(Lower(Trim(section)), sections_.size() - 1);
+  Section &added = sections_.back();
+  added.lines.push_back(
+      Line{{}, Keep(KeyLineText(std::string(key) + "=", value, {})), newLineEol_, true});
+  NoteKey(added, Trim(key), added.lines.size() - 1);
+}
+
+void IniDocument::InsertKey(Section &section, std::string_view key, std::string_view value) {
+  // Everything after insertAt is a comment, a blank or a stray line, none of which is
+  // indexed, so no index needs shifting.
+  const std::size_t at = section.insertAt;
+  const Eol eol = InsertedLineEnd(section, at);
+  section.lines.insert(section.lines.begin() + static_cast<std::ptrdiff_t>(at),
+                       Line{{}, Keep(KeyLineText(std::string(key) + "=", value, {})), eol, true});
+  NoteKey(section, Trim(key), at);
+}
+
+IniDocument::Eol IniDocument::InsertedLineEnd(const Section &section, std::size_t at) const {
+  // A lone CR directly before an empty LF line would read as one CR LF, and the empty
+  // line would be gone: such a new line ends in CR LF instead.
+  if (newLineEol_ != Eol::Cr || at >= section.lines.size())
+    return newLineEol_;
+  const Line &next = section.lines[at];
+  return next.text.empty() && next.eol == Eol::Lf ? Eol::CrLf : Eol::Cr;
+}
+
+void IniDocument::ReplaceValue(Line &line, std::string_view value) {
   const auto [begin, end] = ValueSpan(line.text);
-  if (Unquote(line.text.substr(begin, end - begin)) == v)
-    return; // already reads as v: the line keeps its bytes
-  line.text = Keep(keyLineText(line.text.substr(0, begin), line.text.substr(end)));
+  if (Unquote(line.text.substr(begin, end - begin)) == value)
+    return; // already reads as value: the line keeps its bytes
+  line.text = Keep(KeyLineText(line.text.substr(0, begin), value, line.text.substr(end)));
   line.edited = true;
 }
 
-std::string IniDocument::Serialize() const {
-  const Line *last = nullptr;
-  for (auto s = sections_.rbegin(); s != sections_.rend() && !last; ++s)
+const IniDocument::Line *IniDocument::LastLine() const {
+  for (auto s = sections_.rbegin(); s != sections_.rend(); ++s)
     if (!s->lines.empty())
-      last = &s->lines.back();
+      return &s->lines.back();
+  return nullptr;
+}
 
-  const auto build = [&](IniEncoding encoding, std::string &out) -> bool {
-    const bool keepRaw = encoding == encoding_;
-    const bool wide = encoding == IniEncoding::Utf16Le;
-    std::optional<Converter> converter;
-    if (encoding == IniEncoding::Utf16Le)
-      converter.emplace("UTF-16LE", "UTF-8");
-    else if (encoding == IniEncoding::ShiftJis)
-      converter.emplace("CP932", "UTF-8");
-    if (converter && !converter->ok())
+bool IniDocument::SerializeAs(IniEncoding encoding, bool keepRaw, std::string &out) const {
+  const bool wide = encoding == IniEncoding::Utf16Le;
+  const std::size_t unit = wide ? 2 : 1;
+  std::optional<Converter> to, back;
+  if (NeedsConverter(encoding)) {
+    to.emplace(IconvName(encoding), "UTF-8");
+    back.emplace("UTF-8", IconvName(encoding));
+    if (!to->ok() || !back->ok())
       return false;
+  }
+  out.reserve(raw_.size() + edits_.size() * 16 + 64);
+  if (encoding == IniEncoding::Utf8Bom)
+    out.append("\xEF\xBB\xBF");
+  else if (encoding == IniEncoding::Utf16Le)
+    out.append("\xFF\xFE");
 
-    out.reserve(raw_.size() + edits_.size() * 16 + 64);
-    if (encoding == IniEncoding::Utf8Bom)
-      out.append("\xEF\xBB\xBF");
-    else if (encoding == IniEncoding::Utf16Le)
-      out.append("\xFF\xFE");
-
-    // Unchanged lines are copied as runs of the original bytes, line ends included.
-    const char *runBegin = nullptr;
-    const char *runEnd = nullptr;
-    const auto flush = [&] {
-      if (runBegin != runEnd)
-        out.append(runBegin, static_cast<std::size_t>(runEnd - runBegin));
-      runBegin = runEnd = nullptr;
-    };
-    const std::size_t unit = wide ? 2 : 1;
-    for (const Section &section : sections_) {
-      for (const Line &line : section.lines) {
-        Eol eol = line.eol;
-        if (eol == Eol::None && &line != last)
-          eol = newLineEol_;
-        std::string_view ascii;
-        switch (eol) {
-        case Eol::None:
-          break;
-        case Eol::CrLf:
-          ascii = "\r\n";
-          break;
-        case Eol::Lf:
-          ascii = "\n";
-          break;
-        case Eol::Cr:
-          ascii = "\r";
-          break;
-        }
-        if (keepRaw && !line.edited && eol == line.eol) {
-          if (line.raw.data() != runEnd) {
-            flush();
-            runBegin = line.raw.data();
-          }
-          runEnd = line.raw.data() + line.raw.size() + ascii.size() * unit;
-          continue;
-        }
-        flush();
-        if (keepRaw && !line.edited)
-          out.append(line.raw);
-        else if (converter) {
-          if (!converter->Convert(line.text, out, false, 1))
-            return false;
-        } else
-          out.append(line.text);
-        for (char c : ascii) {
-          out.push_back(c);
-          if (wide)
-            out.push_back('\0');
-        }
-      }
+  // A text written in the file's encoding must read back as itself: Shift-JIS maps "〜"
+  // and "¥" to bytes that read as "～" and "\".
+  std::string encoded, decoded;
+  const auto appendText = [&](std::string_view text) {
+    if (!to) {
+      out.append(text);
+      return true;
     }
-    flush();
+    encoded.clear();
+    decoded.clear();
+    if (!to->Convert(text, encoded) || !back->Convert(encoded, decoded) || decoded != text)
+      return false;
+    out.append(encoded);
     return true;
   };
 
+  // Unchanged lines are copied as runs of the original bytes, line ends included.
+  const char *runBegin = nullptr;
+  const char *runEnd = nullptr;
+  const auto flush = [&] {
+    if (runBegin != runEnd)
+      out.append(runBegin, static_cast<std::size_t>(runEnd - runBegin));
+    runBegin = runEnd = nullptr;
+  };
+  const Line *last = LastLine();
+  for (const Section &section : sections_) {
+    for (const Line &line : section.lines) {
+      // Only the last line may lack a line end; lines after it need one.
+      const Eol eol = line.eol == Eol::None && &line != last ? newLineEol_ : line.eol;
+      const std::string_view ending = LineEndText(eol);
+      const bool original = keepRaw && !line.edited;
+      if (original && eol == line.eol) {
+        if (line.raw.data() != runEnd) {
+          flush();
+          runBegin = line.raw.data();
+        }
+        runEnd = line.raw.data() + line.raw.size() + ending.size() * unit;
+        continue;
+      }
+      flush();
+      // An odd byte left at the end of a UTF-16 file would shift everything after it.
+      if (original && line.raw.size() % unit == 0)
+        out.append(line.raw);
+      else if (!appendText(line.text))
+        return false;
+      for (char c : ending) {
+        out.push_back(c);
+        if (wide)
+          out.push_back('\0');
+      }
+    }
+  }
+  flush();
+  return true;
+}
+
+std::string IniDocument::Serialize() const {
   std::string out;
-  if (build(encoding_, out))
+  // No save may leave bytes that the next read takes for another encoding.
+  if (SerializeAs(encoding_, true, out) && DetectEncoding(out) == encoding_)
     return out;
   out.clear();
-  build(IniEncoding::Utf8, out);
+  SerializeAs(IniEncoding::Utf8, false, out);
   return out;
 }
 

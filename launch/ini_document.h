@@ -20,6 +20,9 @@ enum class IniEncoding {
   ShiftJis, // code page 932
 };
 
+// How a line of the file ends; None only for a last line without a line end.
+enum class IniLineEnd : std::uint8_t { None, CrLf, Lf, Cr };
+
 class IniDocument {
 public:
   // An empty document: a new file, UTF-8 without a byte-order mark.
@@ -45,17 +48,19 @@ public:
   std::optional<std::int64_t> HighestNumberedKey(std::string_view section) const;
   // Highest N of the sections named prefix followed by N spelled as above.
   std::optional<std::int64_t> HighestNumberedSection(std::string_view prefix) const;
+  // The numbered keys 1..last the section holds, in increasing order.
+  std::vector<std::int64_t> NumberedKeys(std::string_view section, std::int64_t last) const;
 
   // Sets a key (UTF-8 value); adds the key after the last key of its section, or the
   // section at the end of the file, when missing.
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
 
-  // The whole file in its encoding; a character the encoding cannot hold moves the
-  // file to UTF-8.
+  // The whole file in its encoding. A text the encoding cannot hold exactly, or bytes
+  // that would be read back as another encoding, move the file to UTF-8.
   std::string Serialize() const;
 
 private:
-  enum class Eol : std::uint8_t { None, CrLf, Lf, Cr };
+  using Eol = IniLineEnd;
 
   struct Line {
     std::string_view raw;  // original bytes in the file's encoding, without the line end
@@ -83,6 +88,16 @@ private:
   std::string_view Keep(std::string text);
   std::optional<std::size_t> SectionSlot(std::string_view name) const;
 
+  void AppendSection(std::string_view section, std::string_view key, std::string_view value);
+  void InsertKey(Section &section, std::string_view key, std::string_view value);
+  void ReplaceValue(Line &line, std::string_view value);
+  Eol InsertedLineEnd(const Section &section, std::size_t at) const;
+
+  // Appends the file written in encoding to out; keepRaw copies the bytes of lines no
+  // write touched. False when a text does not convert, or not back to itself.
+  bool SerializeAs(IniEncoding encoding, bool keepRaw, std::string &out) const;
+  const Line *LastLine() const;
+
   std::string raw_;               // the bytes as read
   std::string decoded_;           // UTF-8 text when the file is not plain UTF-8
   std::deque<std::string> edits_; // texts of edited and added lines; stable addresses
@@ -95,6 +110,10 @@ private:
   Eol newLineEol_ = Eol::Lf; // the file's first line end; LF in a new file
   std::size_t bomSize_ = 0;
 };
+
+// The encoding a file of these bytes is read in: a byte-order mark decides; otherwise
+// UTF-8 when the bytes are UTF-8 apart from a few invalid ones, else Shift-JIS.
+IniEncoding DetectEncoding(std::string_view bytes);
 
 // Lenient UTF-8: every byte that starts no valid sequence becomes U+FFFD.
 std::string SanitizeUtf8(std::string_view text);

@@ -1,6 +1,5 @@
 #include "launch/launch_run.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace zarventa {
@@ -71,15 +70,14 @@ void WalkStartGroup(const std::string &iniPath, int groupIndex, Visit visit) {
   if (groupIndex < 0)
     return;
   const ConfigReader reader(iniPath);
-  const std::string section = "Group" + std::to_string(groupIndex);
+  const std::string section = GroupSection(groupIndex);
   const std::int32_t count = reader.ReadInteger(section, "Prg_Count", 0);
-  if (count < 1)
-    return;
-  // Keys beyond the highest one stored can only read empty, so a huge Prg_Count from a
+  // Only the keys the section really holds are visited, so a huge Prg_Count from a
   // hand-edited file costs nothing.
-  const std::int64_t last = std::min<std::int64_t>(count, reader.HighestNumberedKey(section));
-  for (std::int64_t i = 1; i <= last; ++i)
-    visit(i, reader.ReadString(section, std::to_string(i), ""));
+  for (const std::int64_t key : reader.NumberedKeys(section, count)) {
+    const auto entry = reader.Find(section, std::to_string(key));
+    visit(key, entry ? std::string(*entry) : std::string());
+  }
 }
 
 } // namespace

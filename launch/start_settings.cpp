@@ -3,6 +3,8 @@
 #include "launch/config_file.h"
 #include "launch/platform.h"
 
+#include <limits>
+
 namespace zarventa {
 
 std::optional<StartSettings> ReadStartSettings(Platform &platform, const std::string &iniPath,
@@ -11,16 +13,22 @@ std::optional<StartSettings> ReadStartSettings(Platform &platform, const std::st
     return std::nullopt;
 
   const ConfigReader reader(iniPath);
+  if (!reader.Usable())
+    return std::nullopt;
   StartSettings settings;
   settings.Intval = reader.ReadInteger("Config", "Intval", 0);
   if (readWait)
     settings.Wait = reader.ReadInteger("Config", "Wait", 5);
-  const std::int32_t last = reader.LastGroupIndex(reader.ReadInteger("Config", "Grp_Count", -1));
-  // A missing name still takes its place, so that list position and group index agree.
-  for (std::int32_t k = 0; k <= last; ++k)
-    settings.GroupNames.push_back(reader.ReadString("GroupName", std::to_string(k), ""));
+  settings.GroupNames = ReadGroupNames(reader, MissingGroupName::Empty);
   settings.StrtGrp = reader.ReadInteger("Config", "StrtGrp", 0);
   return settings;
+}
+
+std::optional<std::int32_t> CountdownInterval(std::int32_t waitSeconds) {
+  const std::int64_t ms = std::int64_t{waitSeconds} * 1000;
+  if (ms <= 0 || ms > std::numeric_limits<std::int32_t>::max())
+    return std::nullopt;
+  return static_cast<std::int32_t>(ms);
 }
 
 } // namespace zarventa

@@ -70,20 +70,6 @@ int OpenRegularFile(const std::string &path) {
   return fd;
 }
 
-std::optional<std::string> ReadRegularFile(const std::string &path, std::size_t limit) {
-  const Descriptor fd(OpenRegularFile(path));
-  if (fd.get() < 0)
-    return std::nullopt;
-  struct stat st {};
-  if (::fstat(fd.get(), &st) != 0 || static_cast<std::uintmax_t>(st.st_size) > limit)
-    return std::nullopt;
-  bool whole = false;
-  std::optional<std::string> data = ReadUpTo(fd.get(), limit, whole);
-  if (!whole) // it grew past the limit while we read
-    return std::nullopt;
-  return data;
-}
-
 std::optional<std::string> ReadRegularFileHead(const std::string &path, std::size_t limit) {
   const Descriptor fd(OpenRegularFile(path));
   if (fd.get() < 0)

@@ -1,5 +1,6 @@
 #include "platform/xdg_index.h"
 
+#include "launch/atomic_file.h"
 #include "platform/regular_file.h"
 #include "platform/shell_words.h"
 #include "platform/spawn.h"
@@ -114,10 +115,10 @@ constexpr std::size_t kLargestKeyFile = std::size_t{1024} * 1024;
 // translations to step over.
 template <typename OnGroup, typename OnKey>
 void ReadKeyFile(const std::string &path, OnGroup onGroup, OnKey onKey) {
-  const std::optional<std::string> data = ReadRegularFile(path, kLargestKeyFile);
-  if (!data)
+  const FileContents data = ReadRegularFile(path, kLargestKeyFile);
+  if (data.status != ReadStatus::Ok)
     return;
-  const std::string_view text(*data);
+  const std::string_view text(data.bytes);
   bool wanted = false;
   for (std::size_t start = 0; start < text.size();) {
     std::size_t end = text.find('\n', start);

@@ -1,7 +1,9 @@
 // The configuration file: item lines, integer rules, the readers and the save, on real
 // files in a fresh temporary folder.
+#include "launch/atomic_file.h"
 #include "launch/config_file.h"
 #include "launch/ini_document.h"
+#include "launch/start_settings.h"
 
 #include "fake_platform.h"
 
@@ -9,11 +11,17 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <grp.h>
 #include <iterator>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 
 namespace zarventa {
 namespace {
@@ -560,6 +568,322 @@ TEST_F(Save, PermissionBitsAreKept) {
   ASSERT_TRUE(ok);
   EXPECT_EQ(fs::status(fresh).permissions(), fs::perms::owner_read | fs::perms::owner_write |
                                                  fs::perms::group_read | fs::perms::others_read);
+}
+
+// ---------------------------------------------------------------------------------
+// Hostile and unusable files
+
+// Runs body as an unprivileged user and gives its result; root ignores permission bits,
+// so a root test forks a child that drops to "nobody" first. -1 when that fails.
+int AsUnprivilegedUser(const std::function<int()> &body) {
+  if (::geteuid() != 0)
+    return body();
+  const pid_t child = ::fork();
+  if (child < 0)
+    return -1;
+  if (child == 0) {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+      ::_exit(100);
+    ::_exit(body());
+  }
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 100)
+    return -1;
+  return WEXITSTATUS(status);
+}
+
+using Unusable = TempFolder;
+
+TEST_F(Unusable, ReadOnlyFileIsNotReplacedByASave) {
+  WriteBytes(ini_, "[Config]\nWait=9\n");
+  fs::permissions(dir_, fs::perms::all);
+  fs::permissions(ini_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const std::string path = ini_.string();
+  // 0: refused with the message; 1: saved; 2: refused with another message.
+  const int outcome = AsUnprivilegedUser([&] {
+    const SaveResult r = SaveConfiguration(path, ExampleConfiguration());
+    return r.ok ? 1 : r.message == path + " に書き込めません" ? 0 : 2;
+  });
+  if (outcome < 0)
+    GTEST_SKIP() << "cannot run as an unprivileged user here";
+  EXPECT_EQ(outcome, 0);
+  EXPECT_EQ(ReadBytes(ini_), "[Config]\nWait=9\n");
+  EXPECT_EQ(FolderEntries(dir_), std::vector<std::string>{"Zarventa.ini"});
+}
+
+TEST_F(Unusable, UnreadableFileIsSaidWithItsReason) {
+  WriteBytes(ini_, "[Config]\nWait=9\n");
+  fs::permissions(dir_, fs::perms::all);
+  fs::permissions(ini_, fs::perms::owner_read | fs::perms::owner_write);
+  const std::string path = ini_.string();
+  const int outcome = AsUnprivilegedUser([&] {
+    ::testing::internal::CaptureStderr();
+    const ConfigReader reader(path);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    return !reader.Usable() && said == "Zarventa: cannot read " + path + ": Permission denied\n"
+               ? 0
+               : 1;
+  });
+  if (outcome < 0)
+    GTEST_SKIP() << "cannot run as an unprivileged user here";
+  EXPECT_EQ(outcome, 0);
+}
+
+struct UnusableCase {
+  const char *name;
+  std::function<fs::path(const fs::path &dir)> prepare; // gives the path to read
+  std::string said; // on standard error, "%s" standing for the path
+};
+
+void PrintTo(const UnusableCase &c, std::ostream *os) {
+  *os << c.name;
+}
+
+class UnusableFile : public TempFolder, public ::testing::WithParamInterface<UnusableCase> {};
+
+// Each reads as no file at all, says why on standard error, never blocks, and a save
+// refuses it without touching it.
+TEST_P(UnusableFile, ReadsAsNoFileSaysWhyAndIsNotSavedOver) {
+  const fs::path path = GetParam().prepare(dir_);
+  const auto entriesBefore = FolderEntries(dir_);
+
+  ::testing::internal::CaptureStderr();
+  const ConfigReader reader(path);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(reader.Usable());
+  std::string expected = GetParam().said;
+  expected.replace(expected.find("%s"), 2, path.string());
+  EXPECT_EQ(said, expected);
+  EXPECT_TRUE(ReadConfiguration(reader).Groups.empty());
+
+  testing::FakePlatform platform;
+  platform.useRealFileSystem = true;
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(ReadStartSettings(platform, path.string(), true), std::nullopt);
+  ::testing::internal::GetCapturedStderr();
+
+  EXPECT_FALSE(SaveConfiguration(path.string(), ExampleConfiguration()).ok);
+  EXPECT_EQ(FolderEntries(dir_), entriesBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnusableFile,
+    ::testing::Values(UnusableCase{"Fifo",
+                                   [](const fs::path &dir) {
+                                     ::mkfifo((dir / "Zarventa.ini").c_str(), 0600);
+                                     return dir / "Zarventa.ini";
+                                   },
+                                   "Zarventa: cannot read %s: not a regular file\n"},
+                      UnusableCase{"Folder",
+                                   [](const fs::path &dir) {
+                                     fs::create_directory(dir / "Zarventa.ini");
+                                     return dir / "Zarventa.ini";
+                                   },
+                                   "Zarventa: cannot read %s: not a regular file\n"},
+                      UnusableCase{"PathThroughAFile",
+                                   [](const fs::path &dir) {
+                                     WriteBytes(dir / "file", "x");
+                                     return dir / "file" / "Zarventa.ini";
+                                   },
+                                   "Zarventa: cannot read %s: Not a directory\n"},
+                      // A sparse file: no disk, and nothing of it may be read into memory.
+                      UnusableCase{"LargerThan256MiB",
+                                   [](const fs::path &dir) {
+                                     WriteBytes(dir / "Zarventa.ini", "[Config]\nWait=1\n");
+                                     fs::resize_file(dir / "Zarventa.ini", kMaxConfigFileSize + 1);
+                                     return dir / "Zarventa.ini";
+                                   },
+                                   "Zarventa: %s is larger than 256 MiB and is not read\n"}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+TEST_F(Unusable, FileOfExactlyTheLimitIsStillRead) {
+  WriteBytes(ini_, "[Config]\nWait=1\n");
+  fs::resize_file(ini_, 1 << 20);
+  const FileContents contents = ReadRegularFile(ini_, 1 << 20);
+  EXPECT_EQ(contents.status, ReadStatus::Ok);
+  EXPECT_EQ(contents.bytes.size(), std::size_t{1} << 20);
+  EXPECT_EQ(ReadRegularFile(ini_, (1 << 20) - 1).status, ReadStatus::TooLarge);
+}
+
+struct GroupBoundCase {
+  const char *name;
+  std::string file;
+  std::int32_t last;
+  bool said;
+};
+
+void PrintTo(const GroupBoundCase &c, std::ostream *os) {
+  *os << c.name;
+}
+
+class GroupBound : public TempFolder, public ::testing::WithParamInterface<GroupBoundCase> {};
+
+TEST_P(GroupBound, VisitsAtMostTheHardLimitAndSaysSoOnce) {
+  WriteBytes(ini_, GetParam().file);
+  const ConfigReader reader(ini_);
+  ::testing::internal::CaptureStderr();
+  const std::vector<std::string> names = ReadGroupNames(reader, MissingGroupName::Empty);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(static_cast<std::int64_t>(names.size()), std::int64_t{GetParam().last} + 1);
+  EXPECT_EQ(said, GetParam().said
+                      ? "Zarventa: " + ini_.string() + ": groups after group 65535 are ignored\n"
+                      : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GroupBound,
+    ::testing::Values(
+        GroupBoundCase{"FarSection", "[Config]\nGrp_Count=2147483647\n[Group99999999]\n", 65535,
+                       true},
+        GroupBoundCase{"FarName", "[Config]\nGrp_Count=2147483647\n[GroupName]\n2147483647=x\n",
+                       65535, true},
+        GroupBoundCase{"CountAtTheLimit", "[Config]\nGrp_Count=65535\n[Group70000]\n", 65535,
+                       false},
+        GroupBoundCase{"CountJustBeyond", "[Config]\nGrp_Count=65536\n[Group70000]\n", 65535, true},
+        GroupBoundCase{"NothingFarMentioned", "[Config]\nGrp_Count=2147483647\n", 1023, false},
+        GroupBoundCase{"NoGroups", "[Config]\nGrp_Count=-1\n", -1, false}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+using SaveKeeps = TempFolder;
+
+TEST_F(SaveKeeps, ExtendedAttributesAndAccessList) {
+  WriteBytes(ini_, "[Config]\nWait=9\n");
+  fs::permissions(ini_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ASSERT_EQ(::setxattr(ini_.c_str(), "user.zarventa.note", "kept", 4, 0), 0);
+  // user::rw- user:1234:rw- group::r-- mask::rw- other::---, as the kernel stores it.
+  struct Entry {
+    std::uint16_t tag, perm;
+    std::uint32_t id;
+  };
+  const Entry entries[] = {
+      {0x01, 6, ~0u}, {0x02, 6, 1234}, {0x04, 4, ~0u}, {0x10, 6, ~0u}, {0x20, 0, ~0u}};
+  std::string acl(4, '\0');
+  acl[0] = 2;
+  for (const Entry &e : entries)
+    acl.append(reinterpret_cast<const char *>(&e), sizeof e);
+  if (::setxattr(ini_.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
+    GTEST_SKIP() << "no access lists on this file system";
+  const auto modeBefore = fs::status(ini_).permissions();
+
+  ASSERT_TRUE(SaveConfiguration(ini_, ExampleConfiguration()).ok);
+  char note[16] = {};
+  EXPECT_EQ(::getxattr(ini_.c_str(), "user.zarventa.note", note, sizeof note), 4);
+  EXPECT_EQ(std::string(note), "kept");
+  std::string after(acl.size() + 64, '\0');
+  const ssize_t size =
+      ::getxattr(ini_.c_str(), "system.posix_acl_access", after.data(), after.size());
+  ASSERT_GT(size, 0) << "the access list was dropped, and the mask became the group's bits";
+  after.resize(static_cast<std::size_t>(size));
+  EXPECT_EQ(after, acl);
+  EXPECT_EQ(fs::status(ini_).permissions(), modeBefore);
+}
+
+TEST_F(SaveKeeps, OnlyItsOwnTemporariesOfDeadSavesAreRemoved) {
+  WriteBytes(ini_, "[Config]\nWait=9\n");
+  const std::vector<std::string> stale = {".Zarventa.ini.save-AbCd1234",
+                                          ".Zarventa.ini.save-zzzzzzzz"};
+  const std::vector<std::string> others = {".Zarventa.ini.save-short", ".Other.ini.save-AbCd1234",
+                                           "Zarventa.ini.save-AbCd1234",
+                                           ".Zarventa.ini.save-Ab-d1234"};
+  for (const auto &name : stale)
+    WriteBytes(dir_ / name, "partial");
+  for (const auto &name : others)
+    WriteBytes(dir_ / name, "not ours");
+  // A save still writing holds a lock on its temporary.
+  const fs::path live = dir_ / ".Zarventa.ini.save-Live0000";
+  WriteBytes(live, "in progress");
+  const int liveFd = ::open(live.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(liveFd, 0);
+  ASSERT_EQ(::flock(liveFd, LOCK_EX), 0);
+
+  ASSERT_TRUE(SaveConfiguration(ini_, ExampleConfiguration()).ok);
+  ::close(liveFd);
+  std::vector<std::string> expected = others;
+  expected.push_back(live.filename().string());
+  expected.push_back("Zarventa.ini");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(FolderEntries(dir_), expected);
+}
+
+TEST_F(SaveKeeps, NewFileTakesTheUmask) {
+  const mode_t old = ::umask(027);
+  const bool ok = SaveConfiguration(ini_, ExampleConfiguration()).ok;
+  ::umask(old);
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(fs::status(ini_).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// ---------------------------------------------------------------------------------
+// The walks shared by every reader, and the start window's rules
+
+TEST_F(Readers, StartWindowAndConfigurationWindowWalkTheSameGroups) {
+  WriteBytes(ini_, "[Config]\nGrp_Count=2\nIntval=300\nStrtGrp=1\nWait=0x1E\n"
+                   "[GroupName]\n0=\n2=Two\n"
+                   "[Group2]\nPrg_Count=2\n2=\"b\",\"/b\",\"\",0,00:00,00:00\n"
+                   "1=\"a\",\"/a\",\"\",0,00:00,00:00\n");
+  const ConfigReader reader(ini_);
+  EXPECT_EQ(ReadGroupNames(reader, MissingGroupName::Empty),
+            (std::vector<std::string>{"", "", "Two"}));
+  EXPECT_EQ(ReadGroupNames(reader, MissingGroupName::SectionName),
+            (std::vector<std::string>{"", "Group1", "Two"}));
+  EXPECT_EQ(ReadGroupItems(reader, 2),
+            (std::vector<TMyRec>{{"a", "/a", "", "0", "00:00", "00:00"},
+                                 {"b", "/b", "", "0", "00:00", "00:00"}}));
+  EXPECT_TRUE(ReadGroupItems(reader, 1).empty());
+
+  testing::FakePlatform platform;
+  platform.useRealFileSystem = true;
+  const auto start = ReadStartSettings(platform, ini_.string(), true);
+  ASSERT_TRUE(start.has_value());
+  EXPECT_EQ(start->GroupNames, (std::vector<std::string>{"", "", "Two"}));
+  EXPECT_EQ(start->Intval, 300);
+  EXPECT_EQ(start->Wait, 30);
+  EXPECT_EQ(start->StrtGrp, 1);
+  EXPECT_EQ(ReadStartSettings(platform, ini_.string(), false)->Wait, std::nullopt);
+  EXPECT_EQ(ReadStartSettings(platform, (dir_ / "none.ini").string(), true), std::nullopt);
+}
+
+TEST(CountdownInterval, OnlyAWaitThatCanFireCountsDown) {
+  const std::vector<std::pair<std::int32_t, std::optional<std::int32_t>>> cases = {
+      {5, 5000},
+      {1, 1000},
+      {2147483, 2147483000},
+      {0, std::nullopt},
+      {-1, std::nullopt},
+      {2147484, std::nullopt},
+      {std::numeric_limits<std::int32_t>::max(), std::nullopt},
+      {std::numeric_limits<std::int32_t>::min(), std::nullopt},
+  };
+  for (const auto &[wait, interval] : cases)
+    EXPECT_EQ(CountdownInterval(wait), interval) << "wait " << wait;
+}
+
+TEST(FallbackGroup, OnlyAConfigurationWithoutGroupsGetsIt) {
+  struct Case {
+    const char *name;
+    Configuration before;
+    std::vector<std::string> names;
+    std::int32_t grpCount;
+  };
+  Configuration two;
+  two.GrpCount = 1;
+  two.Groups = {{"a", {}}, {"b", {}}};
+  Configuration negative;
+  negative.GrpCount = -7;
+  for (const Case &c : {Case{"None", Configuration{}, {"グループ１"}, 0},
+                        Case{"NegativeCount", negative, {"グループ１"}, 0},
+                        Case{"TwoGroups", two, {"a", "b"}, 1}}) {
+    Configuration config = c.before;
+    EXPECT_EQ(AddFallbackGroup(config), c.before.Groups.empty()) << c.name;
+    std::vector<std::string> names;
+    for (const SavedGroup &g : config.Groups) {
+      names.push_back(g.Name);
+      EXPECT_TRUE(g.Items.empty()) << c.name;
+    }
+    EXPECT_EQ(names, c.names) << c.name;
+    EXPECT_EQ(config.GrpCount, c.grpCount) << c.name;
+  }
 }
 
 } // namespace

@@ -64,6 +64,17 @@ INSTANTIATE_TEST_SUITE_P(
                  std::string("\xFF\xFE[\0S\0]\0\r\0\n\0k\0=\0\xB0\x30\r\0\n\0", 22), "S", "k",
                  "グ"},
         ReadCase{"ShiftJisHalfWidthKatakana", "[S]\nk=\xB1\xB2\n", "S", "k", "ｱｲ"},
+        ReadCase{"Utf16SurrogatePair",
+                 std::string("\xFF\xFE[\0S\0]\0\n\0k\0=\0\x3D\xD8\x42\xDE", 18), "S", "k", "🙂"},
+        ReadCase{"Utf16LoneSurrogateIsOneReplacement",
+                 std::string("\xFF\xFE[\0S\0]\0\n\0k\0=\0\x3D\xD8"
+                             "a\0",
+                             18),
+                 "S", "k",
+                 "\xEF\xBF\xBD"
+                 "a"},
+        ReadCase{"ShiftJisInvalidPairKeepsItsSecondByte", "[S]\nk=\x81\x20x\x83\x4F\n", "S", "k",
+                 "\xEF\xBF\xBD xグ"},
         ReadCase{"Utf16OddTrailingByte", std::string("\xFF\xFE[\0S\0]\0\n\0k\0=\0a\0b", 17), "S",
                  "k", "a\xEF\xBF\xBD"}),
     [](const auto &row) { return std::string(row.param.name); });
@@ -175,6 +186,114 @@ TEST(IniDocumentNumbers, FarNumberedKeysAndDuplicatesStillFirstWins) {
   EXPECT_EQ(doc.HighestNumberedKey("S"), 4000000000);
   doc.WriteString("S", "5000", "changed");
   EXPECT_NE(doc.Serialize().find("\n5000=changed\n4000000000=far\n"), std::string::npos);
+}
+
+// What a save writes must read back as exactly what was written, in the encoding it was
+// written in.
+struct RoundTripCase {
+  const char *name;
+  std::string before;
+  const char *section;
+  const char *key;
+  std::string value;
+  IniEncoding written;
+};
+
+void PrintTo(const RoundTripCase &c, std::ostream *os) {
+  *os << c.name;
+}
+
+class IniRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(IniRoundTrip, WrittenTextReadsBackExactly) {
+  const RoundTripCase &c = GetParam();
+  IniDocument doc(c.before);
+  doc.WriteString(c.section, c.key, c.value);
+  const std::string out = doc.Serialize();
+  const IniDocument back(out);
+  EXPECT_EQ(back.Encoding(), c.written);
+  EXPECT_EQ(back.Find(c.section, c.key).value_or("<missing>"), c.value);
+  // Every key of the file before still reads as it did.
+  const IniDocument original(c.before);
+  EXPECT_EQ(back.Find("S", "k").value_or("<missing>"),
+            original.Find("S", "k").value_or("<missing>"));
+}
+
+const std::string kShiftJis = "[S]\r\nk=\x95\x5C\r\n"; // k=表
+
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, IniRoundTrip,
+    ::testing::Values(
+        RoundTripCase{"ShiftJisKeepsWhatItHolds", kShiftJis, "S", "j", "資料～2024",
+                      IniEncoding::ShiftJis},
+        // Shift-JIS would write these as the bytes of "～" and "\".
+        RoundTripCase{"ShiftJisWaveDashMovesToUtf8", kShiftJis, "S", "j", "資料〜2024/run.sh",
+                      IniEncoding::Utf8},
+        RoundTripCase{"ShiftJisYenSignMovesToUtf8", kShiftJis, "S", "j", "¥100", IniEncoding::Utf8},
+        // The only non-ASCII bytes left would be C3 B1: valid UTF-8, read back as "ñ".
+        RoundTripCase{"ShiftJisBytesThatWouldReadAsUtf8", "[S]\r\nk=1\r\nj=\x95\x5C\r\n", "S", "j",
+                      "ﾃｱ", IniEncoding::Utf8},
+        RoundTripCase{"Utf8StaysUtf8", "[S]\nk=グ\n", "S", "j", "〜¥", IniEncoding::Utf8},
+        RoundTripCase{"Utf16OddLengthAppendAfterTheOddByte",
+                      std::string("\xFF\xFE[\0S\0]\0\n\0k\0=\0a\0b", 17), "T", "j", "グ",
+                      IniEncoding::Utf16Le},
+        RoundTripCase{"Utf16OddLengthNewKeyInTheLastSection",
+                      std::string("\xFF\xFE[\0S\0]\0\n\0k\0=\0a\0b", 17), "S", "j", "2",
+                      IniEncoding::Utf16Le}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+TEST(IniDocumentEncoding, Utf8WithAFewStrayBytesReadsAsUtf8AndKeepsThem) {
+  // A Latin-1 "é" in a comment of a file of Japanese names.
+  const std::string file = "; caf\xE9\n[GroupName]\n0=グループ１\n1=夜の作業\n[S]\nk=表計算\n";
+  IniDocument doc(file);
+  EXPECT_EQ(doc.Encoding(), IniEncoding::Utf8);
+  EXPECT_EQ(doc.Find("GroupName", "1").value_or(""), "夜の作業");
+  doc.WriteString("S", "k", "予定");
+  const std::string out = doc.Serialize();
+  EXPECT_TRUE(out.starts_with("; caf\xE9\n[GroupName]\n0=グループ１\n")) << out;
+  EXPECT_EQ(IniDocument(out).Find("S", "k").value_or(""), "予定");
+
+  // Shift-JIS text is not taken for UTF-8 with stray bytes.
+  EXPECT_EQ(IniDocument("[S]\r\nk=\x83\x4F\x83\x8B\x81\x5B\x83\x76\r\nj=\x95\x5C\r\n").Encoding(),
+            IniEncoding::ShiftJis);
+  EXPECT_EQ(DetectEncoding("caf\xE9"), IniEncoding::ShiftJis);
+}
+
+TEST(IniDocumentEncoding, OddLengthUtf16DoesNotGrowWithEverySave) {
+  IniDocument first(std::string("\xFF\xFE[\0S\0]\0\n\0k\0=\0a\0b", 17));
+  first.WriteString("T", "j", "2");
+  const std::string once = first.Serialize();
+  EXPECT_EQ(once.size() % 2, 0u);
+  IniDocument second(once);
+  second.WriteString("T", "j", "2");
+  EXPECT_EQ(second.Serialize(), once);
+}
+
+TEST(IniDocumentLineEnds, NewLineNeverMergesWithTheLineEndAfterIt) {
+  // The first line end is a lone CR: a new key before an empty LF line must not end in a
+  // lone CR, or CR and LF read as one line end and the empty line is gone.
+  IniDocument doc("[S]\rk=1\n\n[T]\nx=1\n");
+  doc.WriteString("S", "j", "2");
+  const std::string out = doc.Serialize();
+  EXPECT_EQ(out, "[S]\rk=1\nj=2\r\n\n[T]\nx=1\n");
+  IniDocument again(out);
+  again.WriteString("S", "m", "3");
+  EXPECT_EQ(again.Serialize(), "[S]\rk=1\nj=2\r\nm=3\r\n\n[T]\nx=1\n");
+}
+
+TEST(IniDocumentNumbers, NumberedKeysAreTheStoredOnesInOrder) {
+  std::string file = "[S]\n9=i\n3=c\n1=a\n01=padded\n3=again\nx=no\n4000000000=far\n"
+                     "2147483647=top\n-1=negative\n";
+  IniDocument doc(file);
+  using Keys = std::vector<std::int64_t>;
+  EXPECT_EQ(doc.NumberedKeys("s", 2147483647), (Keys{1, 3, 9, 2147483647}));
+  EXPECT_EQ(doc.NumberedKeys("S", 4000000000), (Keys{1, 3, 9, 2147483647, 4000000000}));
+  EXPECT_EQ(doc.NumberedKeys("S", 9), (Keys{1, 3, 9}));
+  EXPECT_EQ(doc.NumberedKeys("S", 8), (Keys{1, 3}));
+  EXPECT_EQ(doc.NumberedKeys("S", 0), Keys{});
+  EXPECT_EQ(doc.NumberedKeys("missing", 10), Keys{});
+  doc.WriteString("S", "5", "e");
+  EXPECT_EQ(doc.NumberedKeys("S", 10), (Keys{1, 3, 5, 9}));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -141,15 +142,31 @@ std::vector<std::string> Trace(const FakePlatform &p) {
   return out;
 }
 
-class StartRun : public ::testing::Test {
+// One start run: the file (none when absent), the chosen group, the delay and the clock,
+// and what reaches the platform.
+struct StartRunCase {
+  const char *name;
+  std::optional<std::string> ini;
+  int group;
+  std::int32_t intval;
+  LocalTime now;
+  std::vector<std::string> trace;
+};
+
+void PrintTo(const StartRunCase &c, std::ostream *os) {
+  *os << c.name;
+}
+
+class StartRunFolder {
 protected:
-  void SetUp() override {
+  StartRunFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "zarventa-run-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    if (mkdtemp(pattern.data()) == nullptr)
+      ADD_FAILURE() << "no temporary folder";
     folder_ = pattern;
     ini_ = folder_ + "/Zarventa.ini";
   }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
+  ~StartRunFolder() { std::filesystem::remove_all(folder_); }
 
   void WriteIni(const std::string &text) {
     std::ofstream out(ini_, std::ios::binary);
@@ -160,105 +177,142 @@ protected:
   FakePlatform p;
 };
 
-TEST_F(StartRun, EmptyEntryCostsNoPause) {
-  WriteIni("[Group0]\nPrg_Count=3\n"
-           "1=\"One\",\"/opt/one/run\",\"-x\",0,00:00,00:00\n"
-           "2=\n"
-           "3=\"Three\",\"/opt/three/run\",\"\",0,00:00,00:00\n");
+class StartRun : public StartRunFolder, public ::testing::TestWithParam<StartRunCase> {};
+
+TEST_P(StartRun, LaunchesAndPauses) {
+  const StartRunCase &c = GetParam();
+  if (c.ini)
+    WriteIni(*c.ini);
+  p.now = c.now;
+  RunStartGroup(p, 0, ini_, c.group, c.intval);
+  EXPECT_EQ(Trace(p), c.trace);
+}
+
+const std::string kA = "\"A\",\"/a\",\"\",0,00:00,00:00\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartRun,
+    ::testing::Values(
+        StartRunCase{"EmptyEntryCostsNoPause",
+                     "[Group0]\nPrg_Count=3\n"
+                     "1=\"One\",\"/opt/one/run\",\"-x\",0,00:00,00:00\n"
+                     "2=\n"
+                     "3=\"Three\",\"/opt/three/run\",\"\",0,00:00,00:00\n",
+                     0,
+                     500,
+                     {12, 0},
+                     {"open /opt/one/run [-x] in [/opt/one/]", "pause 500",
+                      "open /opt/three/run [] in [/opt/three/]", "pause 500"}},
+        StartRunCase{"CountBeyondTheStoredKeysSkipsTheMissingOnes",
+                     "[Group1]\nPrg_Count=6\n"
+                     "1=\"A\",\"/a\",\"\",0,00:00,00:00\n"
+                     "3=\"C\",\"/c\",\"\",0,00:00,00:00\n"
+                     "9=\"Beyond\",\"/beyond\",\"\",0,00:00,00:00\n",
+                     1,
+                     100,
+                     {12, 0},
+                     {"open /a [] in [/]", "pause 100", "open /c [] in [/]", "pause 100"}},
+        StartRunCase{"HugeCountEndsAfterTheLastStoredKey",
+                     "[Group0]\nPrg_Count=2147483647\n"
+                     "1=\"A\",\"/a\",\"\",0,00:00,00:00\n"
+                     "2=\"B\",\"/b\",\"\",0,00:00,00:00\n",
+                     0,
+                     0,
+                     {12, 0},
+                     {"open /a [] in [/]", "pause 0", "open /b [] in [/]", "pause 0"}},
+        // Every number up to a key this far would be 2^31 lookups.
+        StartRunCase{"HugeCountWithAFarKeyVisitsOnlyTheStoredKeys",
+                     "[Group0]\nPrg_Count=2147483647\n"
+                     "2147483647=\"Far\",\"/far\",\"\",0,00:00,00:00\n"
+                     "1=" +
+                         kA,
+                     0,
+                     0,
+                     {12, 0},
+                     {"open /a [] in [/]", "pause 0", "open /far [] in [/]", "pause 0"}},
+        StartRunCase{"KeysWrittenOutOfOrderRunInKeyOrder",
+                     "[Group0]\nPrg_Count=3\n"
+                     "3=\"C\",\"/c\",\"\",0,00:00,00:00\n"
+                     "1=\"A\",\"/a\",\"\",0,00:00,00:00\n"
+                     "2=\"B\",\"/b\",\"\",0,00:00,00:00\n"
+                     "1=\"Again\",\"/again\",\"\",0,00:00,00:00\n",
+                     0,
+                     1,
+                     {12, 0},
+                     {"open /a [] in [/]", "pause 1", "open /b [] in [/]", "pause 1",
+                      "open /c [] in [/]", "pause 1"}},
+        StartRunCase{"NoFile", std::nullopt, 0, 100, {12, 0}, {}},
+        // Not even a hand-written "Group-1" section is run.
+        StartRunCase{"NoGroupSelected",
+                     "[Group0]\nPrg_Count=1\n1=" + kA + "[Group-1]\nPrg_Count=1\n1=" + kA,
+                     -1,
+                     100,
+                     {12, 0},
+                     {}},
+        StartRunCase{"GroupWithoutSection", "[Group0]\nPrg_Count=1\n1=" + kA, 3, 100, {12, 0}, {}},
+        StartRunCase{"CountZero", "[Group0]\nPrg_Count=0\n1=" + kA, 0, 100, {12, 0}, {}},
+        StartRunCase{"CountNegative", "[Group0]\nPrg_Count=-4\n1=" + kA, 0, 100, {12, 0}, {}},
+        StartRunCase{"CountNotANumber", "[Group0]\nPrg_Count=many\n1=" + kA, 0, 100, {12, 0}, {}},
+        StartRunCase{
+            "MissingProgramIsStillHandedToTheShell",
+            "[Group0]\nPrg_Count=1\n1=\"Gone\",\"/no/such/program\",\"--flag\",0,00:00,00:00\n",
+            0,
+            250,
+            {12, 0},
+            {"open /no/such/program [--flag] in [/no/such/]", "pause 250"}},
+        StartRunCase{"RefusingBandSkipsWithoutAPause",
+                     "[Group0]\nPrg_Count=4\n"
+                     "1=\"Night\",\"/night\",\"\",1,22:00,06:00\n"
+                     "2=\"Day\",\"/day\",\"\",1,09:00,17:00\n"
+                     "3=\"Evening\",\"/evening\",\"\",1,18:00,20:00\n"
+                     "4=\"Always\",\"/always\",\"\",0,18:00,20:00\n",
+                     0,
+                     300,
+                     {12, 0},
+                     {"open /day [] in [/]", "pause 300", "open /always [] in [/]", "pause 300"}},
+        StartRunCase{"NegativeDelayPausesZero",
+                     "[Group0]\nPrg_Count=1\n1=" + kA,
+                     0,
+                     -1,
+                     {12, 0},
+                     {"open /a [] in [/]", "pause 0"}},
+        // Missing fields are empty: no Path means nothing to open, no Term means no band,
+        // and a missing end orders before any start, so the band runs from its start to
+        // midnight.
+        StartRunCase{
+            "ShortHandWrittenEntries",
+            "[Group0]\nPrg_Count=4\n"
+            "1=OnlyATitle\n"
+            "2=\"T\",\"/two\"\n"
+            "3=\"T\",,\"-p\"\n"
+            "4=\"T\",\"/four\",\"a \"\"b\"\" c\",1,00:00\n",
+            0,
+            10,
+            {12, 0},
+            {"open /two [] in [/]", "pause 10", "open /four [a \"b\" c] in [/]", "pause 10"}},
+        StartRunCase{
+            "ParametersAndPathsReadBackAsStored",
+            "[Group0]\r\nPrg_Count=1\r\n"
+            "1=\"Editor\",\"/home/me/my apps/edit\",\"/n \"\"/home/me/to do.txt\"\"\",0,00:00,"
+            "00:00\r\n",
+            0,
+            0,
+            {12, 0},
+            {"open /home/me/my apps/edit [/n \"/home/me/to do.txt\"] in [/home/me/my apps/]",
+             "pause 0"}}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+class StartRunOwner : public StartRunFolder, public ::testing::Test {};
+
+TEST_F(StartRunOwner, EveryLaunchCarriesTheWindowAndTheOpenVerb) {
+  WriteIni("[Group0]\nPrg_Count=2\n1=" + kA + "2=" + kA);
   RunStartGroup(p, 5, ini_, 0, 500);
-  EXPECT_EQ(Trace(p),
-            (std::vector<std::string>{"open /opt/one/run [-x] in [/opt/one/]", "pause 500",
-                                      "open /opt/three/run [] in [/opt/three/]", "pause 500"}));
-  ASSERT_FALSE(p.journal.empty());
-  EXPECT_EQ(p.journal[0].owner, 5u);
-}
-
-TEST_F(StartRun, CountBeyondTheStoredKeysSkipsTheMissingOnes) {
-  WriteIni("[Group1]\nPrg_Count=6\n"
-           "1=\"A\",\"/a\",\"\",0,00:00,00:00\n"
-           "3=\"C\",\"/c\",\"\",0,00:00,00:00\n"
-           "9=\"Beyond\",\"/beyond\",\"\",0,00:00,00:00\n");
-  RunStartGroup(p, 0, ini_, 1, 100);
-  EXPECT_EQ(Trace(p), (std::vector<std::string>{"open /a [] in [/]", "pause 100",
-                                                "open /c [] in [/]", "pause 100"}));
-}
-
-TEST_F(StartRun, HugeCountEndsAfterTheLastStoredKey) {
-  WriteIni("[Group0]\nPrg_Count=2147483647\n"
-           "1=\"A\",\"/a\",\"\",0,00:00,00:00\n"
-           "2=\"B\",\"/b\",\"\",0,00:00,00:00\n");
-  RunStartGroup(p, 0, ini_, 0, 0);
-  EXPECT_EQ(p.LaunchedFiles(), (std::vector<std::string>{"/a", "/b"}));
-}
-
-TEST_F(StartRun, NothingHappensWithoutAGroupToRead) {
-  // No file at all.
-  RunStartGroup(p, 0, ini_, 0, 100);
-  EXPECT_TRUE(p.journal.empty());
-
-  // No group selected: not even a hand-written "Group-1" section is run.
-  WriteIni("[Group0]\nPrg_Count=1\n1=\"A\",\"/a\",\"\",0,00:00,00:00\n"
-           "[Group-1]\nPrg_Count=1\n1=\"B\",\"/b\",\"\",0,00:00,00:00\n");
-  RunStartGroup(p, 0, ini_, -1, 100);
-  RunStartGroup(p, 0, ini_, 3, 100); // a group without a section
-  EXPECT_TRUE(p.journal.empty());
-
-  WriteIni("[Group0]\nPrg_Count=0\n1=\"A\",\"/a\",\"\",0,00:00,00:00\n");
-  RunStartGroup(p, 0, ini_, 0, 100);
-  WriteIni("[Group0]\nPrg_Count=-4\n1=\"A\",\"/a\",\"\",0,00:00,00:00\n");
-  RunStartGroup(p, 0, ini_, 0, 100);
-  WriteIni("[Group0]\nPrg_Count=many\n1=\"A\",\"/a\",\"\",0,00:00,00:00\n");
-  RunStartGroup(p, 0, ini_, 0, 100);
-  EXPECT_TRUE(p.journal.empty());
-}
-
-TEST_F(StartRun, MissingProgramIsStillHandedToTheShell) {
-  WriteIni("[Group0]\nPrg_Count=1\n1=\"Gone\",\"/no/such/program\",\"--flag\",0,00:00,00:00\n");
-  RunStartGroup(p, 0, ini_, 0, 250);
-  EXPECT_EQ(Trace(p), (std::vector<std::string>{"open /no/such/program [--flag] in [/no/such/]",
-                                                "pause 250"}));
-}
-
-TEST_F(StartRun, RefusingBandSkipsWithoutAPause) {
-  p.now = {12, 0};
-  WriteIni("[Group0]\nPrg_Count=4\n"
-           "1=\"Night\",\"/night\",\"\",1,22:00,06:00\n"
-           "2=\"Day\",\"/day\",\"\",1,09:00,17:00\n"
-           "3=\"Evening\",\"/evening\",\"\",1,18:00,20:00\n"
-           "4=\"Always\",\"/always\",\"\",0,18:00,20:00\n");
-  RunStartGroup(p, 0, ini_, 0, 300);
-  EXPECT_EQ(Trace(p), (std::vector<std::string>{"open /day [] in [/]", "pause 300",
-                                                "open /always [] in [/]", "pause 300"}));
-}
-
-TEST_F(StartRun, NegativeDelayPausesZero) {
-  WriteIni("[Group0]\nPrg_Count=1\n1=\"A\",\"/a\",\"\",0,00:00,00:00\n");
-  RunStartGroup(p, 0, ini_, 0, -1);
-  EXPECT_EQ(Trace(p), (std::vector<std::string>{"open /a [] in [/]", "pause 0"}));
-}
-
-TEST_F(StartRun, ShortHandWrittenEntries) {
-  WriteIni("[Group0]\nPrg_Count=4\n"
-           "1=OnlyATitle\n"
-           "2=\"T\",\"/two\"\n"
-           "3=\"T\",,\"-p\"\n"
-           "4=\"T\",\"/four\",\"a \"\"b\"\" c\",1,00:00\n");
-  RunStartGroup(p, 0, ini_, 0, 10);
-  // Missing fields are empty: no Path means nothing to open, no Term means no band, and a
-  // missing end orders before any start, so the band runs from its start to midnight.
-  EXPECT_EQ(Trace(p), (std::vector<std::string>{"open /two [] in [/]", "pause 10",
-                                                "open /four [a \"b\" c] in [/]", "pause 10"}));
-}
-
-TEST_F(StartRun, ParametersAndPathsReadBackAsStored) {
-  WriteIni("[Group0]\r\nPrg_Count=1\r\n"
-           "1=\"Editor\",\"/home/me/my apps/edit\",\"/n \"\"/home/me/to do.txt\"\"\",0,00:00,"
-           "00:00\r\n");
-  RunStartGroup(p, 0, ini_, 0, 0);
-  EXPECT_EQ(Trace(p),
-            (std::vector<std::string>{
-                "open /home/me/my apps/edit [/n \"/home/me/to do.txt\"] in [/home/me/my apps/]",
-                "pause 0"}));
+  ASSERT_EQ(p.LaunchedFiles().size(), 2u);
+  for (const FakeEvent &e : p.journal) {
+    if (e.kind != FakeEvent::Launch)
+      continue;
+    EXPECT_EQ(e.owner, 5u);
+  }
 }
 
 // ---- test run ---------------------------------------------------------------

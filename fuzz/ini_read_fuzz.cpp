@@ -1,0 +1,78 @@
+// Any bytes as Zarventa.ini: the parse and every read the program makes end without a
+// fault, in bounded time and memory, and every text they give is valid UTF-8.
+#include "launch/config_file.h"
+#include "launch/ini_document.h"
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using namespace zarventa;
+
+// An invariant that failed is named with its line before the fuzzer records the input.
+#define Check(condition)                                                                           \
+  do {                                                                                             \
+    if (!(condition)) {                                                                            \
+      std::fprintf(stderr, "%s:%d: %s\n", __FILE__, __LINE__, #condition);                         \
+      std::abort();                                                                                \
+    }                                                                                              \
+  } while (false)
+
+const std::string &FilePath() {
+  static const std::string path = [] {
+    char pattern[] = "/tmp/zarventa-fuzz-XXXXXX";
+    const int fd = ::mkstemp(pattern);
+    Check(fd >= 0);
+    ::close(fd);
+    return std::string(pattern);
+  }();
+  return path;
+}
+
+void CheckRecord(const TMyRec &rec) {
+  for (const std::string *text :
+       {&rec.Title, &rec.Path, &rec.CmdLin, &rec.Term, &rec.TermStart, &rec.TermEnd})
+    Check(IsValidUtf8(*text));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+  const std::string bytes(reinterpret_cast<const char *>(data), size);
+
+  const IniDocument doc(bytes);
+  for (const char *section : {"Config", "GroupName", "Group0", "group1", "Group-1", ""}) {
+    for (const char *key : {"Grp_Count", "Prg_Count", "0", "1", "01", ""})
+      Check(IsValidUtf8(doc.ReadString(section, key, "")));
+    const auto keys = doc.NumberedKeys(section, 9999999999);
+    for (std::size_t i = 1; i < keys.size(); ++i)
+      Check(keys[i - 1] < keys[i]);
+    if (!keys.empty())
+      Check(doc.HighestNumberedKey(section) == keys.back());
+  }
+  doc.HighestNumberedSection("Group");
+
+  // The readers of the program, through the file as they meet it.
+  std::ofstream(FilePath(), std::ios::binary | std::ios::trunc) << bytes;
+  const ConfigReader reader(FilePath());
+  const Configuration config = ReadConfiguration(reader);
+  Check(config.GrpCount == static_cast<std::int32_t>(config.Groups.size()) - 1);
+  Check(config.GrpCount <= kMaxGroupIndex);
+  for (const SavedGroup &group : config.Groups) {
+    Check(IsValidUtf8(group.Name));
+    for (const TMyRec &rec : group.Items)
+      CheckRecord(rec);
+  }
+  const auto names = ReadGroupNames(reader, MissingGroupName::Empty);
+  Check(names.size() == config.Groups.size());
+  for (const std::int64_t g : {std::int64_t{-1}, std::int64_t{0}, std::int64_t{2147483647}})
+    for (const TMyRec &rec : ReadGroupItems(reader, g))
+      CheckRecord(rec);
+  return 0;
+}
