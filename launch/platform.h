@@ -1,6 +1,7 @@
-// The one door from the core to the outside world: the shell's "open", sleeping, the
-// clock, the file test and the executable's folder. Linux implements it in platform/,
-// tests use a recording fake.
+// The core's door to the desktop: the shell's "open", sleeping, the clock, the file test,
+// and where the settings live. The configuration file itself is read and replaced with
+// plain POSIX calls (launch/atomic_file), not through here. Linux implements it in
+// platform/, tests use a recording fake.
 #pragma once
 
 #include <cstdint>
