@@ -31,14 +31,14 @@ std::string IniFileName(Platform &platform) {
   const SettingsPlaces places = platform.Settings();
   if (!places.configFile.empty())
     return places.configFile;
-  const std::string portable = WithSlash(platform.ExecutableFolder()) + "Zarventa.ini";
+  std::string portable = WithSlash(platform.ExecutableFolder()) + "Zarventa.ini";
   if (places.userFolder.empty() || platform.FileExists(portable))
     return portable;
   return WithSlash(places.userFolder) + "Zarventa.ini";
 }
 
 std::string IniFileNameForSave(Platform &platform) {
-  const std::string path = IniFileName(platform);
+  std::string path = IniFileName(platform);
   const std::string userFolder = platform.Settings().userFolder;
   if (!userFolder.empty() && path == WithSlash(userFolder) + "Zarventa.ini")
     MakeFolders(WithSlash(userFolder));
@@ -221,7 +221,7 @@ bool AddFallbackGroup(Configuration &config) {
 }
 
 SaveResult SaveConfiguration(const std::string &path, const Configuration &config) {
-  const SaveResult refused{false, path + " に書き込めません"};
+  SaveResult refused{false, path + " に書き込めません"};
   const std::string target = FinalTarget(path);
 
   // A file we cannot read is one we must not replace with only our own keys, and one we
