@@ -15,6 +15,7 @@
 
 #include <exception>
 #include <limits>
+#include <utility>
 
 using namespace zarventa;
 
@@ -36,8 +37,9 @@ bool CountdownInterval(std::int32_t waitSeconds, int &milliseconds) {
 
 } // namespace
 
-TForm1::TForm1(Platform &platform, MessageBoxes &boxes, const XdgIndex &index, QWidget *parent)
-    : QDialog(parent), platform_(platform), boxes_(boxes), index_(index) {
+TForm1::TForm1(Platform &platform, MessageBoxes &boxes, std::shared_ptr<const XdgIndex> index,
+               QWidget *parent)
+    : QDialog(parent), platform_(platform), boxes_(boxes), index_(std::move(index)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Zarventa"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

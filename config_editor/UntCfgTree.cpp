@@ -21,6 +21,9 @@
 #include <QTimeEdit>
 #include <QTreeWidget>
 
+#include <memory>
+#include <utility>
+
 using zarventa::TRightEdit;
 
 namespace {
@@ -126,8 +129,10 @@ void TTreeView::dataChanged(const QModelIndex &topLeft, const QModelIndex &botto
 }
 
 TFrmConfigTree::TFrmConfigTree(QWidget *owner, zarventa::Platform &platform,
-                               zarventa::MessageBoxes &boxes, const zarventa::XdgIndex &index)
-    : QDialog(owner), FPlatform(platform), FBoxes(boxes), FXdg(index) {
+                               zarventa::MessageBoxes &boxes,
+                               std::shared_ptr<const zarventa::XdgIndex> index)
+    : QDialog(owner), FPlatform(platform), FBoxes(boxes),
+      FIcons(std::make_shared<zarventa::IconLookup>(std::move(index))) {
   setObjectName(QStringLiteral("FrmConfigTree"));
   setWindowTitle(QStringLiteral("Zarventa"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
