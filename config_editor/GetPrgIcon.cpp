@@ -35,7 +35,7 @@ namespace {
 constexpr int LargestSide = 256;
 
 // A picture file up to this size is kept as read and decoded when first drawn.
-constexpr qint64 LargestDeferredFile = 256 * 1024;
+constexpr qint64 LargestDeferredFile = qint64{256} * 1024;
 
 const QStringList &ImageSuffixes() {
   static const QStringList suffixes{"ico", "png", "svg",  "svgz", "xpm",

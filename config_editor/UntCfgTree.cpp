@@ -249,7 +249,11 @@ void TFrmConfigTree::CreateControls() {
   ImgIcon->setGeometry(336, 12, 33, 33);
   ImgIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  // Below the panel.
+  CreateBottomControls();
+}
+
+// Below the panel: the version, the emblem, the wait and the dialog's own buttons.
+void TFrmConfigTree::CreateBottomControls() {
   LblVer1 = MakeLabel(this, "LblVer1", QStringLiteral("Zarventa"), 8, 240);
   QFont bold = zarventa::WindowFont(16);
   bold.setBold(true);

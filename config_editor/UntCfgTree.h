@@ -175,6 +175,7 @@ protected:
 
 private:
   void CreateControls();
+  void CreateBottomControls();
   void SetTabOrder();
   void ConnectHandlers();
   // Makes the window and every control on it a drop target whose drops reach the

@@ -37,7 +37,7 @@ QIcon MainIcon() {
     auto *emblem = new QIcon;
     for (const EmblemPicture &picture : EmblemPictures()) {
       const QImage pixels(reinterpret_cast<const uchar *>(picture.argb), picture.side, picture.side,
-                          picture.side * 4, QImage::Format_ARGB32);
+                          qsizetype{picture.side} * 4, QImage::Format_ARGB32);
       emblem->addPixmap(QPixmap::fromImage(pixels));
     }
     return emblem;
