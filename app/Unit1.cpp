@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <exception>
+#include <utility>
 
 using namespace zarventa;
 
@@ -25,8 +26,9 @@ QString Utf8(const std::string &text) {
 
 } // namespace
 
-TForm1::TForm1(Platform &platform, MessageBoxes &boxes, const XdgIndex &index, QWidget *parent)
-    : QDialog(parent), platform_(platform), boxes_(boxes), index_(index) {
+TForm1::TForm1(Platform &platform, MessageBoxes &boxes, std::shared_ptr<const XdgIndex> index,
+               QWidget *parent)
+    : QDialog(parent), platform_(platform), boxes_(boxes), index_(std::move(index)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Zarventa"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -27,7 +28,7 @@ public:
   using ConfigWindowOpener = std::function<void(QWidget *owner)>;
 
   TForm1(zarventa::Platform &platform, zarventa::MessageBoxes &boxes,
-         const zarventa::XdgIndex &index, QWidget *parent = nullptr);
+         std::shared_ptr<const zarventa::XdgIndex> index, QWidget *parent = nullptr);
   ~TForm1() override;
 
   void SetConfigWindowOpener(ConfigWindowOpener opener);
@@ -57,7 +58,7 @@ private:
 
   zarventa::Platform &platform_;
   zarventa::MessageBoxes &boxes_;
-  const zarventa::XdgIndex &index_;
+  std::shared_ptr<const zarventa::XdgIndex> index_;
   ConfigWindowOpener configWindowOpener_;
   std::int32_t FIntval = 0;
 };

@@ -4,7 +4,6 @@
 #include "app/command_line.h"
 #include "app/dry_run.h"
 #include "app/single_instance.h"
-#include "config_editor/GetPrgIcon.h"
 #include "config_editor/WindowCommon.h"
 #include "launch/config_file.h"
 #include "launch/start_settings.h"
@@ -18,6 +17,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 using namespace zarventa;
@@ -77,7 +77,7 @@ int Autostart(const CommandLine &line) {
   return 0;
 }
 
-int Start(char *programName, LinuxPlatform &platform, const XdgIndex &xdg,
+int Start(char *programName, LinuxPlatform &platform, const std::shared_ptr<const XdgIndex> &xdg,
           const CommandLine &line) {
   const auto group = ChosenGroup(platform, line);
   if (!group)
@@ -137,9 +137,10 @@ int main(int argc, char *argv[]) {
   default:
     break;
   }
-  // What the desktop knows is read once, for the launches and the icon lookups alike.
-  const XdgIndex xdg;
-  LinuxPlatform platform(xdg);
+  // What the desktop knows is read once, for the launches and the icon lookups alike;
+  // shared, since a configuration window looks an item's icon up when it first draws it.
+  const auto xdg = std::make_shared<const XdgIndex>();
+  LinuxPlatform platform(*xdg);
   platform.SetConfigFile(line.configFile);
   if (line.action == CommandLine::Action::DryRun)
     return DryRun(platform, line);

@@ -1,11 +1,12 @@
-// Opening the configuration window on 1,000 items (100 groups of 10) and on 10,000 items
-// (1,000 groups of 10), to the window shown, against the floor for the widget: a bare
-// dialog with the same tree filled with the same texts read the same way, and no icon
-// lookups. And one item update on the 10,000-item tree against its one icon lookup.
+// Opening the configuration window on 1,000, 10,000 and 100,000 items (ten to a group),
+// to the window shown, paired round by round with its floor: a bare dialog with the same
+// tree filled with the same texts read the same way, and no icon lookups. And one item
+// update on the 10,000-item tree, paired with the one icon lookup it makes.
 #include "config_editor/GetPrgIcon.h"
 #include "config_editor/UntCfgTree.h"
 #include "fake_platform.h"
 #include "launch/config_file.h"
+#include "paired.h"
 #include "platform/xdg_index.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -59,24 +61,19 @@ std::vector<std::string> ItemPaths(const fs::path &folder) {
   return paths;
 }
 
-enum class Paths { Real, Missing };
-
-std::map<std::pair<int, Paths>, fs::path> &Folders() {
-  static std::map<std::pair<int, Paths>, fs::path> folders;
+std::map<int, fs::path> &Folders() {
+  static std::map<int, fs::path> folders;
   return folders;
 }
 
 // A folder holding Zarventa.ini with `items` items, ten per group; made once per size.
-// Missing paths take the shortest way through the icon lookup.
-const fs::path &ConfigFolder(int items, Paths kind = Paths::Real) {
+const fs::path &ConfigFolder(int items) {
   auto &folders = Folders();
-  auto found = folders.find({items, kind});
+  auto found = folders.find(items);
   if (found != folders.end())
     return found->second;
   const fs::path folder = MakeFolder();
-  const std::vector<std::string> paths = kind == Paths::Real
-                                             ? ItemPaths(folder)
-                                             : std::vector<std::string>{(folder / "gone").string()};
+  const std::vector<std::string> paths = ItemPaths(folder);
   zarventa::Configuration config;
   config.GrpCount = items / 10 - 1;
   config.Intval = 500;
@@ -90,7 +87,7 @@ const fs::path &ConfigFolder(int items, Paths kind = Paths::Real) {
   }
   if (!zarventa::SaveConfiguration((folder / "Zarventa.ini").string(), config).ok)
     std::abort();
-  return folders.emplace(std::pair{items, kind}, folder).first->second;
+  return folders.emplace(items, folder).first->second;
 }
 
 void Shown(QWidget &window) {
@@ -100,100 +97,126 @@ void Shown(QWidget &window) {
   QApplication::processEvents();
 }
 
-void OpenWindow(benchmark::State &state, Paths kind) {
-  const int items = static_cast<int>(state.range(0));
-  zarventa::testing::FakePlatform platform;
-  platform.useRealFileSystem = true;
-  platform.executableFolder = ConfigFolder(items, kind).string() + "/";
-  SilentBoxes boxes;
-  const zarventa::XdgIndex xdg;
-  for (auto _ : state) {
-    auto window = std::make_unique<TFrmConfigTree>(nullptr, platform, boxes, xdg);
-    Shown(*window);
-    state.PauseTiming();
-    window.reset();
-    QApplication::processEvents();
-    state.ResumeTiming();
-  }
-  state.counters["items"] = items;
-  state.SetItemsProcessed(state.iterations() * items);
+double Seconds(std::chrono::steady_clock::duration d) {
+  return std::chrono::duration<double>(d).count();
 }
 
-void BM_ConfigWindow(benchmark::State &state) {
-  OpenWindow(state, Paths::Real);
-}
-void BM_ConfigWindowMissingFiles(benchmark::State &state) {
-  OpenWindow(state, Paths::Missing);
+// The time until `make`'s window is shown; its destruction is not counted.
+template <class Make> double TimeToShown(Make &&make) {
+  const auto start = std::chrono::steady_clock::now();
+  auto window = make();
+  Shown(*window);
+  const double seconds = Seconds(std::chrono::steady_clock::now() - start);
+  window.reset();
+  QApplication::processEvents();
+  return seconds;
 }
 
 // The widget's floor: the same texts read the same way into the same tree (same
 // settings), in a dialog of the same size, with no icons and no other controls.
-void BM_FloorTree(benchmark::State &state) {
-  const int items = static_cast<int>(state.range(0));
-  const std::string ini = (ConfigFolder(items) / "Zarventa.ini").string();
-  for (auto _ : state) {
-    auto window = std::make_unique<QDialog>();
-    window->setFixedSize(487, 282);
-    auto *tree = new QTreeWidget(window.get());
-    tree->setGeometry(8, 24, 137, 169);
-    tree->setHeaderHidden(true);
-    tree->setUniformRowHeights(true);
-    tree->setIndentation(19);
-    tree->setIconSize(QSize(16, 16));
-    tree->header()->setStretchLastSection(false);
-    tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    tree->setUpdatesEnabled(false);
-    const zarventa::Configuration config = zarventa::ReadConfiguration(zarventa::ConfigReader(ini));
-    for (const zarventa::SavedGroup &saved : config.Groups) {
-      auto *group = new QTreeWidgetItem(QStringList{QString::fromStdString(saved.Name)});
-      for (const zarventa::TMyRec &rec : saved.Items)
-        group->addChild(new QTreeWidgetItem(QStringList{QString::fromStdString(rec.Title)}));
-      tree->addTopLevelItem(group);
-    }
-    tree->setUpdatesEnabled(true);
-    tree->setCurrentItem(tree->topLevelItem(0));
-    Shown(*window);
-    state.PauseTiming();
-    window.reset();
-    QApplication::processEvents();
-    state.ResumeTiming();
+std::unique_ptr<QDialog> FloorWindow(const std::string &ini) {
+  auto window = std::make_unique<QDialog>();
+  window->setFixedSize(487, 282);
+  auto *tree = new QTreeWidget(window.get());
+  tree->setGeometry(8, 24, 137, 169);
+  tree->setHeaderHidden(true);
+  tree->setUniformRowHeights(true);
+  tree->setIndentation(19);
+  tree->setIconSize(QSize(16, 16));
+  tree->header()->setStretchLastSection(false);
+  tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  tree->setUpdatesEnabled(false);
+  const zarventa::Configuration config = zarventa::ReadConfiguration(zarventa::ConfigReader(ini));
+  for (const zarventa::SavedGroup &saved : config.Groups) {
+    auto *group = new QTreeWidgetItem(QStringList{QString::fromStdString(saved.Name)});
+    for (const zarventa::TMyRec &rec : saved.Items)
+      group->addChild(new QTreeWidgetItem(QStringList{QString::fromStdString(rec.Title)}));
+    tree->addTopLevelItem(group);
   }
-  state.counters["items"] = items;
-  state.SetItemsProcessed(state.iterations() * items);
+  tree->setUpdatesEnabled(true);
+  tree->setCurrentItem(tree->topLevelItem(0));
+  return window;
 }
 
-// One "更新" of an item in the middle of a 10,000-item tree, 1,000 times, against its
-// floor: the one icon lookup that every update makes. The rest of an update must not
-// grow with the tree.
-void BM_UpdateItem(benchmark::State &state) {
+enum Contender { Ours, Anchor };
+
+void BM_ConfigWindowAgainstFloor(benchmark::State &state) {
+  const int items = static_cast<int>(state.range(0));
+  zarventa::testing::FakePlatform platform;
+  platform.useRealFileSystem = true;
+  platform.executableFolder = ConfigFolder(items).string() + "/";
+  const std::string ini = platform.executableFolder + "Zarventa.ini";
+  SilentBoxes boxes;
+  const auto xdg = std::make_shared<const zarventa::XdgIndex>();
+  auto measure = [&](int contender) {
+    if (contender == Ours)
+      return TimeToShown(
+          [&] { return std::make_unique<TFrmConfigTree>(nullptr, platform, boxes, xdg); });
+    return TimeToShown([&] { return FloorWindow(ini); });
+  };
+  // A round unmeasured first: fonts, styles and caches are made once per program.
+  measure(Ours);
+  measure(Anchor);
+  zarventa::bench::Rounds rounds(2);
+  for (auto _ : state) {
+    rounds.Run(measure);
+    state.SetIterationTime(rounds.Last(Ours));
+  }
+  rounds.ReportRatio(state, Ours, Anchor);
+  state.counters["items"] = items;
+}
+
+// One "更新" of an item in the middle of a 10,000-item tree, paired with its floor: the
+// one icon lookup that every update makes. The rest of an update must not grow with the
+// tree.
+void BM_UpdateItemAgainstItsLookup(benchmark::State &state) {
   zarventa::testing::FakePlatform platform;
   platform.useRealFileSystem = true;
   platform.executableFolder = ConfigFolder(10000).string() + "/";
   SilentBoxes boxes;
-  const zarventa::XdgIndex xdg;
+  const auto xdg = std::make_shared<const zarventa::XdgIndex>();
   TFrmConfigTree window(nullptr, platform, boxes, xdg);
   Shown(window);
   QTreeWidgetItem *item = window.TreeView1->topLevelItem(500)->child(5);
   window.TreeView1->setCurrentItem(item);
-  for (auto _ : state)
-    window.BtnPrgUpDateClick();
-  state.counters["items"] = 10000;
-}
-
-void BM_UpdateFloorIconLookup(benchmark::State &state) {
-  const zarventa::XdgIndex xdg;
+  // The path of that item (item 5005).
   const std::vector<std::string> paths = ItemPaths(ConfigFolder(10000));
-  // The path of the item that BM_UpdateItem updates (item 5005).
   const QString path = QString::fromStdString(paths[5005 % paths.size()]);
-  for (auto _ : state)
-    benchmark::DoNotOptimize(zarventa::GetPrgIcon(xdg, path, false));
+  zarventa::bench::Rounds rounds(2);
+  for (auto _ : state) {
+    rounds.Run([&](int contender) {
+      const auto start = std::chrono::steady_clock::now();
+      if (contender == Ours)
+        window.BtnPrgUpDateClick();
+      else
+        benchmark::DoNotOptimize(zarventa::GetPrgIcon(*xdg, path, false));
+      return Seconds(std::chrono::steady_clock::now() - start);
+    });
+    state.SetIterationTime(rounds.Last(Ours));
+  }
+  rounds.ReportRatio(state, Ours, Anchor);
 }
 
-BENCHMARK(BM_UpdateFloorIconLookup)->Iterations(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_UpdateItem)->Iterations(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FloorTree)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ConfigWindow)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ConfigWindowMissingFiles)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+// Fewer rounds for the larger trees, whose rounds last longer.
+BENCHMARK(BM_ConfigWindowAgainstFloor)
+    ->Arg(1000)
+    ->Iterations(41)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConfigWindowAgainstFloor)
+    ->Arg(10000)
+    ->Iterations(21)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConfigWindowAgainstFloor)
+    ->Arg(100000)
+    ->Iterations(11)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpdateItemAgainstItsLookup)
+    ->Iterations(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,7 +1,10 @@
 // Time from process start to the start window mapped on an X display, and the peak memory
-// of the idle window, for Zarventa and for a minimal Qt Widgets window of the same size.
-// Starts its own Xvfb; pass the binaries with --zarventa=PATH --floor=PATH
-// --floor-controls=PATH (the same window with the start window's standard controls).
+// of the window once painted, for Zarventa paired round by round with its two floors: a
+// dialog with the start window's four standard controls, and a bare Qt window of the same
+// size. Starts its own Xvfb; pass the binaries with --zarventa=PATH --floor=PATH
+// --floor-controls=PATH.
+#include "paired.h"
+
 #include <benchmark/benchmark.h>
 
 #include <X11/Xlib.h>
@@ -48,42 +51,63 @@ void WaitForMap() {
   }
 }
 
-void Measure(benchmark::State &state, const std::string &program) {
-  long peakKiB = 0;
+struct Run {
+  double seconds = -1; // until the window was mapped; negative when it could not start
+  double peakBytes = 0;
+};
+
+Run StartAndMap(const std::string &program) {
+  // Nothing left over from the program before.
+  XSync(g_display, True);
+  Run run;
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t pid = Spawn(program);
+  if (pid < 0)
+    return run;
+  WaitForMap();
+  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  // Idle a moment so that the peak includes the first paint.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  kill(pid, SIGTERM);
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  run.peakBytes = static_cast<double>(usage.ru_maxrss) * 1024.0;
+  return run;
+}
+
+enum Contender { Ours, Controls, Bare };
+
+void BM_StartWindowAgainstFloors(benchmark::State &state) {
+  const std::string programs[] = {g_appCopy, g_floorControls, g_floor};
+  zarventa::bench::Rounds times(3), peaks(3);
+  bool failed = false;
+  // A round unmeasured first, so that every program starts from a warm file cache.
+  for (const std::string &program : programs)
+    StartAndMap(program);
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = Spawn(program);
-    if (pid < 0) {
-      state.SkipWithError("cannot start the program");
+    times.Run([&](int contender) {
+      const Run run = StartAndMap(programs[contender]);
+      failed = failed || run.seconds < 0;
+      peaks.Add(contender, run.peakBytes);
+      return run.seconds;
+    });
+    if (failed) {
+      state.SkipWithError("cannot start a program");
       return;
     }
-    WaitForMap();
-    const auto shown = std::chrono::steady_clock::now();
-    state.SetIterationTime(std::chrono::duration<double>(shown - start).count());
-    // Idle a moment so that the peak includes the first paint.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    kill(pid, SIGTERM);
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    peakKiB = std::max(peakKiB, usage.ru_maxrss);
+    state.SetIterationTime(times.Last(Ours));
   }
-  state.counters["peak_MiB"] = static_cast<double>(peakKiB) / 1024.0;
+  times.ReportRatio(state, Ours, Controls);
+  times.ReportRatio(state, Ours, Bare, "bare_");
+  peaks.ReportExtraMiB(state, Ours, Controls);
+  peaks.ReportExtraMiB(state, Ours, Bare, "bare_");
 }
 
-void BM_ZarventaStartWindow(benchmark::State &state) {
-  Measure(state, g_appCopy);
-}
-void BM_FloorQtWindow(benchmark::State &state) {
-  Measure(state, g_floor);
-}
-void BM_FloorWithControls(benchmark::State &state) {
-  Measure(state, g_floorControls);
-}
-
-BENCHMARK(BM_FloorQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_FloorWithControls)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_ZarventaStartWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_StartWindowAgainstFloors)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15);
 
 } // namespace
 

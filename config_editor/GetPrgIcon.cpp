@@ -12,11 +12,13 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QSet>
 #include <QStringList>
 
 #include <optional>
 #include <string>
 #include <unistd.h>
+#include <unordered_map>
 #include <utility>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
@@ -33,7 +35,7 @@ namespace {
 constexpr int LargestSide = 256;
 
 // A picture file up to this size is kept as read and decoded when first drawn.
-constexpr qint64 LargestDeferredFile = 256 * 1024;
+constexpr qint64 LargestDeferredFile = qint64{256} * 1024;
 
 const QStringList &ImageSuffixes() {
   static const QStringList suffixes{"ico", "png", "svg",  "svgz", "xpm",
@@ -194,38 +196,61 @@ QIcon ImageFileIcon(const QString &path) {
   return QIcon(new PictureEngine(std::move(bytes), format, allImages, vectorSize));
 }
 
-QIcon ThemeIcon(const QString &name) {
-  if (name.isEmpty() || !QIcon::hasThemeIcon(name))
+} // namespace
+
+// What a lookup may remember: empty for a single lookup, kept by an IconLookup.
+struct IconMemory {
+  // By the installed entry's Icon value; a null icon when it resolves to nothing.
+  std::unordered_map<std::string, QIcon> entryIcons;
+  QSet<QString> missingThemeNames;
+};
+
+namespace {
+
+QIcon ThemeIcon(const QString &name, IconMemory &memory) {
+  if (name.isEmpty() || memory.missingThemeNames.contains(name))
     return {};
+  if (!QIcon::hasThemeIcon(name)) {
+    memory.missingThemeNames.insert(name);
+    return {};
+  }
   return QIcon::fromTheme(name);
 }
 
 // The Icon value of a desktop entry: an absolute path, or a name in the icon theme.
-QIcon EntryIcon(const std::string &value) {
+QIcon EntryIcon(const std::string &value, IconMemory &memory) {
   const QString icon = QString::fromStdString(value).trimmed();
   if (icon.isEmpty())
     return {};
   if (QDir::isAbsolutePath(icon))
     return QFileInfo(icon).isFile() ? ImageFileIcon(icon) : QIcon();
-  if (QIcon found = ThemeIcon(icon); !found.isNull())
+  if (QIcon found = ThemeIcon(icon, memory); !found.isNull())
     return found;
   // Many entries wrongly name the icon with its file's extension.
   const QString suffix = QFileInfo(icon).suffix().toLower();
   if (suffix == QLatin1String("png") || suffix == QLatin1String("svg") ||
       suffix == QLatin1String("xpm"))
-    return ThemeIcon(icon.left(icon.size() - suffix.size() - 1));
+    return ThemeIcon(icon.left(icon.size() - suffix.size() - 1), memory);
   return {};
 }
 
-QIcon EntryIcon(const std::optional<DesktopEntry> &entry) {
-  return entry ? EntryIcon(entry->Icon) : QIcon();
+// An installed entry's icon, resolved once per memory.
+QIcon InstalledEntryIcon(const std::optional<DesktopEntry> &entry, IconMemory &memory) {
+  if (!entry)
+    return {};
+  if (const auto known = memory.entryIcons.find(entry->Icon); known != memory.entryIcons.end())
+    return known->second;
+  QIcon icon = EntryIcon(entry->Icon, memory);
+  memory.entryIcons.emplace(entry->Icon, icon);
+  return icon;
 }
 
-QIcon ExecutableIcon(const XdgIndex &index, const QFileInfo &file) {
-  if (QIcon icon = EntryIcon(index.EntryRunning(LocalPath(file.absoluteFilePath())));
+QIcon ExecutableIcon(const XdgIndex &index, const QFileInfo &file, IconMemory &memory) {
+  if (QIcon icon =
+          InstalledEntryIcon(index.EntryRunning(LocalPath(file.absoluteFilePath())), memory);
       !icon.isNull())
     return icon;
-  return ThemeIcon(file.fileName());
+  return ThemeIcon(file.fileName(), memory);
 }
 
 // The file's own icon: its picture, its entry's icon, or its program's icon.
@@ -236,26 +261,42 @@ struct OwnIcon {
   bool runsItself = false;
 };
 
-OwnIcon OwnIconOf(const XdgIndex &index, const QString &path, const QFileInfo &file) {
+OwnIcon OwnIconOf(const XdgIndex &index, const QString &path, const QFileInfo &file,
+                  IconMemory &memory) {
   const QString suffix = file.suffix().toLower();
   if (suffix == QLatin1String("desktop")) {
     if (const std::optional<DesktopEntry> entry = index.ReadEntry(LocalPath(path)))
-      return {EntryIcon(entry->Icon), true};
+      return {EntryIcon(entry->Icon, memory), true};
     return {};
   }
   const bool executable = file.isFile() && file.isExecutable();
   if (ImageSuffixes().contains(suffix))
     return {ImageFileIcon(path), executable};
   if (executable)
-    return {ExecutableIcon(index, file), true};
+    return {ExecutableIcon(index, file, memory), true};
   return {};
 }
 
-QIcon AssociatedProgramIcon(const XdgIndex &index, const QString &path) {
+QIcon AssociatedProgramIcon(const XdgIndex &index, const QString &path, IconMemory &memory) {
   const std::string mimeType = index.MimeTypeOf(LocalPath(path));
   if (mimeType.empty())
     return {};
-  return EntryIcon(index.DefaultApplicationFor(mimeType));
+  return InstalledEntryIcon(index.DefaultApplicationFor(mimeType), memory);
+}
+
+QIcon LookUp(const XdgIndex &index, IconMemory &memory, const QString &path, bool takeAsExisting) {
+  // One look at the file serves the existence test and the executable test after it.
+  const QFileInfo file(path);
+  if (!takeAsExisting && !file.isFile())
+    return MissingIcon();
+  const OwnIcon own = OwnIconOf(index, path, file, memory);
+  if (!own.icon.isNull())
+    return own.icon;
+  if (!own.runsItself) {
+    if (QIcon icon = AssociatedProgramIcon(index, path, memory); !icon.isNull())
+      return icon;
+  }
+  return GenericIcon();
 }
 
 } // namespace
@@ -266,13 +307,6 @@ QIcon AssociatedProgramIcon(const XdgIndex &index, const QString &path) {
 void EnsureIconResources() {
   static const bool registered = (InitZarventaIcons(), true);
   (void)registered;
-}
-
-QIcon MainIcon() {
-  static const QIcon *const icon =
-      new QIcon(Resource({":/icons/MAINICON.png", ":/icons/MAINICON_16.png",
-                          ":/icons/MAINICON_48.png", ":/icons/MAINICON_64.png"}));
-  return *icon;
 }
 
 QIcon MissingIcon() {
@@ -288,18 +322,17 @@ QIcon GenericIcon() {
 }
 
 QIcon GetPrgIcon(const XdgIndex &index, const QString &path, bool takeAsExisting) {
-  // One look at the file serves the existence test and the executable test after it.
-  const QFileInfo file(path);
-  if (!takeAsExisting && !file.isFile())
-    return MissingIcon();
-  const OwnIcon own = OwnIconOf(index, path, file);
-  if (!own.icon.isNull())
-    return own.icon;
-  if (!own.runsItself) {
-    if (QIcon icon = AssociatedProgramIcon(index, path); !icon.isNull())
-      return icon;
-  }
-  return GenericIcon();
+  IconMemory nothingKept;
+  return LookUp(index, nothingKept, path, takeAsExisting);
+}
+
+IconLookup::IconLookup(std::shared_ptr<const XdgIndex> index)
+    : index_(std::move(index)), memory_(std::make_unique<IconMemory>()) {}
+
+IconLookup::~IconLookup() = default;
+
+QIcon IconLookup::Of(const QString &path, bool takeAsExisting) {
+  return LookUp(*index_, *memory_, path, takeAsExisting);
 }
 
 } // namespace zarventa

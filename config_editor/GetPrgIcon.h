@@ -5,9 +5,12 @@
 #include <QIcon>
 #include <QString>
 
+#include <memory>
+
 namespace zarventa {
 
 class XdgIndex;
+struct IconMemory;
 
 // Runs the whole chain on every call and keeps nothing: a file that changed or vanished
 // since the last call gets its new picture. `index` is what the desktop knows (entries,
@@ -15,8 +18,26 @@ class XdgIndex;
 // for a file the shell just handed over. The result is never a null icon.
 QIcon GetPrgIcon(const XdgIndex &index, const QString &path, bool takeAsExisting);
 
+// The same chain for one window, which remembers for its life what each installed
+// entry's icon resolves to and which names the icon theme lacks: thousands of items
+// share a few programs, and a theme miss costs a search of every theme folder. The
+// item's own file is still read on every lookup. Shares the index, so that a lookup
+// made late (when a node is first drawn) finds it alive.
+class IconLookup {
+public:
+  explicit IconLookup(std::shared_ptr<const XdgIndex> index);
+  ~IconLookup();
+  IconLookup(const IconLookup &) = delete;
+  IconLookup &operator=(const IconLookup &) = delete;
+
+  QIcon Of(const QString &path, bool takeAsExisting);
+
+private:
+  std::shared_ptr<const XdgIndex> index_;
+  std::unique_ptr<IconMemory> memory_;
+};
+
 // The program's own pictures, from the resources under :/icons/.
-QIcon MainIcon();    // the application emblem (MAINICON)
 QIcon MissingIcon(); // the red no-entry sign (SUBICON1)
 QIcon GenericIcon(); // the generic application window (SUBICON2)
 

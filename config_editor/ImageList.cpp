@@ -37,13 +37,13 @@ QIcon DrawAtListSize(const QIcon &icon) {
   return image;
 }
 
-// An image of the list: the icon as given, drawn at 16 x 16 the first time the image is
-// asked for a picture. A window of thousands of items only ever draws the nodes that come
-// into view, and the tree asks every node for its size alone; that answer needs no
-// drawing, as the image is 16 x 16 whatever it shows.
+// An image of the list: the icon its source gives, drawn at 16 x 16 the first time the
+// image is asked for a picture. A window of thousands of items only ever draws the nodes
+// that come into view, and the tree asks every node for its size alone; that answer needs
+// no drawing, as the image is 16 x 16 whatever it shows.
 class ListImageEngine final : public QIconEngine {
 public:
-  explicit ListImageEngine(QIcon source) : source_(std::move(source)) {}
+  explicit ListImageEngine(std::function<QIcon()> source) : source_(std::move(source)) {}
 
   void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override {
     Drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
@@ -72,13 +72,13 @@ public:
 private:
   const QIcon &Drawn() {
     if (!drawn_) {
-      drawn_ = DrawAtListSize(source_);
-      source_ = QIcon(); // the picture is all the list keeps
+      drawn_ = DrawAtListSize(source_());
+      source_ = nullptr; // the picture is all the list keeps
     }
     return *drawn_;
   }
 
-  QIcon source_;
+  std::function<QIcon()> source_;
   std::optional<QIcon> drawn_;
 };
 
@@ -96,7 +96,11 @@ int ImageList::Count() const {
 }
 
 int ImageList::Append(const QIcon &icon) {
-  images_.append(QIcon(new ListImageEngine(icon)));
+  return AppendLater([icon] { return icon; });
+}
+
+int ImageList::AppendLater(std::function<QIcon()> lookUp) {
+  images_.append(QIcon(new ListImageEngine(std::move(lookUp))));
   return Count() - 1;
 }
 

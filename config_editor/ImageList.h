@@ -6,6 +6,8 @@
 #include <QList>
 #include <Qt>
 
+#include <functional>
+
 class QTreeWidgetItem;
 
 namespace zarventa {
@@ -27,6 +29,11 @@ public:
   // Appends `icon` as a new last image and returns its index. The image is drawn at
   // 16 x 16 from `icon` the first time it is shown or asked for a picture.
   int Append(const QIcon &icon);
+
+  // Appends a new last image whose icon `lookUp` gives the first time the image is shown
+  // or asked for a picture, and returns its index: the tree draws only the rows in view,
+  // so a window of thousands of items looks up the icons of the rows its user sees.
+  int AppendLater(std::function<QIcon()> lookUp);
 
   // The image at `index`; a null icon when there is none.
   QIcon Image(int index) const;

@@ -21,6 +21,9 @@
 #include <QTimeEdit>
 #include <QTreeWidget>
 
+#include <memory>
+#include <utility>
+
 using zarventa::TRightEdit;
 
 namespace {
@@ -126,8 +129,10 @@ void TTreeView::dataChanged(const QModelIndex &topLeft, const QModelIndex &botto
 }
 
 TFrmConfigTree::TFrmConfigTree(QWidget *owner, zarventa::Platform &platform,
-                               zarventa::MessageBoxes &boxes, const zarventa::XdgIndex &index)
-    : QDialog(owner), FPlatform(platform), FBoxes(boxes), FXdg(index) {
+                               zarventa::MessageBoxes &boxes,
+                               std::shared_ptr<const zarventa::XdgIndex> index)
+    : QDialog(owner), FPlatform(platform), FBoxes(boxes),
+      FIcons(std::make_shared<zarventa::IconLookup>(std::move(index))) {
   setObjectName(QStringLiteral("FrmConfigTree"));
   setWindowTitle(QStringLiteral("Zarventa"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -244,7 +249,11 @@ void TFrmConfigTree::CreateControls() {
   ImgIcon->setGeometry(336, 12, 33, 33);
   ImgIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  // Below the panel.
+  CreateBottomControls();
+}
+
+// Below the panel: the version, the emblem, the wait and the dialog's own buttons.
+void TFrmConfigTree::CreateBottomControls() {
   LblVer1 = MakeLabel(this, "LblVer1", QStringLiteral("Zarventa"), 8, 240);
   QFont bold = zarventa::WindowFont(16);
   bold.setBold(true);

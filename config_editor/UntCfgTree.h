@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QCheckBox;
@@ -26,6 +27,7 @@ class QTimeEdit;
 class TUpDown;
 
 namespace zarventa {
+class IconLookup;
 class Platform;
 class TRightEdit;
 class XdgIndex;
@@ -80,9 +82,9 @@ public:
   using OpenDialogRunner = std::function<std::optional<QString>(QFileDialog &)>;
 
   // `index` is what the desktop knows, built once by the program and shared by every
-  // icon lookup of the window.
+  // icon lookup of the window, also those made after the window has gone.
   TFrmConfigTree(QWidget *owner, zarventa::Platform &platform, zarventa::MessageBoxes &boxes,
-                 const zarventa::XdgIndex &index);
+                 std::shared_ptr<const zarventa::XdgIndex> index);
   ~TFrmConfigTree() override;
 
   // Controls, named as in the layout (objectName = member name).
@@ -173,6 +175,7 @@ protected:
 
 private:
   void CreateControls();
+  void CreateBottomControls();
   void SetTabOrder();
   void ConnectHandlers();
   // Makes the window and every control on it a drop target whose drops reach the
@@ -203,7 +206,9 @@ private:
 
   zarventa::Platform &FPlatform;
   zarventa::MessageBoxes &FBoxes;
-  const zarventa::XdgIndex &FXdg;
+  // Every icon lookup of the window; shared with the images that look up their icon when
+  // first drawn.
+  std::shared_ptr<zarventa::IconLookup> FIcons;
   zarventa::ImageList ImageList1;
   OpenDialogRunner FOpenDialogRunner;
   std::int32_t FStrtGrp = 0;  // index of the default start group

@@ -55,7 +55,7 @@ void TFrmConfigTree::MoveSibling(QTreeWidgetItem *group, int from, int to) {
 }
 
 void TFrmConfigTree::IconStep(const QString &path, bool takeAsExisting) {
-  const QIcon icon = GetPrgIcon(FXdg, path, takeAsExisting);
+  const QIcon icon = FIcons->Of(path, takeAsExisting);
   ShowPreview(icon);
   ImageList1.Attach(TreeView1->currentItem(), icon);
 }
@@ -182,7 +182,7 @@ void TFrmConfigTree::BtnBrowseClick() {
     EdtPath->setText(*chosen);
     EdtPath->setProperty("hint", *chosen);
     EdtPath->setToolTip(*chosen);
-    ShowPreview(GetPrgIcon(FXdg, *chosen, false));
+    ShowPreview(FIcons->Of(*chosen, false));
   });
 }
 

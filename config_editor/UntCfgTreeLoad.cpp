@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,18 @@ QString Utf8(const std::string &text) {
 void ShowControls(std::initializer_list<QWidget *> controls, bool shown) {
   for (QWidget *control : controls)
     control->setVisible(shown);
+}
+
+// An item's icon, looked up when its node is first drawn. That happens inside a paint,
+// where no box can be shown: a lookup that fails shows the generic window.
+std::function<QIcon()> LateLookup(std::shared_ptr<IconLookup> icons, std::string path) {
+  return [icons = std::move(icons), path = std::move(path)] {
+    try {
+      return icons->Of(Utf8(path), false);
+    } catch (const std::exception &) {
+      return GenericIcon();
+    }
+  };
 }
 
 } // namespace
@@ -92,19 +105,20 @@ void TFrmConfigTree::FormCreate() {
     // The reads of the file, in their order and with their defaults, are the core's; a
     // hand-edited count far beyond the groups the file holds is already cut there, and
     // the window counts only the groups it shows.
-    const Configuration config = ReadConfiguration(ConfigReader(iniPath));
+    Configuration config = ReadConfiguration(ConfigReader(iniPath));
     RightEditWait->setText(QString::number(config.Wait));
     FGrpCount = config.GrpCount;
-    for (const SavedGroup &saved : config.Groups) {
+    for (SavedGroup &saved : config.Groups) {
       auto group = std::make_unique<QTreeWidgetItem>();
       group->setText(0, Utf8(saved.Name));
       ImageList1.SetImage(group.get(), ImageList::GroupImage);
-      for (const TMyRec &rec : saved.Items) {
-        auto *node = new TItemNode(rec);
+      for (TMyRec &rec : saved.Items) {
+        auto *node = new TItemNode(std::move(rec));
         node->setText(0, Utf8(node->Rec.Title));
+        // Every item has its own image from the start, in the order of the file; only
+        // the lookup waits, since every group opens collapsed.
+        ImageList1.SetImage(node, ImageList1.AppendLater(LateLookup(FIcons, node->Rec.Path)));
         group->addChild(node);
-        ImageList1.SetImage(node, ImageList::ItemImage);
-        ImageList1.Attach(node, GetPrgIcon(FXdg, Utf8(node->Rec.Path), false));
       }
       // Added with its items in one step, so the view hears of each group once.
       TreeView1->addTopLevelItem(group.release());
@@ -192,7 +206,7 @@ void TFrmConfigTree::ShowItemMode(QTreeWidgetItem *node, bool reportTimes) {
   ChkTerm->setChecked(rec->Term == "1");
   TimePicker1->setEnabled(ChkTerm->isChecked());
   TimePicker2->setEnabled(ChkTerm->isChecked());
-  ShowPreview(GetPrgIcon(FXdg, EdtPath->text(), false));
+  ShowPreview(FIcons->Of(EdtPath->text(), false));
   if (unreadable && reportTimes)
     FBoxes.ShowError(this, QStringLiteral("'%1' は時刻ではありません").arg(*unreadable));
 }

@@ -1,7 +1,11 @@
 #include "config_editor/WindowCommon.h"
 
+#include "res/emblem.h"
+
+#include <QImage>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStringList>
 
@@ -25,6 +29,20 @@ bool PressFocusedButton(QWidget &window, const QKeyEvent &event) {
     return false;
   button->click();
   return true;
+}
+
+QIcon MainIcon() {
+  // Made once and never destroyed, so that no pixmap outlives the application at exit.
+  static const QIcon *const icon = [] {
+    auto *emblem = new QIcon;
+    for (const EmblemPicture &picture : EmblemPictures()) {
+      const QImage pixels(reinterpret_cast<const uchar *>(picture.argb), picture.side, picture.side,
+                          qsizetype{picture.side} * 4, QImage::Format_ARGB32);
+      emblem->addPixmap(QPixmap::fromImage(pixels));
+    }
+    return emblem;
+  }();
+  return *icon;
 }
 
 namespace {

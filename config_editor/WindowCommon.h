@@ -1,8 +1,10 @@
-// What both windows share: their font, their Enter key, and the seam through which they
-// show the program's message boxes (tests answer it instead of a real box).
+// What both windows share: their font, their Enter key, the application emblem, and the
+// seam through which they show the program's message boxes (tests answer it instead of a
+// real box).
 #pragma once
 
 #include <QFont>
+#include <QIcon>
 #include <QString>
 
 class QKeyEvent;
@@ -17,6 +19,10 @@ QFont WindowFont(int pixelHeight = 12);
 // focus presses that button, as Space does, and gives true; anything else gives false
 // and is left to the dialog, so Enter in a field presses no button of its own accord.
 bool PressFocusedButton(QWidget &window, const QKeyEvent &event);
+
+// The application emblem (MAINICON) at 16, 32, 48 and 64 pixels, from pixels compiled into
+// the program, so that it costs no picture decoding before the start window shows.
+QIcon MainIcon();
 
 class MessageBoxes {
 public:

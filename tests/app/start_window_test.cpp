@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,10 @@ protected:
   }
 
   std::unique_ptr<TForm1> MakeForm() {
-    auto form = std::make_unique<TForm1>(platform, boxes, zarventa::testing::FixtureIndex::Get());
+    // The fixture's index lives as long as the test program: shared, not owned.
+    const std::shared_ptr<const zarventa::XdgIndex> index(
+        std::shared_ptr<const zarventa::XdgIndex>(), &zarventa::testing::FixtureIndex::Get());
+    auto form = std::make_unique<TForm1>(platform, boxes, index);
     platform.form = form.get();
     form->show();
     return form;
@@ -64,6 +68,7 @@ protected:
 
   std::vector<std::string> Entries(const TForm1 &form) {
     std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(form.CmbGroup->count()));
     for (int i = 0; i < form.CmbGroup->count(); ++i)
       names.push_back(form.CmbGroup->itemText(i).toStdString());
     return names;

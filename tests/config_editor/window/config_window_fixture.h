@@ -26,6 +26,11 @@
 
 namespace zarventa::testing {
 
+// The fixture's index lives as long as the test program: windows share it without owning it.
+inline std::shared_ptr<const XdgIndex> SharedFixtureIndex() {
+  return {std::shared_ptr<const XdgIndex>(), &FixtureIndex::Get()};
+}
+
 class ConfigWindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -52,8 +57,7 @@ protected:
   bool IniExists() const { return QFileInfo(QString::fromStdString(IniPath())).exists(); }
 
   std::unique_ptr<TFrmConfigTree> Open() {
-    auto window = std::make_unique<TFrmConfigTree>(nullptr, platform, boxes,
-                                                   zarventa::testing::FixtureIndex::Get());
+    auto window = std::make_unique<TFrmConfigTree>(nullptr, platform, boxes, SharedFixtureIndex());
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     return window;

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,6 +35,7 @@
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
+#include <utility>
 #include <vector>
 
 using zarventa::TMyRec;
@@ -454,6 +456,55 @@ TEST_F(ConfigWindowTest, ItemsLoadInOrderWithTheirRecordsAndOneIconEach) {
   EXPECT_EQ(indexes, (std::vector<int>{2, 3, 4}));
   EXPECT_EQ(zarventa::ImageList::ImageIndexOf(tree->topLevelItem(1)),
             zarventa::ImageList::GroupImage);
+}
+
+TEST_F(ConfigWindowTest, AnItemsIconIsLookedUpWhenItsRowIsFirstDrawn) {
+  auto writePicture = [](const std::string &path, Qt::GlobalColor colour) {
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(colour);
+    ASSERT_TRUE(picture.save(QString::fromStdString(path), "PNG"));
+  };
+  // The image an item shows: its lookup drawn into the list as any image is.
+  auto drawnAtLookup = [](const std::string &path) {
+    zarventa::ImageList list;
+    const QIcon icon = zarventa::GetPrgIcon(zarventa::testing::FixtureIndex::Get(),
+                                            QString::fromStdString(path), false);
+    return list.Image(list.Append(icon)).pixmap(16).toImage();
+  };
+  const std::string red = folder + "red.png", late = folder + "late.png",
+                    blue = folder + "blue.png";
+  writePicture(red, Qt::red);
+  writePicture(blue, Qt::blue);
+  WriteIni("[Config]\nGrp_Count=1\n[GroupName]\n0=A\n1=B\n"
+           "[Group0]\nPrg_Count=2\n1=\"Red\",\"" +
+           red + "\"\n2=\"Late\",\"" + late + "\"\n[Group1]\nPrg_Count=1\n1=\"Blue\",\"" + blue +
+           "\"\n");
+  auto window = Open();
+  QTreeWidget *tree = Tree(*window);
+  QTreeWidgetItem *a = tree->topLevelItem(0), *b = tree->topLevelItem(1);
+
+  // Made after the window opened, before its row was first drawn: it shows.
+  writePicture(late, Qt::green);
+  const QImage expectedLate = drawnAtLookup(late);
+  // Drawn in the reverse order of the file, each node still shows its own item's file.
+  tree->expandItem(b);
+  tree->viewport()->grab();
+  tree->expandItem(a);
+  tree->viewport()->grab();
+  // Gone once drawn: the picture seen stays.
+  ASSERT_TRUE(QFile::remove(QString::fromStdString(late)));
+
+  EXPECT_EQ(window->imageList().Count(), 2 + 3) << "drawing appends no image";
+  const std::vector<std::pair<QTreeWidgetItem *, QImage>> expected{
+      {a->child(0), drawnAtLookup(red)},
+      {a->child(1), expectedLate},
+      {b->child(0), drawnAtLookup(blue)}};
+  for (int i = 0; i < static_cast<int>(expected.size()); ++i) {
+    const auto &[node, image] = expected[static_cast<std::size_t>(i)];
+    EXPECT_EQ(zarventa::ImageList::ImageIndexOf(node), 2 + i) << "in the order of the file";
+    EXPECT_EQ(node->icon(0).pixmap(16).toImage(), image) << node->text(0).toStdString();
+  }
+  EXPECT_NE(expected[0].second, expected[2].second) << "the pictures tell the items apart";
 }
 
 TEST_F(ConfigWindowTest, StoredNumbersShowByTheIntegerRules) {
@@ -936,7 +987,7 @@ TEST_F(ConfigWindowTest, AGroupTestRunKeepsTheWindowPaintedAndDropsInput) {
                           first + "\",\"\",0,00:00,00:00\n2=\"second\",\"" + second +
                           "\",\"\",0,00:00,00:00\n";
   WriteIni(ini);
-  TFrmConfigTree window(nullptr, watching, boxes, zarventa::testing::FixtureIndex::Get());
+  TFrmConfigTree window(nullptr, watching, boxes, zarventa::testing::SharedFixtureIndex());
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
