@@ -5,18 +5,17 @@
 #include "fake_platform.h"
 #include "fixture_index.h"
 #include "recording_boxes.h"
+#include "temp_tree.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -46,14 +45,11 @@ public:
 class StartWindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    platform.executableFolder = dir.path().toStdString() + "/";
+    platform.executableFolder = tree.Root() + "/";
     platform.useRealFileSystem = true;
   }
 
-  void WriteIni(const std::string &text) {
-    std::ofstream(platform.executableFolder + "Zarventa.ini", std::ios::binary) << text;
-  }
+  void WriteIni(const std::string &text) { tree.Write("Zarventa.ini", text); }
 
   std::unique_ptr<TForm1> MakeForm() {
     auto form = std::make_unique<TForm1>(platform, boxes, zarventa::testing::FixtureIndex::Get());
@@ -79,7 +75,7 @@ protected:
     return QCoreApplication::exec() == 0;
   }
 
-  QTemporaryDir dir;
+  zarventa::testing::TempTree tree;
   ObservingPlatform platform;
   RecordingBoxes boxes;
 };

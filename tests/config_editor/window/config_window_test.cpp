@@ -7,6 +7,7 @@
 #include "config_editor/UntCfgTree.h"
 #include "config_editor/UpDown.h"
 #include "config_window_fixture.h"
+#include "file_size_limit.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimer>
@@ -26,14 +26,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
 using zarventa::TMyRec;
@@ -43,6 +40,7 @@ using zarventa::testing::FakeEvent;
 using zarventa::testing::FakePlatform;
 using zarventa::testing::kTwoGroups;
 using zarventa::testing::RecordingBoxes;
+using zarventa::testing::ScopedFileSizeLimit;
 
 namespace {
 
@@ -819,20 +817,16 @@ TEST_F(ConfigWindowTest, ARefusedWriteLeavesTheOldFileIntact) {
   auto window = Open();
   Find<QLineEdit>(*window, "RightEditWait")->setText("33");
 
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit tiny = saved;
-  tiny.rlim_cur = 16;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-  Click(*window, "BtnOK");
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
+  {
+    const ScopedFileSizeLimit tiny(16);
+    Click(*window, "BtnOK");
+  }
 
   EXPECT_EQ(boxes.errors, std::vector<std::string>{IniPath() + " に書き込めません"});
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(ReadIni(), kTwoGroups);
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Zarventa.ini"})
+  EXPECT_EQ(QDir(QString::fromStdString(folder)).entryList(QDir::Files),
+            QStringList{"Zarventa.ini"})
       << "no temporary file is left behind";
 }
 
