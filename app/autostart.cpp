@@ -64,7 +64,7 @@ bool IsHidden(const std::string &path) {
     return false;
   bool inMainGroup = false;
   while (!file.atEnd()) {
-    const QByteArray line = file.readLine(64 * 1024).trimmed();
+    const QByteArray line = file.readLine(qint64{64} * 1024).trimmed();
     if (line.startsWith('['))
       inMainGroup = line == "[Desktop Entry]";
     else if (inMainGroup && line.startsWith("Hidden")) {

@@ -105,7 +105,7 @@ std::string_view TrimView(std::string_view s) {
 }
 
 // No real desktop entry or mimeapps.list comes near this; a larger one is not read.
-constexpr std::size_t kLargestKeyFile = 1024 * 1024;
+constexpr std::size_t kLargestKeyFile = std::size_t{1024} * 1024;
 
 // The keys of one group of a desktop-entry-style file (first key wins, localised keys
 // skipped). Calls `onGroup` at each group header; stops when it returns false.
