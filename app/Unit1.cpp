@@ -1,7 +1,7 @@
 #include "app/Unit1.h"
 
 #include "config_editor/UntCfgTree.h"
-#include "config_editor/WindowCommon.h"
+#include "ui_common/WindowCommon.h"
 #include "launch/config_file.h"
 #include "launch/launch_run.h"
 #include "launch/start_settings.h"

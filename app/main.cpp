@@ -5,7 +5,7 @@
 #include "app/dry_run.h"
 #include "app/single_instance.h"
 #include "config_editor/GetPrgIcon.h"
-#include "config_editor/WindowCommon.h"
+#include "ui_common/WindowCommon.h"
 #include "launch/config_file.h"
 #include "launch/start_settings.h"
 #include "platform/linux_platform.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "config_editor/ImageList.h"
-#include "config_editor/WindowCommon.h"
+#include "ui_common/WindowCommon.h"
 #include "launch/config_edit.h"
 #include "launch/config_file.h"
 
