@@ -1,10 +1,10 @@
 #include "app/Unit1.h"
 
 #include "config_editor/UntCfgTree.h"
-#include "ui_common/WindowCommon.h"
 #include "launch/config_file.h"
 #include "launch/launch_run.h"
 #include "launch/start_settings.h"
+#include "ui_common/WindowCommon.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -37,7 +37,7 @@ bool CountdownInterval(std::int32_t waitSeconds, int &milliseconds) {
 } // namespace
 
 TForm1::TForm1(Platform &platform, MessageBoxes &boxes, const XdgIndex &index, QWidget *parent)
-    : QDialog(parent), platform_(platform), boxes_(boxes), index_(index) {
+    : QDialog(parent), FPlatform(platform), FBoxes(boxes), FXdg(index) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Zarventa"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -83,7 +83,7 @@ TForm1::TForm1(Platform &platform, MessageBoxes &boxes, const XdgIndex &index, Q
 
   SetConfigWindowOpener([this](QWidget *owner) {
     // Created afresh each time from the file, and destroyed with its tree when it closes.
-    TFrmConfigTree FrmConfigTree(owner, platform_, boxes_, index_);
+    TFrmConfigTree FrmConfigTree(owner, FPlatform, FBoxes, FXdg);
     FrmConfigTree.exec();
   });
 
@@ -93,7 +93,7 @@ TForm1::TForm1(Platform &platform, MessageBoxes &boxes, const XdgIndex &index, Q
 TForm1::~TForm1() = default;
 
 void TForm1::SetConfigWindowOpener(ConfigWindowOpener opener) {
-  configWindowOpener_ = std::move(opener);
+  FConfigWindowOpener = std::move(opener);
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event) {
@@ -111,7 +111,7 @@ void TForm1::keyPressEvent(QKeyEvent *event) {
 
 void TForm1::FillGroupList(bool readWait) {
   CmbGroup->clear();
-  const auto settings = ReadStartSettings(platform_, IniFileName(platform_), readWait);
+  const auto settings = ReadStartSettings(FPlatform, IniFileName(FPlatform), readWait);
   if (!settings)
     return;
   FIntval = settings->Intval;
@@ -134,7 +134,7 @@ void TForm1::FormCreate() {
     FillGroupList(true);
   } catch (const std::exception &e) {
     Timer1->stop();
-    boxes_.ShowError(this, Utf8(e.what()));
+    FBoxes.ShowError(this, Utf8(e.what()));
   }
 }
 
@@ -142,7 +142,7 @@ void TForm1::ReloadGroupList() {
   try {
     FillGroupList(false);
   } catch (const std::exception &e) {
-    boxes_.ShowError(this, Utf8(e.what()));
+    FBoxes.ShowError(this, Utf8(e.what()));
   }
 }
 
@@ -157,8 +157,8 @@ void TForm1::Button1Click() {
 void TForm1::BtnCancelClick() {
   // The countdown does not resume once the user has asked for the configuration.
   Timer1->stop();
-  if (configWindowOpener_)
-    configWindowOpener_(this);
+  if (FConfigWindowOpener)
+    FConfigWindowOpener(this);
   ReloadGroupList();
 }
 
@@ -167,10 +167,10 @@ void TForm1::RunGroup() {
   hide();
   BtnCancel->setEnabled(false);
   try {
-    RunStartGroup(platform_, reinterpret_cast<WindowHandle>(this), IniFileName(platform_),
+    RunStartGroup(FPlatform, reinterpret_cast<WindowHandle>(this), IniFileName(FPlatform),
                   CmbGroup->currentIndex(), FIntval);
   } catch (const std::exception &e) {
-    boxes_.ShowError(nullptr, Utf8(e.what()));
+    FBoxes.ShowError(nullptr, Utf8(e.what()));
   }
   // Queued, so that this handler returns to the event loop before it ends.
   QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,

@@ -55,9 +55,9 @@ private:
   void RunGroup();
   void FillGroupList(bool readWait);
 
-  zarventa::Platform &platform_;
-  zarventa::MessageBoxes &boxes_;
-  const zarventa::XdgIndex &index_;
-  ConfigWindowOpener configWindowOpener_;
+  zarventa::Platform &FPlatform;
+  zarventa::MessageBoxes &FBoxes;
+  const zarventa::XdgIndex &FXdg;
+  ConfigWindowOpener FConfigWindowOpener;
   std::int32_t FIntval = 0;
 };

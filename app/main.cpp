@@ -5,11 +5,11 @@
 #include "app/dry_run.h"
 #include "app/single_instance.h"
 #include "config_editor/GetPrgIcon.h"
-#include "ui_common/WindowCommon.h"
 #include "launch/config_file.h"
 #include "launch/start_settings.h"
 #include "platform/linux_platform.h"
 #include "platform/xdg_index.h"
+#include "ui_common/WindowCommon.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,11 +1,11 @@
 // The start window through its seams: a recording platform, recording message boxes and
 // a configuration window opener that the test controls.
 #include "app/Unit1.h"
-#include "ui_common/WindowCommon.h"
 #include "fake_platform.h"
 #include "fixture_index.h"
 #include "recording_boxes.h"
 #include "temp_tree.h"
+#include "ui_common/WindowCommon.h"
 
 #include <QApplication>
 #include <QComboBox>
