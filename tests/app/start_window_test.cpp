@@ -60,6 +60,7 @@ protected:
 
   std::vector<std::string> Entries(const TForm1 &form) {
     std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(form.CmbGroup->count()));
     for (int i = 0; i < form.CmbGroup->count(); ++i)
       names.push_back(form.CmbGroup->itemText(i).toStdString());
     return names;

@@ -62,7 +62,7 @@ protected:
   }
   // Answers the file dialog with `file` (nothing: cancelled) and remembers the file name
   // the dialog was opened with.
-  void AnswerDialog(TFrmConfigTree &window, std::optional<QString> file) {
+  void AnswerDialog(TFrmConfigTree &window, const std::optional<QString> &file) {
     window.SetOpenDialogRunner([this, file](QFileDialog &dialog) {
       ++dialogRuns;
       openedWith = dialog.selectedFiles().value(0);
