@@ -1,10 +1,10 @@
 #include "app/Unit1.h"
 
 #include "config_editor/UntCfgTree.h"
-#include "config_editor/WindowCommon.h"
 #include "launch/config_file.h"
 #include "launch/launch_run.h"
 #include "launch/start_settings.h"
+#include "ui_common/WindowCommon.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -28,7 +28,7 @@ QString Utf8(const std::string &text) {
 
 TForm1::TForm1(Platform &platform, MessageBoxes &boxes, std::shared_ptr<const XdgIndex> index,
                QWidget *parent)
-    : QDialog(parent), platform_(platform), boxes_(boxes), index_(std::move(index)) {
+    : QDialog(parent), FPlatform(platform), FBoxes(boxes), FXdg(std::move(index)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Zarventa"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -74,7 +74,7 @@ TForm1::TForm1(Platform &platform, MessageBoxes &boxes, std::shared_ptr<const Xd
 
   SetConfigWindowOpener([this](QWidget *owner) {
     // Created afresh each time from the file, and destroyed with its tree when it closes.
-    TFrmConfigTree FrmConfigTree(owner, platform_, boxes_, index_);
+    TFrmConfigTree FrmConfigTree(owner, FPlatform, FBoxes, FXdg);
     FrmConfigTree.exec();
   });
 
@@ -84,7 +84,7 @@ TForm1::TForm1(Platform &platform, MessageBoxes &boxes, std::shared_ptr<const Xd
 TForm1::~TForm1() = default;
 
 void TForm1::SetConfigWindowOpener(ConfigWindowOpener opener) {
-  configWindowOpener_ = std::move(opener);
+  FConfigWindowOpener = std::move(opener);
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event) {
@@ -102,7 +102,7 @@ void TForm1::keyPressEvent(QKeyEvent *event) {
 
 void TForm1::FillGroupList(bool readWait) {
   CmbGroup->clear();
-  const auto settings = ReadStartSettings(platform_, IniFileName(platform_), readWait);
+  const auto settings = ReadStartSettings(FPlatform, IniFileName(FPlatform), readWait);
   if (!settings)
     return;
   FIntval = settings->Intval;
@@ -124,7 +124,7 @@ void TForm1::FormCreate() {
     FillGroupList(true);
   } catch (const std::exception &e) {
     Timer1->stop();
-    boxes_.ShowError(this, Utf8(e.what()));
+    FBoxes.ShowError(this, Utf8(e.what()));
   }
 }
 
@@ -132,7 +132,7 @@ void TForm1::ReloadGroupList() {
   try {
     FillGroupList(false);
   } catch (const std::exception &e) {
-    boxes_.ShowError(this, Utf8(e.what()));
+    FBoxes.ShowError(this, Utf8(e.what()));
   }
 }
 
@@ -147,8 +147,8 @@ void TForm1::Button1Click() {
 void TForm1::BtnCancelClick() {
   // The countdown does not resume once the user has asked for the configuration.
   Timer1->stop();
-  if (configWindowOpener_)
-    configWindowOpener_(this);
+  if (FConfigWindowOpener)
+    FConfigWindowOpener(this);
   ReloadGroupList();
 }
 
@@ -157,10 +157,10 @@ void TForm1::RunGroup() {
   hide();
   BtnCancel->setEnabled(false);
   try {
-    RunStartGroup(platform_, reinterpret_cast<WindowHandle>(this), IniFileName(platform_),
+    RunStartGroup(FPlatform, reinterpret_cast<WindowHandle>(this), IniFileName(FPlatform),
                   CmbGroup->currentIndex(), FIntval);
   } catch (const std::exception &e) {
-    boxes_.ShowError(nullptr, Utf8(e.what()));
+    FBoxes.ShowError(nullptr, Utf8(e.what()));
   }
   // Queued, so that this handler returns to the event loop before it ends.
   QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,

@@ -56,9 +56,9 @@ private:
   void RunGroup();
   void FillGroupList(bool readWait);
 
-  zarventa::Platform &platform_;
-  zarventa::MessageBoxes &boxes_;
-  std::shared_ptr<const zarventa::XdgIndex> index_;
-  ConfigWindowOpener configWindowOpener_;
+  zarventa::Platform &FPlatform;
+  zarventa::MessageBoxes &FBoxes;
+  std::shared_ptr<const zarventa::XdgIndex> FXdg;
+  ConfigWindowOpener FConfigWindowOpener;
   std::int32_t FIntval = 0;
 };

@@ -4,11 +4,11 @@
 #include "app/command_line.h"
 #include "app/dry_run.h"
 #include "app/single_instance.h"
-#include "config_editor/WindowCommon.h"
 #include "launch/config_file.h"
 #include "launch/start_settings.h"
 #include "platform/linux_platform.h"
 #include "platform/xdg_index.h"
+#include "ui_common/WindowCommon.h"
 
 #include <QApplication>
 #include <QComboBox>

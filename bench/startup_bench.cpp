@@ -149,6 +149,13 @@ int main(int argc, char **argv) {
   unsetenv("QT_QPA_PLATFORM");
 
   g_display = XOpenDisplay(display.c_str());
+  if (g_display == nullptr) {
+    std::fprintf(stderr, "startup_bench: the virtual display %s does not answer\n",
+                 display.c_str());
+    kill(xvfb, SIGTERM);
+    waitpid(xvfb, nullptr, 0);
+    return 1;
+  }
   XSelectInput(g_display, DefaultRootWindow(g_display), SubstructureNotifyMask);
 
   // Zarventa waits for the user when its wait is 0; give it a typical configuration.

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "config_editor/ImageList.h"
-#include "config_editor/WindowCommon.h"
 #include "launch/config_edit.h"
 #include "launch/config_file.h"
+#include "ui_common/WindowCommon.h"
 
 #include <QDialog>
 #include <QTreeWidget>
@@ -71,7 +71,7 @@ private:
   // shown row on each change, which would make every command cost as much as the tree.
   void FitColumnTo(const QModelIndex &index);
 
-  bool dragModeAtPress_ = false;
+  bool FDragModeAtPress = false;
 };
 
 class TFrmConfigTree : public QDialog {

@@ -66,12 +66,12 @@ unsigned TTreeView::HitKindsAt(const QPoint &pos) const {
 void TTreeView::mousePressEvent(QMouseEvent *event) {
   // The press itself may select a group and switch the mode off, or an item and switch
   // it on; what counts is the mode the press found.
-  dragModeAtPress_ = dragEnabled();
+  FDragModeAtPress = dragEnabled();
   QTreeWidget::mousePressEvent(event);
 }
 
 void TTreeView::startDrag(Qt::DropActions) {
-  if (!dragModeAtPress_)
+  if (!FDragModeAtPress)
     return;
   // The drop moves the selected node, so the payload only says where the drag is from.
   auto *payload = new QMimeData;

@@ -42,12 +42,8 @@ void TUpDown::SetAssociate(QLineEdit *edit) {
 }
 
 void TUpDown::SetPosition(int position) {
-  const int clamped = std::clamp(position, min_, max_);
-  const bool changed = clamped != position_;
-  position_ = clamped;
+  position_ = std::clamp(position, min_, max_);
   ShowPosition();
-  if (changed)
-    emit PositionChanged(position_);
 }
 
 void TUpDown::StepBy(int steps) {

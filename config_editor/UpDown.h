@@ -10,17 +10,13 @@ class QToolButton;
 
 class TUpDown : public QWidget {
   Q_OBJECT
-  Q_PROPERTY(int position READ Position WRITE SetPosition NOTIFY PositionChanged)
 
 public:
   explicit TUpDown(QWidget *parent = nullptr);
 
   // The position is kept as a 16-bit signed value, so the range is clipped to that.
   void SetRange(int min, int max);
-  int Min() const { return min_; }
-  int Max() const { return max_; }
   void SetIncrement(int increment) { increment_ = increment; }
-  int Increment() const { return increment_; }
 
   // The field that shows the position; it is rewritten on every change, and its Up,
   // Down, Page Up and Page Down keys step the spinner.
@@ -37,9 +33,6 @@ public:
 
   QToolButton *UpButton() const { return up_; }
   QToolButton *DownButton() const { return down_; }
-
-signals:
-  void PositionChanged(int position);
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

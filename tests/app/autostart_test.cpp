@@ -2,6 +2,7 @@
 // its state follows the XDG autostart order (the user's entry shadows the system's).
 #include "app/autostart.h"
 #include "platform/xdg_index.h"
+#include "temp_tree.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +17,9 @@ namespace fs = std::filesystem;
 class AutostartTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "zarventa-autostart-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
     folders_.user = root_ + "/home/.config/autostart";
     folders_.system = {root_ + "/etc/xdg/autostart", root_ + "/usr/etc/autostart"};
   }
-  void TearDown() override { fs::remove_all(root_); }
 
   std::string UserEntry() const { return folders_.user + "/" + kAutostartFileName; }
   void PutEntry(const std::string &folder, bool hidden) {
@@ -31,7 +28,8 @@ protected:
         << AutostartEntry("/usr/bin/Zarventa", "") << (hidden ? "Hidden=true\n" : "");
   }
 
-  std::string root_;
+  testing::TempTree tree_;
+  const std::string root_ = tree_.Root();
   AutostartFolders folders_;
 };
 

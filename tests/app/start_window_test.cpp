@@ -1,22 +1,21 @@
 // The start window through its seams: a recording platform, recording message boxes and
 // a configuration window opener that the test controls.
 #include "app/Unit1.h"
-#include "config_editor/WindowCommon.h"
 #include "fake_platform.h"
 #include "fixture_index.h"
 #include "recording_boxes.h"
+#include "temp_tree.h"
+#include "ui_common/WindowCommon.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,14 +46,11 @@ public:
 class StartWindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    platform.executableFolder = dir.path().toStdString() + "/";
+    platform.executableFolder = tree.Root() + "/";
     platform.useRealFileSystem = true;
   }
 
-  void WriteIni(const std::string &text) {
-    std::ofstream(platform.executableFolder + "Zarventa.ini", std::ios::binary) << text;
-  }
+  void WriteIni(const std::string &text) { tree.Write("Zarventa.ini", text); }
 
   std::unique_ptr<TForm1> MakeForm() {
     // The fixture's index lives as long as the test program: shared, not owned.
@@ -84,7 +80,7 @@ protected:
     return QCoreApplication::exec() == 0;
   }
 
-  QTemporaryDir dir;
+  zarventa::testing::TempTree tree;
   ObservingPlatform platform;
   RecordingBoxes boxes;
 };

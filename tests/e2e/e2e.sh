@@ -10,6 +10,8 @@ x11_close=$3
 build_folder=${4:-}
 drag_source=${5:-}
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../../scripts/lib/xvfb.sh
+source "$here/../../scripts/lib/xvfb.sh"
 
 work=$(mktemp -d)
 app_pid=""
@@ -18,7 +20,7 @@ source_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
   [ -n "$source_pid" ] && kill "$source_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  xvfb_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -34,18 +36,8 @@ fail() {
   exit 1
 }
 
-# A display of our own, chosen by the server, so cases can run side by side. -noreset:
-# by default the server resets when its last client leaves, and a client that connects
-# during the reset (the program, right after our readiness probe) is refused.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
-  2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(tr -d '\n' <"$work/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-xdpyinfo >/dev/null 2>&1 || fail "the virtual display $DISPLAY does not answer"
+xvfb_start "$work/xvfb.log" || fail "no virtual display"
+unset QT_QPA_PLATFORM
 
 mkdir -p "$work/app" "$work/tools/sub dir"
 cp "$binary" "$work/app/Zarventa"
@@ -72,58 +64,58 @@ run_headless() {
     rc=$?
 }
 
+# Nothing can be waited for here: give a launch that should not come time to show.
 expect_no_launch() {
   sleep 0.3
   [ ! -e "$E2E_LOG" ] || fail "something was launched"
 }
 
-# Waits until the start window is mapped and prints its id.
+# The ids of the shown windows captioned Zarventa, other than $1 if given.
+shown_windows() {
+  xdotool search --onlyvisible --name '^Zarventa$' 2>/dev/null | grep -vx "${1:-none}" || true
+}
+
+# Prints the first shown window other than $1 and succeeds, or fails when there is none.
+# (xdotool search --sync cannot leave a window out.)
+first_shown() {
+  local id
+  id=$(shown_windows "${1:-}" | head -n1)
+  [ -n "$id" ] && echo "$id"
+}
+
+# Succeeds once window $1 is no longer shown.
+window_gone() { ! shown_windows | grep -qx "$1"; }
+
+app_running() { kill -0 "$app_pid" 2>/dev/null; }
+app_ended() { ! app_running; }
+
+# Waits until the start window is mapped and prints its id; fails early if the program ends.
 window_id() {
-  local id=""
-  for _ in $(seq 200); do
-    id=$(xdotool search --onlyvisible --name '^Zarventa$' 2>/dev/null | head -n1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    kill -0 "$app_pid" 2>/dev/null || return 1
-    sleep 0.05
-  done
-  return 1
+  local id
+  id=$(wait_for 10 eval 'first_shown || app_ended') && [ -n "$id" ] && echo "$id"
 }
 
 # Waits for the program to end within $1 seconds and checks that it exited with 0.
 expect_exit_zero() {
-  local limit=$1 code
-  for _ in $(seq $((limit * 20))); do
-    if ! kill -0 "$app_pid" 2>/dev/null; then
-      wait "$app_pid" && code=0 || code=$?
-      app_pid=""
-      [ "$code" = 0 ] || { cat "$work/stderr" >&2; fail "exit code $code"; }
-      return 0
-    fi
-    sleep 0.05
-  done
-  fail "the program did not end within ${limit}s"
+  local code
+  wait_for "$1" app_ended || fail "the program did not end within ${1}s"
+  wait "$app_pid" && code=0 || code=$?
+  app_pid=""
+  [ "$code" = 0 ] || { cat "$work/stderr" >&2; fail "exit code $code"; }
 }
 
 # Waits until a second window captioned Zarventa, the configuration window, is mapped
 # beside the start window $1, and prints its id.
-config_window() {
-  local id=""
-  for _ in $(seq 200); do
-    id=$(xdotool search --onlyvisible --name '^Zarventa$' 2>/dev/null | grep -vx "$1" | head -n1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.05
-  done
-  return 1
-}
+config_window() { wait_for 10 first_shown "$1"; }
 
 # Waits until window $1 is no longer shown.
 wait_closed() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^Zarventa$' 2>/dev/null | grep -qx "$1" || return 0
-    sleep 0.05
-  done
-  fail "window $1 did not close"
+  wait_for 5 window_gone "$1" || fail "window $1 did not close"
 }
+
+# Waits until the file $ini differs from what the case wrote: a save has landed.
+ini_changed() { ! cmp -s "$ini" "$ini.orig"; }
+wait_saved() { wait_for 5 ini_changed || fail "nothing was saved"; }
 
 # A drag with the left button from window $1 at $2,$3 to window $4 at $5,$6, moved in
 # steps as a hand moves; with a seventh argument "escape", Escape before the release. The pauses let the drag start before the pointer goes on and
@@ -154,13 +146,11 @@ log_field() { # line field (1-based), from the launch log
   sed -n "${1}p" "$E2E_LOG" | cut -d'|' -f"$2"
 }
 
+log_has_lines() { [ -f "$E2E_LOG" ] && [ "$(wc -l <"$E2E_LOG")" -ge "$1" ]; }
+
 # Launched programs are detached: give the last one a moment to write its line.
 wait_log_lines() {
-  for _ in $(seq 100); do
-    [ -f "$E2E_LOG" ] && [ "$(wc -l <"$E2E_LOG")" -ge "$1" ] && return 0
-    sleep 0.05
-  done
-  fail "expected $1 launch(es) in the log"
+  wait_for 5 log_has_lines "$1" || fail "expected $1 launch(es) in the log"
 }
 
 two_group_ini() { # $1: Wait
@@ -235,25 +225,13 @@ keyboard_config)
   xdotool windowfocus --sync "$wid"
   # Tab twice reaches "Config...": Enter opens the configuration window and runs nothing.
   xdotool key --window "$wid" Tab Tab Return
-  cfg=""
-  for _ in $(seq 200); do
-    cfg=$(xdotool search --onlyvisible --name '^Zarventa$' 2>/dev/null | grep -vx "$wid" | head -n1 || true)
-    [ -n "$cfg" ] && break
-    sleep 0.05
-  done
-  [ -n "$cfg" ] || fail "Enter on Config... did not open the configuration window"
+  cfg=$(config_window "$wid") || fail "Enter on Config... did not open the configuration window"
   [ ! -e "$E2E_LOG" ] || fail "Enter on Config... launched the group"
-  sleep 0.5
   # The tree has the focus; going back twice reaches キャンセル, which Enter presses.
   # Typed into the focused window: the window is gone before the key is released.
   xdotool windowfocus --sync "$cfg"
   xdotool key shift+Tab shift+Tab Return
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^Zarventa$' 2>/dev/null | grep -qx "$cfg" || break
-    sleep 0.05
-  done
-  xdotool search --onlyvisible --name '^Zarventa$' 2>/dev/null | grep -qx "$cfg" &&
-    fail "Enter on キャンセル did not close the configuration window"
+  wait_for 5 window_gone "$cfg" || fail "Enter on キャンセル did not close the configuration window"
   cmp -s "$ini.orig" "$ini" || fail "cancel changed the file"
   xdotool mousemove --window "$wid" 250 20 click 1
   expect_exit_zero 15
@@ -277,21 +255,11 @@ config_apply_cancel)
   xdotool windowfocus --sync "$wid"
   xdotool key --window "$wid" Tab Down
   xdotool mousemove --window "$wid" 250 52 click 1
-  cfg=""
-  for _ in $(seq 200); do
-    cfg=$(xdotool search --onlyvisible --name '^Zarventa$' 2>/dev/null | grep -vx "$wid" | head -n1 || true)
-    [ -n "$cfg" ] && break
-    sleep 0.05
-  done
-  [ -n "$cfg" ] || fail "the configuration window did not open"
-  sleep 0.5
+  cfg=$(config_window "$wid") || fail "the configuration window did not open"
   xdotool mousemove --window "$cfg" 437 260 click 1   # 適用
-  sleep 0.5
+  wait_saved
   xdotool mousemove --window "$cfg" 349 260 click 1   # キャンセル
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^Zarventa$' 2>/dev/null | grep -qx "$cfg" || break
-    sleep 0.05
-  done
+  wait_closed "$cfg"
   # The empty item is dropped and the items renumbered; the stale key 3 stays behind.
   expected="$work/expected.ini"
   SECOND=$(grep '^3=' "$ini.orig" | sed 's/^3=/2=/') awk '
@@ -330,7 +298,7 @@ config_edit_commands)
   title "Night"
   click_at 276 204 # 追加
   click_at 437 260 # 適用
-  for _ in $(seq 100); do cmp -s "$ini" "$ini.orig" || break; sleep 0.05; done
+  wait_saved
   click_at 349 260 # キャンセル
   wait_closed "$cfg"
   expected="$work/expected.ini"
@@ -386,16 +354,12 @@ config_drag_drop)
   # the selected item's group.
   "$drag_source" "$work/docs/notes.txt" >"$work/source.log" 2>&1 &
   source_pid=$!
-  src=""
-  for _ in $(seq 200); do
-    src=$(xdotool search --onlyvisible --name '^drag-source$' 2>/dev/null | head -n1 || true)
-    [ -n "$src" ] && break
-    sleep 0.05
-  done
+  src=$(timeout 10 xdotool search --sync --onlyvisible --name '^drag-source$' 2>/dev/null |
+    head -n1 || true)
   [ -n "$src" ] || fail "the drag source did not show"
   drag "$src" 40 40 "$cfg" 240 34
   xdotool mousemove --window "$cfg" 437 260 click 1 # 適用
-  for _ in $(seq 100); do cmp -s "$ini" "$ini.orig" || break; sleep 0.05; done
+  wait_saved
   xdotool mousemove --window "$cfg" 349 260 click 1 # キャンセル
   wait_closed "$cfg"
   expected="$work/expected.ini"
@@ -591,19 +555,10 @@ installed)
   wid=$(window_id) || fail "no start window"
   [ ! -e "$XDG_CONFIG_HOME" ] || fail "the settings folder was made before a save"
   xdotool mousemove --window "$wid" 250 52 click 1
-  cfg=""
-  for _ in $(seq 200); do
-    cfg=$(xdotool search --onlyvisible --name '^Zarventa$' 2>/dev/null | grep -vx "$wid" | head -n1 || true)
-    [ -n "$cfg" ] && break
-    sleep 0.05
-  done
-  [ -n "$cfg" ] || fail "the configuration window did not open"
-  for _ in $(seq 100); do
-    [ -f "$XDG_CONFIG_HOME/zarventa/Zarventa.ini" ] && break
-    xdotool mousemove --window "$cfg" 437 260 click 1 # 適用
-    sleep 0.2
-  done
-  [ -f "$XDG_CONFIG_HOME/zarventa/Zarventa.ini" ] || fail "nothing saved in \$XDG_CONFIG_HOME/zarventa"
+  cfg=$(config_window "$wid") || fail "the configuration window did not open"
+  xdotool mousemove --window "$cfg" 437 260 click 1 # 適用
+  wait_for 5 test -f "$XDG_CONFIG_HOME/zarventa/Zarventa.ini" ||
+    fail "nothing saved in \$XDG_CONFIG_HOME/zarventa"
   [ "$(stat -c %a "$XDG_CONFIG_HOME/zarventa")" = 700 ] || fail "the settings folder is not private"
   [ "$(ls "$prefix/bin")" = Zarventa ] || fail "something was written beside the installed program"
   ;;

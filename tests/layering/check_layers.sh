@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a layer includes what it must not: the core (launch/) stays free of Qt and of
-# every other folder of ours; platform/ never reaches up into a window.
+# every other folder of ours; platform/ never reaches up into a window; ui_common/, shared
+# by both windows, includes neither of them.
 # Usage: check_layers.sh <source root>
 set -euo pipefail
 root=${1:?source root}
@@ -26,5 +27,9 @@ offend "launch/ includes something outside launch/" \
 platform=$(includes platform)
 offend "platform/ includes a window header" \
   "$(grep -E '#[[:space:]]*include[[:space:]]*("(app|config_editor|ui_common)/|<(QtWidgets|QtGui)/|<Q(Widget|Dialog|MainWindow|Application|Icon|Pixmap|Image)\b)' <<<"$platform" || true)"
+
+ui_common=$(includes ui_common)
+offend "ui_common/ includes one of the windows" \
+  "$(grep -E '#[[:space:]]*include[[:space:]]*"(app|config_editor)/' <<<"$ui_common" || true)"
 
 exit $status

@@ -5,6 +5,7 @@
 
 #include "launch/launch_run.h"
 #include "platform/shell_words.h"
+#include "scoped_env.h"
 #include "temp_tree.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@ namespace {
 
 using testing::AwaitFile;
 using testing::ScopedEnv;
+using testing::ScopedXdgTree;
 using testing::TempTree;
 
 std::vector<std::string> Lines(const std::string &text) {
@@ -88,7 +90,7 @@ TEST(LinuxOpen, WorkingFolderGivenOrOursWhenItIsMissing) {
 TEST(LinuxOpen, BareNameIsFoundOnPath) {
   TempTree t;
   t.ProbeScript("tools/zv-probe", t / "log");
-  setenv("PATH", (t / "tools:/usr/bin:/bin").c_str(), 1);
+  const ScopedEnv path("PATH", t / "tools:/usr/bin:/bin");
   LinuxPlatform p;
   LaunchItem(p, 0, "zv-probe", "one 'two three'");
   EXPECT_EQ(AwaitFile(t / "log"),
@@ -115,7 +117,7 @@ TEST(LinuxOpen, DesktopEntryRunsItsExecLineInItsFolder) {
 
 TEST(LinuxOpen, DocumentOpensWithTheDefaultApplicationOfItsType) {
   TempTree t;
-  t.UseAsXdgTree();
+  const ScopedXdgTree xdg(t.Root());
   const std::string viewer = t.ProbeScript("viewer/view.sh", t / "log");
   t.Write("data/applications/zv-viewer.desktop",
           "[Desktop Entry]\nType=Application\nName=Viewer\nExec=" + viewer +
@@ -132,9 +134,9 @@ TEST(LinuxOpen, DocumentOpensWithTheDefaultApplicationOfItsType) {
 
 TEST(LinuxOpen, XdgOpenTakesUrlsFoldersAndDocumentsWithoutAnApplication) {
   TempTree t;
-  t.UseAsXdgTree();
+  const ScopedXdgTree xdg(t.Root());
   t.ProbeScript("tools/xdg-open", t / "log1"); // stands in for the real one
-  setenv("PATH", (t / "tools:/usr/bin:/bin").c_str(), 1);
+  const ScopedEnv path("PATH", t / "tools:/usr/bin:/bin");
   const std::string folder = t.Folder("a folder");
   const std::string doc = t.Write("docs/unknown.zvdoc", "\x01\x02 no application\n");
   LinuxPlatform p;
@@ -157,7 +159,7 @@ TEST(LinuxOpen, FailedLaunchIsOneLineOnStandardErrorAndTheRunGoesOn) {
                                           "ELF but not really",
                                           true);
   const std::string script = t.ProbeScript("bin/probe.sh", t / "log");
-  setenv("PATH", (t / "empty-path:/usr/bin:/bin").c_str(), 1);
+  const ScopedEnv path("PATH", t / "empty-path:/usr/bin:/bin");
   LinuxPlatform p;
   ::testing::internal::CaptureStderr();
   p.Open(0, {"/no/such/program", "", "/no/such/"});

@@ -2,7 +2,9 @@
 // mime-apps rules, on fixture XDG trees.
 #include "platform/xdg_index.h"
 
+#include "scoped_env.h"
 #include "temp_tree.h"
+#include "unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,8 @@
 namespace zarventa {
 namespace {
 
+using testing::ScopedEnv;
+using testing::ScopedXdgTree;
 using testing::TempTree;
 
 std::string Entry(const std::string &exec, const std::string &mimeTypes = "",
@@ -65,8 +69,7 @@ TEST(ReadDesktopEntry, RefusesWhatIsNoLaunchableApplication) {
 // what a search along PATH answers, also after the program moves or goes.
 TEST(ReadEntry, TryExecOfABareNameAsTheSearchAlongPath) {
   TempTree t;
-  const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
-  setenv("PATH", (t.Folder("a") + ":" + t.Folder("b")).c_str(), 1);
+  const ScopedEnv path("PATH", t.Folder("a") + ":" + t.Folder("b"));
   t.Write("a/zv-tool", "#!/bin/sh\n", true);
   t.Write("a/zv-later", "not runnable\n"); // the folder after it decides
   t.Write("b/zv-later", "#!/bin/sh\n", true);
@@ -93,7 +96,6 @@ TEST(ReadEntry, TryExecOfABareNameAsTheSearchAlongPath) {
   EXPECT_FALSE(index.ReadEntry(entryTrying("zv-tool"))) << "removed";
   EXPECT_TRUE(index.ReadEntry(
       t.Write("apps/abs.desktop", Entry("/bin/true", "", "TryExec=" + (t / "b/zv-later") + "\n"))));
-  setenv("PATH", savedPath.c_str(), 1);
 }
 
 // ---- Exec lines ----------------------------------------------------------------
@@ -175,7 +177,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 class DefaultApplication : public ::testing::Test {
 protected:
-  void SetUp() override { t.UseAsXdgTree(); }
   // An installed application in the user's (data) or the system's (sys) folder.
   void Install(const std::string &where, const std::string &id, const std::string &types,
                const std::string &extra = "") {
@@ -186,6 +187,7 @@ protected:
     return e ? e->DesktopId : "<none>";
   }
   TempTree t;
+  ScopedXdgTree xdg{t.Root()};
 };
 
 constexpr const char *kDoc = "application/x-zv-doc";
@@ -294,7 +296,7 @@ TEST_F(DefaultApplication, DesktopSpecificListOnlyForItsDesktop) {
           // associations are not changed by desktop-specific files
           "[Removed Associations]\napplication/x-zv-doc=generic.desktop\n");
   EXPECT_EQ(DefaultId(kDoc), "generic.desktop");
-  t.UseAsXdgTree("Other:ZvDesk");
+  const ScopedEnv otherDesktop("XDG_CURRENT_DESKTOP", "Other:ZvDesk");
   EXPECT_EQ(DefaultId(kDoc), "kde-app.desktop");
   t.Write("config/zvdesk-mimeapps.list",
           "[Default Applications]\napplication/x-zv-doc=missing.desktop\n");
@@ -343,7 +345,7 @@ TEST_F(DefaultApplication, FifoOrEndlessDeviceAmongTheEntriesAndListsIsSkipped) 
   t.EndlessLink("etc-xdg/mimeapps.list");
   t.EndlessLink("config/zvdesk-mimeapps.list");
   Install("sys", "app.desktop", "application/x-zv-doc;");
-  t.UseAsXdgTree("ZvDesk");
+  const ScopedEnv desktop("XDG_CURRENT_DESKTOP", "ZvDesk");
   EXPECT_EQ(DefaultId(kDoc), "app.desktop");
 }
 
@@ -387,7 +389,7 @@ TEST_F(DefaultApplication, UnreadableSubfolderOfEntriesIsSkipped) {
 TEST_F(DefaultApplication, EntryRunningByAbsolutePathAndByBareName) {
   const std::string tool = t.Write("bin/zv-tool", "#!/bin/sh\n", true);
   const std::string other = t.Write("bin/zv-other", "#!/bin/sh\n", true);
-  setenv("PATH", (t / "bin").c_str(), 1);
+  const ScopedEnv path("PATH", t / "bin");
   t.Write("data/applications/by-path.desktop", Entry("\"" + tool + "\" %f"));
   t.Write("sys/applications/by-name.desktop", Entry("zv-other --new-window %U"));
   XdgIndex index;

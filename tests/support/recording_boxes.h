@@ -1,7 +1,7 @@
 // Message boxes for widget tests: every box a window would show is recorded instead.
 #pragma once
 
-#include "config_editor/WindowCommon.h"
+#include "ui_common/WindowCommon.h"
 
 #include <QString>
 

@@ -4,6 +4,7 @@
 #include "config_editor/GetPrgIcon.h"
 
 #include "platform/xdg_index.h"
+#include "scoped_env.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,19 +104,10 @@ public:
     EnsureIconResources();
     root_ = std::make_unique<QTemporaryDir>();
     ASSERT_TRUE(root_->isValid());
-    const QString data = Path("data"), config = Path("config");
-    QDir().mkpath(Path("home-data"));
-    QDir().mkpath(Path("etc-xdg"));
-    // The MIME database is part of the system, not of the desktop under test.
-    if (QFileInfo::exists("/usr/share/mime/mime.cache")) {
-      QDir().mkpath(data);
-      QFile::link("/usr/share/mime", data + "/mime");
-    }
-    qputenv("XDG_DATA_HOME", QFile::encodeName(Path("home-data")));
-    qputenv("XDG_DATA_DIRS", QFile::encodeName(data));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
-    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(Path("etc-xdg")));
-    qputenv("XDG_CURRENT_DESKTOP", "");
+    // The system's data folder holds the theme and the applications; the MIME database
+    // stays the system's.
+    xdg_ = std::make_unique<testing::ScopedXdgTree>(root_->path().toStdString());
+    const QString data = Path("sys"), config = Path("config");
 
     // The icon theme.
     const QString theme = data + "/icons/zarventa-test";
@@ -185,6 +177,7 @@ public:
 
   static void TearDownTestSuite() {
     index_.reset();
+    xdg_.reset();
     root_.reset();
   }
 
@@ -220,10 +213,12 @@ public:
   }
 
   static std::unique_ptr<QTemporaryDir> root_;
+  static std::unique_ptr<testing::ScopedXdgTree> xdg_;
   static std::unique_ptr<XdgIndex> index_;
 };
 
 std::unique_ptr<QTemporaryDir> GetPrgIconTest::root_;
+std::unique_ptr<testing::ScopedXdgTree> GetPrgIconTest::xdg_;
 std::unique_ptr<XdgIndex> GetPrgIconTest::index_;
 
 struct Case;

@@ -7,12 +7,12 @@
 #include "fake_platform.h"
 #include "fixture_index.h"
 #include "recording_boxes.h"
+#include "temp_tree.h"
 
 #include <QAbstractButton>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -20,7 +20,6 @@
 
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,8 +33,7 @@ inline std::shared_ptr<const XdgIndex> SharedFixtureIndex() {
 class ConfigWindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    folder = dir.path().toStdString() + "/";
+    folder = temp.Root() + "/";
     platform.executableFolder = folder;
     platform.useRealFileSystem = true;
   }
@@ -47,12 +45,7 @@ protected:
   }
   void WriteIni(const std::string &bytes) { WriteFile(IniPath(), bytes); }
 
-  std::string ReadIni() const {
-    std::ifstream in(IniPath(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
+  std::string ReadIni() const { return ReadFile(IniPath()); }
 
   bool IniExists() const { return QFileInfo(QString::fromStdString(IniPath())).exists(); }
 
@@ -105,7 +98,7 @@ protected:
     return names;
   }
 
-  QTemporaryDir dir;
+  TempTree temp;
   std::string folder;
   FakePlatform platform;
   RecordingBoxes boxes;

@@ -7,6 +7,7 @@
 #include "config_editor/UntCfgTree.h"
 #include "config_editor/UpDown.h"
 #include "config_window_fixture.h"
+#include "file_size_limit.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimer>
@@ -27,14 +27,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
-#include <sys/resource.h>
 #include <utility>
 #include <vector>
 
@@ -45,6 +42,7 @@ using zarventa::testing::FakeEvent;
 using zarventa::testing::FakePlatform;
 using zarventa::testing::kTwoGroups;
 using zarventa::testing::RecordingBoxes;
+using zarventa::testing::ScopedFileSizeLimit;
 
 namespace {
 
@@ -75,59 +73,92 @@ TEST_F(ConfigWindowTest, WindowIsAFixedDialogCaptionedZarventa) {
   EXPECT_EQ(window->font().pixelSize(), 12);
 }
 
-TEST_F(ConfigWindowTest, ControlsStandWhereLaidOut) {
-  struct Place {
+// A label has no size here: it is sized to its text, not cut and not stretched.
+QRect Label(int x, int y) {
+  return {x, y, 0, 0};
+}
+
+QString ShownText(QWidget *control) {
+  if (auto *button = qobject_cast<QAbstractButton *>(control))
+    return button->text();
+  if (auto *label = qobject_cast<QLabel *>(control))
+    return label->text();
+  return {};
+}
+
+TEST_F(ConfigWindowTest, EveryControlStandsWhereLaidOutWithItsTextAndHint) {
+  // Every control keeps its hint in the property "hint"; only some show it as a tooltip.
+  struct Control {
     const char *name;
     QRect geometry;
+    QString text = {}; // null: a control without a text of its own
+    QString hint = {};
+    bool hintShown = false;
   };
-  const std::vector<Place> sized{
-      {"Panel1", {0, 0, 487, 233}},         {"TreeView1", {8, 24, 137, 169}},
-      {"Button1", {16, 200, 57, 17}},       {"Button2", {80, 200, 57, 17}},
-      {"Button3", {320, 192, 73, 25}},      {"ChkTerm", {160, 136, 121, 17}},
-      {"EdtTitle", {160, 24, 161, 20}},     {"EdtPath", {160, 64, 257, 20}},
-      {"TimePicker1", {176, 156, 65, 20}},  {"TimePicker2", {264, 156, 65, 20}},
-      {"BtnPrgUpDate", {400, 192, 73, 25}}, {"BtnBrowse", {424, 64, 48, 22}},
-      {"BtnAddPrg", {240, 192, 73, 25}},    {"ChkDef", {336, 24, 129, 17}},
-      {"UpDwnIntvl", {257, 56, 15, 20}},    {"BtnAddChild", {160, 96, 113, 25}},
-      {"BtnDoTest", {160, 192, 75, 25}},    {"EdtCmdLin", {160, 104, 257, 20}},
-      {"EdtIntval", {216, 56, 41, 20}},     {"ImgIcon", {336, 12, 33, 33}},
-      {"Image1", {86, 240, 33, 33}},        {"RightEditWait", {152, 256, 41, 20}},
-      {"BtnOK", {224, 248, 75, 25}},        {"BtnAdopt", {400, 248, 75, 25}},
-      {"Button4", {312, 248, 75, 25}},
+  const QString delayHint = "アイテム間の起動遅延時間を設定します";
+  const std::vector<Control> controls{
+      {"Panel1", {0, 0, 487, 233}},
+      {"LblTree", Label(8, 8), "スタートグループ"},
+      {"TreeView1", {8, 24, 137, 169}},
+      {"Button1", {16, 200, 57, 17}, "上へ", "項目を上へ移動します", true},
+      {"Button2", {80, 200, 57, 17}, "下へ", "項目を下へ移動します", true},
+      {"Button3", {320, 192, 73, 25}, "削除", "選択されたアイテムを削除します", false},
+      {"ChkTerm", {160, 136, 121, 17}, "起動時間帯制限", "時間帯で起動を制限します", true},
+      {"LblName", Label(160, 8), "タイトル"},
+      {"EdtTitle", {160, 24, 161, 20}, {}, "プログラムのタイトル", false},
+      {"LblPath", Label(160, 48), "プログラムのパス"},
+      {"EdtPath", {160, 64, 257, 20}},
+      {"TimePicker1", {176, 156, 65, 20}, {}, "時間帯の開始時刻", true},
+      {"LblKara", Label(248, 160)}, // its text follows the panel's mode
+      {"TimePicker2", {264, 156, 65, 20}, {}, "時間帯の終了時刻", true},
+      {"BtnPrgUpDate", {400, 192, 73, 25}, "更新", "選択されたアイテムを更新します", false},
+      {"BtnBrowse", {424, 64, 48, 22}, "参照..."},
+      {"BtnAddPrg", {240, 192, 73, 25}, "追加", "アイテムを追加します", false},
+      {"ChkDef",
+       {336, 24, 129, 17},
+       "デフォルトグループ",
+       "起動のデフォルトグループに設定します",
+       true},
+      {"Label1", Label(160, 60), "遅延時間"},
+      {"EdtIntval", {216, 56, 41, 20}, {}, delayHint, true},
+      {"UpDwnIntvl", {257, 56, 15, 20}, {}, delayHint, true},
+      {"BtnAddChild",
+       {160, 96, 113, 25},
+       "アイテムを追加...",
+       "選択されたグループにアイテムを追加します",
+       true},
+      {"BtnDoTest", {160, 192, 75, 25}, "テスト実行", "試験的に実行します", true},
+      {"LblCmdLin", Label(160, 88), "コマンドラインオプション"},
+      {"EdtCmdLin", {160, 104, 257, 20}, {}, "コマンドラインオプションを設定してください", true},
+      {"ImgIcon", {336, 12, 33, 33}},
+      {"LblVer1", Label(8, 240), "Zarventa"},
+      {"LblVer2", Label(32, 262), "Ver. 1.0.0"},
+      {"Image1", {86, 240, 33, 33}},
+      {"LblWait", Label(136, 240), "起動待ち時間"},
+      {"RightEditWait", {152, 256, 41, 20}, {}, "起動するまでの待ち時間を設定します", true},
+      {"LblSec", Label(196, 262), "秒"},
+      {"BtnOK", {224, 248, 75, 25}, "OK"},
+      {"BtnAdopt", {400, 248, 75, 25}, "適用"},
+      {"Button4", {312, 248, 75, 25}, "キャンセル"},
   };
   auto window = Open();
-  for (const Place &place : sized) {
-    if (QWidget *control = Find(*window, place.name)) {
-      EXPECT_EQ(control->geometry(), place.geometry) << place.name;
-    }
-  }
-
-  struct Label {
-    const char *name;
-    QPoint topLeft;
-    QString text;
-  };
-  const std::vector<Label> labels{
-      {"LblTree", {8, 8}, "スタートグループ"},
-      {"LblName", {160, 8}, "タイトル"},
-      {"LblPath", {160, 48}, "プログラムのパス"},
-      {"Label1", {160, 60}, "遅延時間"},
-      {"LblCmdLin", {160, 88}, "コマンドラインオプション"},
-      {"LblVer1", {8, 240}, "Zarventa"},
-      {"LblVer2", {32, 262}, "Ver. 1.0.0"},
-      {"LblWait", {136, 240}, "起動待ち時間"},
-      {"LblSec", {196, 262}, "秒"},
-  };
-  for (const Label &expected : labels) {
-    auto *label = Find<QLabel>(*window, expected.name);
-    if (label == nullptr)
+  for (const Control &expected : controls) {
+    SCOPED_TRACE(expected.name);
+    QWidget *control = Find(*window, expected.name);
+    if (control == nullptr)
       continue;
-    EXPECT_EQ(label->pos(), expected.topLeft) << expected.name;
-    EXPECT_EQ(label->text(), expected.text) << expected.name;
-    // Sized to its text, not cut and not stretched.
-    EXPECT_EQ(label->size(), label->sizeHint()) << expected.name;
+    if (expected.geometry.isEmpty()) {
+      EXPECT_EQ(control->pos(), expected.geometry.topLeft());
+      EXPECT_EQ(control->size(), control->sizeHint());
+    } else {
+      EXPECT_EQ(control->geometry(), expected.geometry);
+    }
+    if (!expected.text.isNull()) {
+      EXPECT_EQ(ShownText(control), expected.text);
+    }
+    EXPECT_EQ(control->property("hint").toString(), expected.hint);
+    EXPECT_EQ(control->toolTip(), expected.hintShown ? expected.hint : QString());
   }
-  EXPECT_EQ(Find<QLabel>(*window, "LblKara")->pos(), QPoint(248, 160));
   EXPECT_TRUE(Find<QLabel>(*window, "LblVer1")->font().bold());
   EXPECT_EQ(Find<QLabel>(*window, "LblVer1")->font().pixelSize(), 16);
   EXPECT_FALSE(Find<QLabel>(*window, "Image1")->pixmap().isNull());
@@ -135,61 +166,6 @@ TEST_F(ConfigWindowTest, ControlsStandWhereLaidOut) {
   // Every control of the panel lives in it.
   for (const char *name : {"TreeView1", "EdtTitle", "ImgIcon", "BtnDoTest", "LblKara"})
     EXPECT_EQ(Find(*window, name)->parentWidget(), Find(*window, "Panel1")) << name;
-}
-
-TEST_F(ConfigWindowTest, ButtonsAndBoxesCarryTheirTexts) {
-  const std::vector<std::pair<const char *, QString>> texts{
-      {"Button1", "上へ"},
-      {"Button2", "下へ"},
-      {"Button3", "削除"},
-      {"BtnPrgUpDate", "更新"},
-      {"BtnBrowse", "参照..."},
-      {"BtnAddPrg", "追加"},
-      {"BtnAddChild", "アイテムを追加..."},
-      {"BtnDoTest", "テスト実行"},
-      {"BtnOK", "OK"},
-      {"BtnAdopt", "適用"},
-      {"Button4", "キャンセル"},
-      {"ChkTerm", "起動時間帯制限"},
-      {"ChkDef", "デフォルトグループ"},
-  };
-  auto window = Open();
-  for (const auto &[name, text] : texts)
-    EXPECT_EQ(Find<QAbstractButton>(*window, name)->text(), text) << name;
-}
-
-TEST_F(ConfigWindowTest, HintsPopUpOnlyWhereShown) {
-  struct Hint {
-    const char *name;
-    QString text;
-    bool shown;
-  };
-  const std::vector<Hint> hints{
-      {"Button1", "項目を上へ移動します", true},
-      {"Button2", "項目を下へ移動します", true},
-      {"Button3", "選択されたアイテムを削除します", false},
-      {"ChkTerm", "時間帯で起動を制限します", true},
-      {"EdtTitle", "プログラムのタイトル", false},
-      {"TimePicker1", "時間帯の開始時刻", true},
-      {"TimePicker2", "時間帯の終了時刻", true},
-      {"BtnPrgUpDate", "選択されたアイテムを更新します", false},
-      {"BtnAddPrg", "アイテムを追加します", false},
-      {"ChkDef", "起動のデフォルトグループに設定します", true},
-      {"UpDwnIntvl", "アイテム間の起動遅延時間を設定します", true},
-      {"BtnAddChild", "選択されたグループにアイテムを追加します", true},
-      {"BtnDoTest", "試験的に実行します", true},
-      {"EdtCmdLin", "コマンドラインオプションを設定してください", true},
-      {"EdtIntval", "アイテム間の起動遅延時間を設定します", true},
-      {"RightEditWait", "起動するまでの待ち時間を設定します", true},
-  };
-  auto window = Open();
-  for (const Hint &hint : hints) {
-    QWidget *control = Find(*window, hint.name);
-    EXPECT_EQ(control->property("hint").toString(), hint.text) << hint.name;
-    EXPECT_EQ(control->toolTip(), hint.shown ? hint.text : QString()) << hint.name;
-  }
-  for (const char *name : {"BtnBrowse", "BtnOK", "BtnAdopt", "Button4", "TreeView1"})
-    EXPECT_TRUE(Find(*window, name)->toolTip().isEmpty()) << name;
 }
 
 TEST_F(ConfigWindowTest, TabGoesThroughThePanelThenTheButtonsBelow) {
@@ -870,20 +846,16 @@ TEST_F(ConfigWindowTest, ARefusedWriteLeavesTheOldFileIntact) {
   auto window = Open();
   Find<QLineEdit>(*window, "RightEditWait")->setText("33");
 
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit tiny = saved;
-  tiny.rlim_cur = 16;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-  Click(*window, "BtnOK");
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
+  {
+    const ScopedFileSizeLimit tiny(16);
+    Click(*window, "BtnOK");
+  }
 
   EXPECT_EQ(boxes.errors, std::vector<std::string>{IniPath() + " に書き込めません"});
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(ReadIni(), kTwoGroups);
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Zarventa.ini"})
+  EXPECT_EQ(QDir(QString::fromStdString(folder)).entryList(QDir::Files),
+            QStringList{"Zarventa.ini"})
       << "no temporary file is left behind";
 }
 

@@ -4,6 +4,7 @@
 // after a sequence of commands compared byte for byte.
 #include "config_editor/ImageList.h"
 #include "config_window_fixture.h"
+#include "scoped_env.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QTimeEdit>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +21,7 @@ using zarventa::TMyRec;
 using zarventa::testing::ConfigWindowTest;
 using zarventa::testing::FixtureIndex;
 using zarventa::testing::kTwoGroups;
+using zarventa::testing::ScopedEnv;
 
 namespace {
 
@@ -61,7 +62,7 @@ protected:
   }
   // Answers the file dialog with `file` (nothing: cancelled) and remembers the file name
   // the dialog was opened with.
-  void AnswerDialog(TFrmConfigTree &window, std::optional<QString> file) {
+  void AnswerDialog(TFrmConfigTree &window, const std::optional<QString> &file) {
     window.SetOpenDialogRunner([this, file](QFileDialog &dialog) {
       ++dialogRuns;
       openedWith = dialog.selectedFiles().value(0);
@@ -380,19 +381,16 @@ TEST_F(EditCommandsTest, ADesktopEntryIsTitledByItsNameInTheUsersLanguage) {
             "[Desktop Entry]\nType=Application\nName=Calculator\nName[ja]=電卓\nExec=calc\n");
   const std::string nameless = folder + "org.example.Nameless.desktop";
   WriteFile(nameless, "[Desktop Entry]\nType=Application\nExec=x\n");
-  const char *saved = std::getenv("LC_ALL");
-  const std::string before = saved ? saved : "";
-  setenv("LC_ALL", "ja_JP.UTF-8", 1);
-  auto window = Open();
-  for (const std::string &file : {entry, nameless}) {
-    ClickNode(*window, Tree(*window)->topLevelItem(0));
-    AnswerDialog(*window, QString::fromStdString(file));
-    Click(*window, "BtnAddChild");
+  std::unique_ptr<TFrmConfigTree> window;
+  {
+    const ScopedEnv japanese("LC_ALL", "ja_JP.UTF-8");
+    window = Open();
+    for (const std::string &file : {entry, nameless}) {
+      ClickNode(*window, Tree(*window)->topLevelItem(0));
+      AnswerDialog(*window, QString::fromStdString(file));
+      Click(*window, "BtnAddChild");
+    }
   }
-  if (saved)
-    setenv("LC_ALL", before.c_str(), 1);
-  else
-    unsetenv("LC_ALL");
   QTreeWidgetItem *group = Tree(*window)->topLevelItem(0);
   EXPECT_EQ(Titles(group), (Names{"電卓", "org.example.Nameless"}));
 }

@@ -1,24 +1,16 @@
-// A temporary folder tree for platform tests: files and scripts written into it, XDG
-// variables pointed at it, and a bounded wait for what a launched program writes.
+// A temporary folder tree for tests, removed with the object: files, scripts, FIFOs and
+// device links written into it, and a bounded wait for what a launched program writes.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <grp.h>
-#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 namespace zarventa::testing {
 
@@ -26,7 +18,7 @@ class TempTree {
 public:
   TempTree() {
     std::string pattern =
-        (std::filesystem::temp_directory_path() / "zarventa-platform-XXXXXX").string();
+        (std::filesystem::temp_directory_path() / "zarventa-test-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
       throw std::runtime_error("mkdtemp failed");
     root_ = std::filesystem::canonical(pattern).string();
@@ -92,64 +84,16 @@ public:
                  true);
   }
 
-  // Points every XDG folder into this tree. The system data folder links to the real
-  // MIME database, so types are known while no installed program takes part.
-  void UseAsXdgTree(const std::string &currentDesktop = "") const {
-    Folder("config");
-    Folder("etc-xdg");
-    Folder("data/applications");
-    Folder("sys/applications");
-    std::error_code ec;
-    std::filesystem::create_directory_symlink("/usr/share/mime", root_ + "/sys/mime", ec);
-    setenv("XDG_CONFIG_HOME", (root_ + "/config").c_str(), 1);
-    setenv("XDG_CONFIG_DIRS", (root_ + "/etc-xdg").c_str(), 1);
-    setenv("XDG_DATA_HOME", (root_ + "/data").c_str(), 1);
-    setenv("XDG_DATA_DIRS", (root_ + "/sys").c_str(), 1);
-    if (currentDesktop.empty())
-      unsetenv("XDG_CURRENT_DESKTOP");
-    else
-      setenv("XDG_CURRENT_DESKTOP", currentDesktop.c_str(), 1);
-  }
-
 private:
   std::string root_;
 };
 
-// Sets an environment variable for a scope and puts back what was there.
-class ScopedEnv {
-public:
-  ScopedEnv(const char *name, const std::optional<std::string> &value) : name_(name) {
-    if (const char *old = std::getenv(name))
-      old_ = old;
-    Set(value);
-  }
-  ~ScopedEnv() { Set(old_); }
-  ScopedEnv(const ScopedEnv &) = delete;
-  ScopedEnv &operator=(const ScopedEnv &) = delete;
-
-private:
-  void Set(const std::optional<std::string> &value) {
-    if (value)
-      setenv(name_, value->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-  const char *name_;
-  std::optional<std::string> old_;
-};
-
-// Runs `check` in a child process as the unprivileged user "nobody" (when we are root,
-// to whom permissions mean nothing) and returns whether it answered true.
-inline bool AsUnprivilegedUser(const std::function<bool()> &check) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
-      _exit(2);
-    _exit(check() ? 0 : 1);
-  }
-  int status = 0;
-  return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
-         WEXITSTATUS(status) == 0;
+// The bytes of a file; empty when it cannot be read.
+inline std::string ReadFile(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
 }
 
 // Waits (bounded) for a file that a launched program writes, and returns its text.
@@ -161,10 +105,7 @@ inline std::string AwaitFile(const std::string &path,
       return "<nothing written to " + path + ">";
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return ReadFile(path);
 }
 
 } // namespace zarventa::testing

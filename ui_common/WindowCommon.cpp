@@ -1,4 +1,4 @@
-#include "config_editor/WindowCommon.h"
+#include "ui_common/WindowCommon.h"
 
 #include "res/emblem.h"
 
