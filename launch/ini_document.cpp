@@ -26,11 +26,14 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
+char AsciiLower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 std::string Lower(std::string_view s) {
   std::string out(s);
   for (char &c : out)
-    if (c >= 'A' && c <= 'Z')
-      c = static_cast<char>(c - 'A' + 'a');
+    c = AsciiLower(c);
   return out;
 }
 
@@ -376,13 +379,20 @@ std::string SanitizeUtf8(std::string_view text) {
   return out;
 }
 
-IniEncoding DetectEncoding(std::string_view bytes) {
+namespace {
+
+// DetectEncoding, also telling whether the bytes are valid UTF-8 throughout, so that a
+// parse need not scan them a second time.
+IniEncoding Detect(std::string_view bytes, bool &validUtf8) {
+  validUtf8 = false;
   if (bytes.starts_with("\xFF\xFE"))
     return IniEncoding::Utf16Le;
   if (bytes.starts_with("\xEF\xBB\xBF"))
     return IniEncoding::Utf8Bom;
-  if (IsValidUtf8(bytes))
+  if (IsValidUtf8(bytes)) {
+    validUtf8 = true;
     return IniEncoding::Utf8;
+  }
   // A UTF-8 file with a stray byte (a Latin-1 letter in a comment) must not turn every
   // name into mojibake. Shift-JIS text forms a valid multi-byte UTF-8 sequence only by
   // chance and leaves invalid bytes all over, so several valid sequences for each invalid
@@ -407,6 +417,13 @@ IniEncoding DetectEncoding(std::string_view bytes) {
   return valid >= kValidPerInvalid * invalid ? IniEncoding::Utf8 : IniEncoding::ShiftJis;
 }
 
+} // namespace
+
+IniEncoding DetectEncoding(std::string_view bytes) {
+  bool validUtf8 = false;
+  return Detect(bytes, validUtf8);
+}
+
 IniDocument::IniDocument() {
   sections_.emplace_back();
 }
@@ -418,11 +435,11 @@ IniDocument::IniDocument(std::string bytes) : raw_(std::move(bytes)) {
 void IniDocument::Parse() {
   sections_.clear();
   sections_.emplace_back();
-  encoding_ = DetectEncoding(raw_);
+  bool validUtf8 = false;
+  encoding_ = Detect(raw_, validUtf8);
   bomSize_ = BomSize(encoding_);
   const std::string_view body = std::string_view(raw_).substr(bomSize_);
-  const bool isUtf8 = encoding_ == IniEncoding::Utf8 || encoding_ == IniEncoding::Utf8Bom;
-  const bool textIsRaw = isUtf8 && IsValidUtf8(body);
+  const bool textIsRaw = validUtf8 || (encoding_ == IniEncoding::Utf8Bom && IsValidUtf8(body));
 
   // Decoded lines wait here until decoded_ is complete and no longer moves.
   struct Pending {
@@ -526,9 +543,13 @@ std::string_view IniDocument::Keep(std::string text) {
 }
 
 std::optional<std::size_t> IniDocument::SectionSlot(std::string_view name) const {
-  std::string lower = Lower(Trim(name));
-  if (lastSection_ != 0 && lower == lastSectionName_)
+  name = Trim(name);
+  // Compared in place: runs of reads and writes on one section allocate nothing.
+  if (lastSection_ != 0 && name.size() == lastSectionName_.size() &&
+      std::equal(name.begin(), name.end(), lastSectionName_.begin(),
+                 [](char a, char b) { return AsciiLower(a) == b; }))
     return lastSection_;
+  std::string lower = Lower(name);
   const auto it = sectionIndex_.find(lower);
   if (it == sectionIndex_.end())
     return std::nullopt;

@@ -103,6 +103,11 @@ TEST_P(SplitItemLineTable, YieldsFields) {
   EXPECT_EQ(SplitItemLine(GetParam().line), GetParam().fields);
 }
 
+// The load's record straight from the line must match the record built from its fields.
+TEST_P(SplitItemLineTable, ParsesToTheRecordOfItsFields) {
+  EXPECT_EQ(ParseItemLine(GetParam().line), RecordFromFields(GetParam().fields));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Rules, SplitItemLineTable,
     ::testing::Values(
@@ -117,6 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{
             "UnclosedQuoteRunsToEnd", "\"Mail\",\"/usr/bin/ma,il", {"Mail", "/usr/bin/ma,il"}},
         SplitCase{"LeadingCommaGivesEmptyField", ",a", {"", "a"}},
+        SplitCase{"UnclosedAfterDoubledQuote", "\"ab\"\"", {"ab\""}},
+        SplitCase{"SeventhFieldKeptBySplit",
+                  "1,2,\"3\",4,5,6,\"7\"",
+                  {"1", "2", "3", "4", "5", "6", "7"}},
         SplitCase{"TabEndsUnquotedField", "a\tb", {"a", "b"}},
         // A NUL is stepped over by nothing; without a stop the walk would never end.
         SplitCase{"NulEndsTheLine", std::string("a,b\0c,d", 7), {"a", "b"}},
