@@ -259,7 +259,9 @@ SaveResult SaveConfiguration(const std::string &path, const Configuration &confi
     }
   }
 
-  if (!ReplaceFile(target, doc.Serialize(), replacing ? &old.info : nullptr))
+  std::string built;
+  const std::vector<std::string_view> pieces = doc.SerializedPieces(built);
+  if (!ReplaceFile(target, pieces, replacing ? &old.info : nullptr))
     return refused;
   return {};
 }

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace zarventa {
@@ -538,6 +539,7 @@ std::optional<std::size_t> IniDocument::KeyLine(const Section &section, std::str
 }
 
 std::string_view IniDocument::Keep(std::string text) {
+  editsAreValidUtf8_ = editsAreValidUtf8_ && IsValidUtf8(text);
   edits_.push_back(std::move(text));
   return edits_.back();
 }
@@ -737,7 +739,8 @@ const IniDocument::Line *IniDocument::LastLine() const {
   return nullptr;
 }
 
-bool IniDocument::SerializeAs(IniEncoding encoding, bool keepRaw, std::string &out) const {
+template <typename Sink>
+bool IniDocument::SerializeAs(IniEncoding encoding, bool keepRaw, Sink &out) const {
   const bool wide = encoding == IniEncoding::Utf16Le;
   const std::size_t unit = wide ? 2 : 1;
   std::optional<Converter> to, back;
@@ -747,11 +750,12 @@ bool IniDocument::SerializeAs(IniEncoding encoding, bool keepRaw, std::string &o
     if (!to->ok() || !back->ok())
       return false;
   }
-  out.reserve(raw_.size() + edits_.size() * 16 + 64);
+  if constexpr (std::is_same_v<Sink, std::string>)
+    out.reserve(raw_.size() + edits_.size() * 16 + 64);
   if (encoding == IniEncoding::Utf8Bom)
-    out.append("\xEF\xBB\xBF");
+    out.append(std::string_view("\xEF\xBB\xBF"));
   else if (encoding == IniEncoding::Utf16Le)
-    out.append("\xFF\xFE");
+    out.append(std::string_view("\xFF\xFE"));
 
   // A text written in the file's encoding must read back as itself: Shift-JIS maps "〜"
   // and "¥" to bytes that read as "～" and "\".
@@ -774,7 +778,7 @@ bool IniDocument::SerializeAs(IniEncoding encoding, bool keepRaw, std::string &o
   const char *runEnd = nullptr;
   const auto flush = [&] {
     if (runBegin != runEnd)
-      out.append(runBegin, static_cast<std::size_t>(runEnd - runBegin));
+      out.append(std::string_view(runBegin, static_cast<std::size_t>(runEnd - runBegin)));
     runBegin = runEnd = nullptr;
   };
   const Line *last = LastLine();
@@ -798,10 +802,13 @@ bool IniDocument::SerializeAs(IniEncoding encoding, bool keepRaw, std::string &o
         out.append(line.raw);
       else if (!appendText(line.text))
         return false;
+      if (!wide) {
+        out.append(ending);
+        continue;
+      }
       for (char c : ending) {
-        out.push_back(c);
-        if (wide)
-          out.push_back('\0');
+        const char unitText[2] = {c, '\0'};
+        out.append(std::string_view(unitText, 2));
       }
     }
   }
@@ -809,14 +816,56 @@ bool IniDocument::SerializeAs(IniEncoding encoding, bool keepRaw, std::string &o
   return true;
 }
 
+namespace {
+
+// Collects the file as views into the document's buffers; neighbouring views join.
+struct PieceSink {
+  std::vector<std::string_view> &pieces;
+
+  void append(std::string_view piece) {
+    if (piece.empty())
+      return;
+    if (!pieces.empty() && pieces.back().data() + pieces.back().size() == piece.data())
+      pieces.back() = std::string_view(pieces.back().data(), pieces.back().size() + piece.size());
+    else
+      pieces.push_back(piece);
+  }
+};
+
+} // namespace
+
+bool IniDocument::StaysPlainUtf8() const {
+  return encoding_ == IniEncoding::Utf8 && (rawIsValidUtf8_ || raw_.empty()) && editsAreValidUtf8_;
+}
+
 std::string IniDocument::Serialize() const {
   std::string out;
-  // No save may leave bytes that the next read takes for another encoding.
-  if (SerializeAs(encoding_, true, out) && DetectEncoding(out) == encoding_)
+  // No save may leave bytes that the next read takes for another encoding. Valid UTF-8
+  // lines joined stay valid UTF-8, so only a leading byte-order mark could change how a
+  // plain UTF-8 file reads, and the whole text need not be scanned again.
+  if (SerializeAs(encoding_, true, out) &&
+      ((StaysPlainUtf8() && !out.starts_with("\xEF\xBB\xBF")) || DetectEncoding(out) == encoding_))
     return out;
   out.clear();
   SerializeAs(IniEncoding::Utf8, false, out);
   return out;
+}
+
+std::vector<std::string_view> IniDocument::SerializedPieces(std::string &storage) const {
+  std::vector<std::string_view> pieces;
+  if (StaysPlainUtf8()) {
+    PieceSink sink{pieces};
+    SerializeAs(encoding_, true, sink);
+    std::string start;
+    for (std::size_t i = 0; i < pieces.size() && start.size() < 3; ++i)
+      start.append(pieces[i].substr(0, 3 - start.size()));
+    if (start != "\xEF\xBB\xBF")
+      return pieces;
+    pieces.clear();
+  }
+  storage = Serialize();
+  pieces.assign(1, storage);
+  return pieces;
 }
 
 } // namespace zarventa
