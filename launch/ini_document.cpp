@@ -94,7 +94,10 @@ public:
   Converter(const Converter &) = delete;
   Converter &operator=(const Converter &) = delete;
 
-  bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+  // (iconv_t)-1 is how iconv_open says it failed; there is no other way to test it.
+  bool ok() const {
+    return cd_ != reinterpret_cast<iconv_t>(-1); // NOLINT(performance-no-int-to-ptr)
+  }
 
   // Appends the conversion of in to out; false at the first input that does not convert.
   bool Convert(std::string_view in, std::string &out) {
