@@ -1,7 +1,12 @@
 // The configuration file at 10, 1,000 and 100,000 items: a full load as the configuration
-// window reads it against inih parsing the same file into a map, and a save against a
-// plain write and fsync of the same bytes. Also the peak memory of a load, against the
-// file's size, for ordinary and hostile files.
+// window reads it against inih parsing the same file into a map, and a save after one
+// changed value against a plain write and fsync of the same bytes. Also the peak memory of
+// a load, against the file's size, for ordinary and hostile files.
+//
+// The machine's speed drifts for seconds at a time, so the comparisons that matter run
+// paired first: each round times both sides back to back, in an order that alternates
+// round by round, and the table gives the median of the per-round ratios with its spread.
+// "--paired" prints that table alone.
 #include "launch/config_file.h"
 
 #include <benchmark/benchmark.h>
@@ -12,14 +17,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -111,32 +120,52 @@ void InihParse(benchmark::State &state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(path)));
 }
 
-// The save the configuration window makes: into the existing file, every key written.
+// One item's command line flips between two texts, so every save changes one value.
+void ChangeOneValue(Configuration &c, std::int64_t round) {
+  zarventa::TMyRec &rec = c.Groups[c.Groups.size() / 2].Items.back();
+  rec.CmdLin = round % 2 ? "--profile \"Default\" -v" : "--profile \"default\" -v";
+}
+
+// The save the configuration window makes: into the existing file, every key written,
+// one value changed since the last save.
 void Save(benchmark::State &state) {
   const int items = static_cast<int>(state.range(0));
-  const Configuration c = MakeConfiguration(items);
+  Configuration c = MakeConfiguration(items);
   const std::string path = (Folder() / ("save-" + std::to_string(items) + ".ini")).string();
   std::remove(path.c_str());
+  if (!zarventa::SaveConfiguration(path, c).ok)
+    state.SkipWithError("save refused");
+  std::int64_t round = 0;
   for (auto _ : state) {
+    ChangeOneValue(c, ++round);
     if (!zarventa::SaveConfiguration(path, c).ok)
       state.SkipWithError("save refused");
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(path)));
 }
 
+std::string FileBytes(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
 // The same bytes written straight to a file and flushed: the floor of any durable save.
+bool PlainWrite(const std::string &path, const std::string &bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const bool ok = fd >= 0 &&
+                  ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
+                  ::fsync(fd) == 0;
+  if (fd >= 0)
+    ::close(fd);
+  return ok;
+}
+
 void PlainWriteFsync(benchmark::State &state) {
-  const std::string &source = SavedFile(static_cast<int>(state.range(0)));
-  std::ifstream in(source, std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  const std::string bytes = FileBytes(SavedFile(static_cast<int>(state.range(0))));
   const std::string path = (Folder() / "plain.ini").string();
   for (auto _ : state) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
-        ::fsync(fd) != 0)
+    if (!PlainWrite(path, bytes))
       state.SkipWithError("plain write failed");
-    if (fd >= 0)
-      ::close(fd);
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
@@ -216,6 +245,94 @@ BENCHMARK(PlainWriteFsync)->Apply(Sizes);
 // 50 MB section name; 4: 50 MB of short numbered keys under a Prg_Count of 2^31 - 1.
 BENCHMARK(LoadPeakMemory)->DenseRange(0, 4)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Paired rounds: ours and its anchor timed back to back, the one going first alternating
+// round by round, so that a change of the machine's speed hits both sides of a round.
+struct Pair {
+  const char *name;
+  int rounds;
+  std::function<void()> ours, anchor;
+};
+
+double Seconds(const std::function<void()> &run) {
+  const auto start = std::chrono::steady_clock::now();
+  run();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Quantile(std::vector<double> sorted, double q) {
+  std::sort(sorted.begin(), sorted.end());
+  const double at = q * static_cast<double>(sorted.size() - 1);
+  const auto low = static_cast<std::size_t>(at);
+  const std::size_t high = std::min(low + 1, sorted.size() - 1);
+  return sorted[low] + (sorted[high] - sorted[low]) * (at - static_cast<double>(low));
+}
+
+void RunPair(const Pair &pair) {
+  pair.ours(); // warm caches and the file system on both sides
+  pair.anchor();
+  std::vector<double> ours, anchor, ratio;
+  for (int r = 0; r < pair.rounds; ++r) {
+    double o = 0, a = 0;
+    if (r % 2 == 0) {
+      o = Seconds(pair.ours);
+      a = Seconds(pair.anchor);
+    } else {
+      a = Seconds(pair.anchor);
+      o = Seconds(pair.ours);
+    }
+    ours.push_back(o);
+    anchor.push_back(a);
+    ratio.push_back(o / a);
+  }
+  std::printf("%-46s %9.3f %9.3f %7.2fx  [%.2f .. %.2f]  %d rounds\n", pair.name,
+              Quantile(ours, 0.5) * 1e3, Quantile(anchor, 0.5) * 1e3, Quantile(ratio, 0.5),
+              Quantile(ratio, 0.1), Quantile(ratio, 0.9), pair.rounds);
+  std::fflush(stdout);
+}
+
+void PairedTable() {
+  std::printf("%-46s %9s %9s %8s  %s\n", "paired (ours against anchor)", "ours ms", "anchor ms",
+              "ratio", "[p10 .. p90 of the ratios]");
+  {
+    const std::string &path = SavedFile(100000);
+    RunPair({"full load 100k / inih into a map", 21,
+             [&] {
+               zarventa::ConfigReader reader(path);
+               Configuration c = zarventa::ReadConfiguration(reader);
+               benchmark::DoNotOptimize(c);
+             },
+             [&] {
+               std::map<std::string, std::string> map;
+               if (ini_parse(path.c_str(), InihHandler, &map) != 0)
+                 std::abort();
+               benchmark::DoNotOptimize(map);
+             }});
+  }
+  for (const int items : {10000, 100000}) {
+    Configuration c = MakeConfiguration(items);
+    const std::string path = (Folder() / ("paired-" + std::to_string(items) + ".ini")).string();
+    const std::string plain = (Folder() / "paired-plain.ini").string();
+    std::remove(path.c_str());
+    if (!zarventa::SaveConfiguration(path, c).ok)
+      std::abort();
+    // Both values' files have the same size, so one copy of the bytes serves every round.
+    const std::string bytes = FileBytes(path);
+    std::int64_t round = 0;
+    const std::string name =
+        "save, one value changed, " + std::to_string(items / 1000) + "k / write+fsync";
+    RunPair({name.c_str(), items >= 100000 ? 21 : 41,
+             [&] {
+               ChangeOneValue(c, ++round);
+               if (!zarventa::SaveConfiguration(path, c).ok)
+                 std::abort();
+             },
+             [&] {
+               if (!PlainWrite(plain, bytes))
+                 std::abort();
+             }});
+  }
+}
+
 struct RemoveFolder {
   ~RemoveFolder() {
     std::error_code ec;
@@ -226,10 +343,16 @@ struct RemoveFolder {
 } // namespace
 
 int main(int argc, char **argv) {
+  const bool pairedOnly = argc > 1 && std::strcmp(argv[argc - 1], "--paired") == 0;
+  if (pairedOnly)
+    --argc;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
   RemoveFolder cleanup;
+  PairedTable();
+  if (pairedOnly)
+    return 0;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   const std::string line(reinterpret_cast<const char *>(data), size);
   const auto fields = SplitItemLine(line);
   Check(fields.size() <= line.size());
-  RecordFromFields(fields);
+  Check(ParseItemLine(line) == RecordFromFields(fields));
 
   FuzzedDataProvider input(data, size);
   TMyRec rec;

@@ -4,10 +4,13 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/random.h>
+#include <sys/uio.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -36,17 +39,33 @@ private:
   int fd_;
 };
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+bool WriteAll(int fd, std::span<const std::string_view> pieces) {
+  std::vector<std::string_view> rest(pieces.begin(), pieces.end());
+  std::vector<iovec> vectors;
+  std::size_t next = 0; // the first piece not written whole
+  for (;;) {
+    while (next < rest.size() && rest[next].empty())
+      ++next;
+    if (next == rest.size())
+      return true;
+    vectors.clear();
+    for (std::size_t i = next; i < rest.size() && vectors.size() < IOV_MAX; ++i)
+      vectors.push_back({const_cast<char *>(rest[i].data()), rest[i].size()});
+    const ssize_t n = ::writev(fd, vectors.data(), static_cast<int>(vectors.size()));
     if (n < 0) {
       if (errno == EINTR)
         continue;
       return false;
     }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
+    // A short write leaves the rest of a piece for the next round.
+    for (auto left = static_cast<std::size_t>(n); left > 0;) {
+      const std::size_t step = std::min(left, rest[next].size());
+      rest[next].remove_prefix(step);
+      left -= step;
+      if (rest[next].empty())
+        ++next;
+    }
   }
-  return true;
 }
 
 std::string FolderOf(const std::string &path) {
@@ -287,13 +306,18 @@ bool MayReplace(const std::string &target) {
 }
 
 bool ReplaceFile(const std::string &target, std::string_view bytes, const struct stat *old) {
+  return ReplaceFile(target, std::span<const std::string_view>(&bytes, 1), old);
+}
+
+bool ReplaceFile(const std::string &target, std::span<const std::string_view> pieces,
+                 const struct stat *old) {
   RemoveStaleTemporaries(target);
   std::string temp;
   Fd fd(CreateTemporary(target, old != nullptr, temp));
   if (fd.get() < 0)
     return false;
   (void)::flock(fd.get(), LOCK_EX | LOCK_NB);
-  bool ok = WriteAll(fd.get(), bytes);
+  bool ok = WriteAll(fd.get(), pieces);
   if (ok && old) {
     const bool aclKept = CopyExtendedAttributes(target, fd.get());
     if (old->st_uid != ::geteuid() || old->st_gid != ::getegid())

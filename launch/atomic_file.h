@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,9 @@ bool MayReplace(const std::string &target);
 // temporary is removed and target is untouched. old is the file being replaced, or null
 // for a new one.
 bool ReplaceFile(const std::string &target, std::string_view bytes, const struct stat *old);
+// The same with the bytes given as pieces, written in order.
+bool ReplaceFile(const std::string &target, std::span<const std::string_view> pieces,
+                 const struct stat *old);
 
 // Every temporary of ours is named ".<file name>.save-" followed by this many letters.
 inline constexpr std::string_view kTemporaryInfix = ".save-";

@@ -5,6 +5,7 @@
 #include "launch/platform.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 
 namespace zarventa {
@@ -193,7 +194,7 @@ std::vector<TMyRec> ReadGroupItems(const ConfigReader &reader, std::int64_t grou
   for (const std::int64_t key : keys) {
     const auto line = reader.Find(section, std::to_string(key));
     if (line && !line->empty())
-      items.push_back(RecordFromFields(SplitItemLine(*line)));
+      items.push_back(ParseItemLine(*line));
   }
   return items;
 }
@@ -234,7 +235,7 @@ SaveResult SaveConfiguration(const std::string &path, const Configuration &confi
     return refused;
 
   IniDocument doc(std::move(old.bytes));
-  std::string line; // reused: one buffer for every item line
+  std::string line; // reused: one buffer for every item line that changed
   doc.WriteString("Config", "Grp_Count", std::to_string(config.GrpCount));
   doc.WriteString("Config", "StrtGrp", std::to_string(config.StrtGrp));
   doc.WriteString("Config", "Intval", std::to_string(config.Intval));
@@ -246,12 +247,21 @@ SaveResult SaveConfiguration(const std::string &path, const Configuration &confi
     doc.WriteString("GroupName", index, group.Name);
     doc.WriteString(section, "Prg_Count", std::to_string(group.Items.size()));
     for (std::size_t p = 0; p < group.Items.size(); ++p) {
+      char digits[24];
+      const auto end = std::to_chars(digits, digits + sizeof digits, p + 1).ptr;
+      const std::string_view key(digits, static_cast<std::size_t>(end - digits));
+      // A stored text reads back clean, so one that matches is what a write would leave.
+      const auto stored = doc.Find(section, key);
+      if (stored && IsComposedItemLine(*stored, group.Items[p]))
+        continue;
       ComposeItemLineInto(group.Items[p], line);
-      doc.WriteString(section, std::to_string(p + 1), line);
+      doc.WriteString(section, key, line);
     }
   }
 
-  if (!ReplaceFile(target, doc.Serialize(), replacing ? &old.info : nullptr))
+  std::string built;
+  const std::vector<std::string_view> pieces = doc.SerializedPieces(built);
+  if (!ReplaceFile(target, pieces, replacing ? &old.info : nullptr))
     return refused;
   return {};
 }

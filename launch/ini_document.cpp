@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace zarventa {
@@ -26,11 +27,14 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
+char AsciiLower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 std::string Lower(std::string_view s) {
   std::string out(s);
   for (char &c : out)
-    if (c >= 'A' && c <= 'Z')
-      c = static_cast<char>(c - 'A' + 'a');
+    c = AsciiLower(c);
   return out;
 }
 
@@ -90,7 +94,10 @@ public:
   Converter(const Converter &) = delete;
   Converter &operator=(const Converter &) = delete;
 
-  bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+  // (iconv_t)-1 is how iconv_open says it failed; there is no other way to test it.
+  bool ok() const {
+    return cd_ != reinterpret_cast<iconv_t>(-1); // NOLINT(performance-no-int-to-ptr)
+  }
 
   // Appends the conversion of in to out; false at the first input that does not convert.
   bool Convert(std::string_view in, std::string &out) {
@@ -376,13 +383,20 @@ std::string SanitizeUtf8(std::string_view text) {
   return out;
 }
 
-IniEncoding DetectEncoding(std::string_view bytes) {
+namespace {
+
+// DetectEncoding, also telling whether the bytes are valid UTF-8 throughout, so that a
+// parse need not scan them a second time.
+IniEncoding Detect(std::string_view bytes, bool &validUtf8) {
+  validUtf8 = false;
   if (bytes.starts_with("\xFF\xFE"))
     return IniEncoding::Utf16Le;
   if (bytes.starts_with("\xEF\xBB\xBF"))
     return IniEncoding::Utf8Bom;
-  if (IsValidUtf8(bytes))
+  if (IsValidUtf8(bytes)) {
+    validUtf8 = true;
     return IniEncoding::Utf8;
+  }
   // A UTF-8 file with a stray byte (a Latin-1 letter in a comment) must not turn every
   // name into mojibake. Shift-JIS text forms a valid multi-byte UTF-8 sequence only by
   // chance and leaves invalid bytes all over, so several valid sequences for each invalid
@@ -407,6 +421,13 @@ IniEncoding DetectEncoding(std::string_view bytes) {
   return valid >= kValidPerInvalid * invalid ? IniEncoding::Utf8 : IniEncoding::ShiftJis;
 }
 
+} // namespace
+
+IniEncoding DetectEncoding(std::string_view bytes) {
+  bool validUtf8 = false;
+  return Detect(bytes, validUtf8);
+}
+
 IniDocument::IniDocument() {
   sections_.emplace_back();
 }
@@ -418,11 +439,11 @@ IniDocument::IniDocument(std::string bytes) : raw_(std::move(bytes)) {
 void IniDocument::Parse() {
   sections_.clear();
   sections_.emplace_back();
-  encoding_ = DetectEncoding(raw_);
+  bool validUtf8 = false;
+  encoding_ = Detect(raw_, validUtf8);
   bomSize_ = BomSize(encoding_);
   const std::string_view body = std::string_view(raw_).substr(bomSize_);
-  const bool isUtf8 = encoding_ == IniEncoding::Utf8 || encoding_ == IniEncoding::Utf8Bom;
-  const bool textIsRaw = isUtf8 && IsValidUtf8(body);
+  const bool textIsRaw = validUtf8 || (encoding_ == IniEncoding::Utf8Bom && IsValidUtf8(body));
 
   // Decoded lines wait here until decoded_ is complete and no longer moves.
   struct Pending {
@@ -521,14 +542,19 @@ std::optional<std::size_t> IniDocument::KeyLine(const Section &section, std::str
 }
 
 std::string_view IniDocument::Keep(std::string text) {
+  editsAreValidUtf8_ = editsAreValidUtf8_ && IsValidUtf8(text);
   edits_.push_back(std::move(text));
   return edits_.back();
 }
 
 std::optional<std::size_t> IniDocument::SectionSlot(std::string_view name) const {
-  std::string lower = Lower(Trim(name));
-  if (lastSection_ != 0 && lower == lastSectionName_)
+  name = Trim(name);
+  // Compared in place: runs of reads and writes on one section allocate nothing.
+  if (lastSection_ != 0 && name.size() == lastSectionName_.size() &&
+      std::equal(name.begin(), name.end(), lastSectionName_.begin(),
+                 [](char a, char b) { return AsciiLower(a) == b; }))
     return lastSection_;
+  std::string lower = Lower(name);
   const auto it = sectionIndex_.find(lower);
   if (it == sectionIndex_.end())
     return std::nullopt;
@@ -716,7 +742,8 @@ const IniDocument::Line *IniDocument::LastLine() const {
   return nullptr;
 }
 
-bool IniDocument::SerializeAs(IniEncoding encoding, bool keepRaw, std::string &out) const {
+template <typename Sink>
+bool IniDocument::SerializeAs(IniEncoding encoding, bool keepRaw, Sink &out) const {
   const bool wide = encoding == IniEncoding::Utf16Le;
   const std::size_t unit = wide ? 2 : 1;
   std::optional<Converter> to, back;
@@ -726,11 +753,12 @@ bool IniDocument::SerializeAs(IniEncoding encoding, bool keepRaw, std::string &o
     if (!to->ok() || !back->ok())
       return false;
   }
-  out.reserve(raw_.size() + edits_.size() * 16 + 64);
+  if constexpr (std::is_same_v<Sink, std::string>)
+    out.reserve(raw_.size() + edits_.size() * 16 + 64);
   if (encoding == IniEncoding::Utf8Bom)
-    out.append("\xEF\xBB\xBF");
+    out.append(std::string_view("\xEF\xBB\xBF"));
   else if (encoding == IniEncoding::Utf16Le)
-    out.append("\xFF\xFE");
+    out.append(std::string_view("\xFF\xFE"));
 
   // A text written in the file's encoding must read back as itself: Shift-JIS maps "〜"
   // and "¥" to bytes that read as "～" and "\".
@@ -753,7 +781,7 @@ bool IniDocument::SerializeAs(IniEncoding encoding, bool keepRaw, std::string &o
   const char *runEnd = nullptr;
   const auto flush = [&] {
     if (runBegin != runEnd)
-      out.append(runBegin, static_cast<std::size_t>(runEnd - runBegin));
+      out.append(std::string_view(runBegin, static_cast<std::size_t>(runEnd - runBegin)));
     runBegin = runEnd = nullptr;
   };
   const Line *last = LastLine();
@@ -777,10 +805,13 @@ bool IniDocument::SerializeAs(IniEncoding encoding, bool keepRaw, std::string &o
         out.append(line.raw);
       else if (!appendText(line.text))
         return false;
+      if (!wide) {
+        out.append(ending);
+        continue;
+      }
       for (char c : ending) {
-        out.push_back(c);
-        if (wide)
-          out.push_back('\0');
+        const char unitText[2] = {c, '\0'};
+        out.append(std::string_view(unitText, 2));
       }
     }
   }
@@ -788,14 +819,56 @@ bool IniDocument::SerializeAs(IniEncoding encoding, bool keepRaw, std::string &o
   return true;
 }
 
+namespace {
+
+// Collects the file as views into the document's buffers; neighbouring views join.
+struct PieceSink {
+  std::vector<std::string_view> &pieces;
+
+  void append(std::string_view piece) {
+    if (piece.empty())
+      return;
+    if (!pieces.empty() && pieces.back().data() + pieces.back().size() == piece.data())
+      pieces.back() = std::string_view(pieces.back().data(), pieces.back().size() + piece.size());
+    else
+      pieces.push_back(piece);
+  }
+};
+
+} // namespace
+
+bool IniDocument::StaysPlainUtf8() const {
+  return encoding_ == IniEncoding::Utf8 && (rawIsValidUtf8_ || raw_.empty()) && editsAreValidUtf8_;
+}
+
 std::string IniDocument::Serialize() const {
   std::string out;
-  // No save may leave bytes that the next read takes for another encoding.
-  if (SerializeAs(encoding_, true, out) && DetectEncoding(out) == encoding_)
+  // No save may leave bytes that the next read takes for another encoding. Valid UTF-8
+  // lines joined stay valid UTF-8, so only a leading byte-order mark could change how a
+  // plain UTF-8 file reads, and the whole text need not be scanned again.
+  if (SerializeAs(encoding_, true, out) &&
+      ((StaysPlainUtf8() && !out.starts_with("\xEF\xBB\xBF")) || DetectEncoding(out) == encoding_))
     return out;
   out.clear();
   SerializeAs(IniEncoding::Utf8, false, out);
   return out;
+}
+
+std::vector<std::string_view> IniDocument::SerializedPieces(std::string &storage) const {
+  std::vector<std::string_view> pieces;
+  if (StaysPlainUtf8()) {
+    PieceSink sink{pieces};
+    SerializeAs(encoding_, true, sink);
+    std::string start;
+    for (std::size_t i = 0; i < pieces.size() && start.size() < 3; ++i)
+      start.append(pieces[i].substr(0, 3 - start.size()));
+    if (start != "\xEF\xBB\xBF")
+      return pieces;
+    pieces.clear();
+  }
+  storage = Serialize();
+  pieces.assign(1, storage);
+  return pieces;
 }
 
 } // namespace zarventa

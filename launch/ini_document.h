@@ -58,6 +58,10 @@ public:
   // The whole file in its encoding. A text the encoding cannot hold exactly, or bytes
   // that would be read back as another encoding, move the file to UTF-8.
   std::string Serialize() const;
+  // The same bytes as views, mostly into the bytes as read, so that a save writes the
+  // unchanged stretches from there. The views live until the next write; storage holds
+  // the text when it has to be built.
+  std::vector<std::string_view> SerializedPieces(std::string &storage) const;
 
 private:
   using Eol = IniLineEnd;
@@ -93,9 +97,12 @@ private:
   void ReplaceValue(Line &line, std::string_view value);
   Eol InsertedLineEnd(const Section &section, std::size_t at) const;
 
-  // Appends the file written in encoding to out; keepRaw copies the bytes of lines no
-  // write touched. False when a text does not convert, or not back to itself.
-  bool SerializeAs(IniEncoding encoding, bool keepRaw, std::string &out) const;
+  // Appends the file written in encoding to out (anything with append(string_view));
+  // keepRaw copies the bytes of lines no write touched. False when a text does not
+  // convert, or not back to itself.
+  template <typename Sink> bool SerializeAs(IniEncoding encoding, bool keepRaw, Sink &out) const;
+  // Plain UTF-8 read and written: its text needs no second scan before a save.
+  bool StaysPlainUtf8() const;
   const Line *LastLine() const;
 
   std::string raw_;               // the bytes as read
@@ -109,6 +116,8 @@ private:
   IniEncoding encoding_ = IniEncoding::Utf8;
   Eol newLineEol_ = Eol::Lf; // the file's first line end; LF in a new file
   std::size_t bomSize_ = 0;
+  bool rawIsValidUtf8_ = false;   // plain UTF-8 throughout, no byte-order mark
+  bool editsAreValidUtf8_ = true; // every text in edits_
 };
 
 // The encoding a file of these bytes is read in: a byte-order mark decides; otherwise

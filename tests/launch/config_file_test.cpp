@@ -103,6 +103,11 @@ TEST_P(SplitItemLineTable, YieldsFields) {
   EXPECT_EQ(SplitItemLine(GetParam().line), GetParam().fields);
 }
 
+// The load's record straight from the line must match the record built from its fields.
+TEST_P(SplitItemLineTable, ParsesToTheRecordOfItsFields) {
+  EXPECT_EQ(ParseItemLine(GetParam().line), RecordFromFields(GetParam().fields));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Rules, SplitItemLineTable,
     ::testing::Values(
@@ -117,6 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{
             "UnclosedQuoteRunsToEnd", "\"Mail\",\"/usr/bin/ma,il", {"Mail", "/usr/bin/ma,il"}},
         SplitCase{"LeadingCommaGivesEmptyField", ",a", {"", "a"}},
+        SplitCase{"UnclosedAfterDoubledQuote", "\"ab\"\"", {"ab\""}},
+        SplitCase{"SeventhFieldKeptBySplit",
+                  "1,2,\"3\",4,5,6,\"7\"",
+                  {"1", "2", "3", "4", "5", "6", "7"}},
         SplitCase{"TabEndsUnquotedField", "a\tb", {"a", "b"}},
         // A NUL is stepped over by nothing; without a stop the walk would never end.
         SplitCase{"NulEndsTheLine", std::string("a,b\0c,d", 7), {"a", "b"}},
@@ -140,6 +149,21 @@ TEST(ItemLine, ComposedLineSplitsBackToTheSameRecord) {
   }
   EXPECT_EQ(ComposeItemLine(records[0]), R"("Mail","/usr/bin/mail","",0,00:00,00:00)");
   EXPECT_EQ(ComposeItemLine(records[2]), R"("""quoted""","""""","""",0,23:59,00:00)");
+}
+
+TEST(ItemLine, StoredLineMatchesOnlyItsExactComposition) {
+  const TMyRec rec{"\"q\" t", "/p", "", "1", "08:00", "12:00"};
+  const std::string line = ComposeItemLine(rec);
+  EXPECT_TRUE(IsComposedItemLine(line, rec));
+  EXPECT_TRUE(IsComposedItemLine(R"("","","",,,)", TMyRec{}));
+  // Lines that read back as the same record but are not what a save writes must be
+  // rewritten, so they do not match.
+  for (const std::string &other :
+       {std::string(R"("""q"" t","/p","",1,08:00,12:0)"), line + ",", line.substr(1),
+        std::string(R"("""q"" t" ,"/p","",1,08:00,12:00)"),
+        std::string(R"("""q"" t","/p",,1,08:00,12:00)"),
+        std::string(R"("""q" t","/p","",1,08:00,12:00)"), std::string()})
+    EXPECT_FALSE(IsComposedItemLine(other, rec)) << other;
 }
 
 TEST(ItemLine, MissingFieldsAreEmptyAndExtraFieldsIgnored) {
@@ -344,6 +368,24 @@ TEST_F(Save, SecondSaveOfTheSameConfigurationChangesNothing) {
   const std::string first = ReadBytes(ini_);
   ASSERT_TRUE(SaveConfiguration(ini_, c).ok);
   EXPECT_EQ(ReadBytes(ini_), first);
+}
+
+// Every other item changed: the unchanged stretches and the new lines are more pieces
+// than one write of the system takes.
+TEST_F(Save, ManyScatteredChangesAreAllWritten) {
+  Configuration c = ExampleConfiguration();
+  const TMyRec model = c.Groups[0].Items[0];
+  c.Groups[0].Items.assign(3000, model);
+  ASSERT_TRUE(SaveConfiguration(ini_, c).ok);
+  for (std::size_t p = 0; p < c.Groups[0].Items.size(); p += 2)
+    c.Groups[0].Items[p].Title = "changed " + std::to_string(p);
+  ASSERT_TRUE(SaveConfiguration(ini_, c).ok);
+  ConfigReader reader(ini_);
+  ExpectSameConfiguration(ReadConfiguration(reader), c);
+  const std::string saved = ReadBytes(ini_);
+  std::remove(ini_.c_str());
+  ASSERT_TRUE(SaveConfiguration(ini_, c).ok);
+  EXPECT_EQ(ReadBytes(ini_), saved);
 }
 
 // Written by hand on another system: comments, blank lines, odd letter case, blanks

@@ -98,6 +98,16 @@ TEST_P(IniWriting, ChangesOnlyWhatTheWriteOwns) {
   EXPECT_EQ(doc.Find(c.section, c.key).value_or("<missing>"), c.value);
 }
 
+TEST_P(IniWriting, PiecesHoldTheSameBytes) {
+  const WriteCase &c = GetParam();
+  IniDocument doc(c.before);
+  doc.WriteString(c.section, c.key, c.value);
+  std::string storage, joined;
+  for (const std::string_view piece : doc.SerializedPieces(storage))
+    joined.append(piece);
+  EXPECT_EQ(joined, c.after);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Rules, IniWriting,
     ::testing::Values(
