@@ -85,7 +85,7 @@ void WalkStartGroup(const std::string &iniPath, int groupIndex, Visit visit) {
 void RunStartGroup(Platform &platform, WindowHandle owner, const std::string &iniPath,
                    int groupIndex, std::int32_t intval) {
   WalkStartGroup(iniPath, groupIndex, [&](std::int64_t, const std::string &entry) {
-    const TMyRec rec = RecordFromFields(SplitItemLine(entry));
+    const TMyRec rec = ParseItemLine(entry);
     // The band is tested when the run reaches the item, after the pauses before it.
     if (StartRunVerdict(entry, rec, CurrentTimeText(platform)) != StartVerdict::Launch)
       return;
@@ -101,7 +101,7 @@ std::vector<PlannedItem> PlanStartGroup(Platform &platform, const std::string &i
   WalkStartGroup(iniPath, groupIndex, [&](std::int64_t key, const std::string &entry) {
     PlannedItem item;
     item.key = key;
-    item.rec = RecordFromFields(SplitItemLine(entry));
+    item.rec = ParseItemLine(entry);
     item.verdict = StartRunVerdict(entry, item.rec, now);
     plan.push_back(std::move(item));
   });
