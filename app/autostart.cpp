@@ -25,30 +25,6 @@ std::string ExecArgument(const std::string &word) {
   return quote ? '"' + out + '"' : out;
 }
 
-// The escapes of a string value, applied over the Exec line's own quoting.
-std::string StringValue(const std::string &text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-    case '\\':
-      out += "\\\\";
-      break;
-    case '\n':
-      out += "\\n";
-      break;
-    case '\t':
-      out += "\\t";
-      break;
-    case '\r':
-      out += "\\r";
-      break;
-    default:
-      out += c;
-    }
-  }
-  return out;
-}
-
 std::string EntryPath(const std::string &folder) {
   return folder + "/" + kAutostartFileName;
 }
@@ -91,6 +67,29 @@ std::string Write(const std::string &path, const std::string &text) {
 
 } // namespace
 
+std::string DesktopStringValue(const std::string &text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+    case '\\':
+      out += "\\\\";
+      break;
+    case '\n':
+      out += "\\n";
+      break;
+    case '\t':
+      out += "\\t";
+      break;
+    case '\r':
+      out += "\\r";
+      break;
+    default:
+      out += c;
+    }
+  }
+  return out;
+}
+
 AutostartFolders AutostartFoldersOfUser() {
   AutostartFolders folders;
   const QStringList all = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
@@ -114,7 +113,7 @@ std::string AutostartEntry(const std::string &executable, const std::string &con
          "Comment=Opens the start group's programs and documents at login\n"
          "Comment[ja]=ログイン時にスタートグループのプログラムを順に起動します\n"
          "Exec=" +
-         StringValue(exec) +
+         DesktopStringValue(exec) +
          "\n"
          "Icon=org.zarventa.Zarventa\n"
          "Terminal=false\n";

@@ -14,6 +14,10 @@ struct AutostartFolders {
 // From the environment, with the XDG Base Directory defaults.
 AutostartFolders AutostartFoldersOfUser();
 
+// A text as a desktop-entry string value: backslash, newline, tab and carriage return
+// escaped, so that it stays on its one line.
+std::string DesktopStringValue(const std::string &text);
+
 inline constexpr const char *kAutostartFileName = "org.zarventa.Zarventa.desktop";
 
 // The entry that starts `executable` at login, with --config `configFile` when not empty.

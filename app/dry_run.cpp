@@ -1,5 +1,7 @@
 #include "app/dry_run.h"
 
+#include "app/autostart.h"
+
 #include "launch/launch_run.h"
 #include "platform/linux_platform.h"
 
@@ -9,27 +11,9 @@ namespace zarventa {
 
 namespace {
 
+// A field escaped as a desktop-entry value is, so that it holds no tab or line end.
 std::string Field(const std::string &text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-    case '\\':
-      out += "\\\\";
-      break;
-    case '\t':
-      out += "\\t";
-      break;
-    case '\n':
-      out += "\\n";
-      break;
-    case '\r':
-      out += "\\r";
-      break;
-    default:
-      out += c;
-    }
-  }
-  return out;
+  return DesktopStringValue(text);
 }
 
 // The folder the program would start in: the one asked for when it exists, else ours.

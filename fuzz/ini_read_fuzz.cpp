@@ -1,5 +1,6 @@
 // Any bytes as Zarventa.ini: the parse and every read the program makes end without a
 // fault, in bounded time and memory, and every text they give is valid UTF-8.
+#include "fuzz/fuzz_check.h"
 #include "launch/config_file.h"
 #include "launch/ini_document.h"
 
@@ -14,15 +15,6 @@
 namespace {
 
 using namespace zarventa;
-
-// An invariant that failed is named with its line before the fuzzer records the input.
-#define Check(condition)                                                                           \
-  do {                                                                                             \
-    if (!(condition)) {                                                                            \
-      std::fprintf(stderr, "%s:%d: %s\n", __FILE__, __LINE__, #condition);                         \
-      std::abort();                                                                                \
-    }                                                                                              \
-  } while (false)
 
 const std::string &FilePath() {
   static const std::string path = [] {

@@ -2,6 +2,7 @@
 // written key reads back what was written (line breaks as blanks, invalid UTF-8 as
 // U+FFFD), every key not written reads as before, a file without writes comes back byte
 // for byte, the encoding read back is the one written, and saving again changes nothing.
+#include "fuzz/fuzz_check.h"
 #include "launch/ini_document.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -17,15 +18,6 @@
 namespace {
 
 using namespace zarventa;
-
-// An invariant that failed is named with its line before the fuzzer records the input.
-#define Check(condition)                                                                           \
-  do {                                                                                             \
-    if (!(condition)) {                                                                            \
-      std::fprintf(stderr, "%s:%d: %s\n", __FILE__, __LINE__, #condition);                         \
-      std::abort();                                                                                \
-    }                                                                                              \
-  } while (false)
 
 const std::vector<std::string> kSections = {"Config", "GroupName", "Group0",
                                             "Group1", "group1",    "Group10"};

@@ -1,5 +1,6 @@
 // Any item line splits without a fault, and a record the program could hold comes back
 // from its composed line unchanged.
+#include "fuzz/fuzz_check.h"
 #include "launch/item_line.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -12,15 +13,6 @@
 namespace {
 
 using namespace zarventa;
-
-// An invariant that failed is named with its line before the fuzzer records the input.
-#define Check(condition)                                                                           \
-  do {                                                                                             \
-    if (!(condition)) {                                                                            \
-      std::fprintf(stderr, "%s:%d: %s\n", __FILE__, __LINE__, #condition);                         \
-      std::abort();                                                                                \
-    }                                                                                              \
-  } while (false)
 
 // Quoted fields hold anything but a NUL, which ends a line.
 std::string QuotedText(FuzzedDataProvider &input) {
