@@ -1,6 +1,6 @@
 #include "config_editor/GetPrgIcon.h"
 
-#include "platform/regular_file.h"
+#include "launch/atomic_file.h"
 #include "platform/xdg_index.h"
 
 #include <QBuffer>

@@ -39,6 +39,29 @@ private:
   int fd_;
 };
 
+// Reads up to `limit` bytes; nothing on a read error. `whole` is set when the end of
+// the file came before the limit was passed.
+std::optional<std::string> ReadUpTo(int fd, std::size_t limit, bool &whole) {
+  std::string data;
+  whole = false;
+  char chunk[16384];
+  while (data.size() <= limit) {
+    const std::size_t want = std::min(sizeof chunk, limit + 1 - data.size());
+    const ssize_t n = ::read(fd, chunk, want);
+    if (n < 0) {
+      if (errno == EINTR)
+        continue;
+      return std::nullopt;
+    }
+    if (n == 0) {
+      whole = true;
+      return data;
+    }
+    data.append(chunk, static_cast<std::size_t>(n));
+  }
+  return data; // one byte past the limit: the file is larger
+}
+
 bool WriteAll(int fd, std::span<const std::string_view> pieces) {
   std::vector<std::string_view> rest(pieces.begin(), pieces.end());
   std::vector<iovec> vectors;
@@ -202,8 +225,49 @@ void SyncFolder(const std::string &target) {
 
 } // namespace
 
+int OpenRegularFile(const std::string &path) {
+  // Opening a device can itself do something (a tape rewinds), so it is not even opened.
+  struct stat before {};
+  if (::stat(path.c_str(), &before) != 0 || !S_ISREG(before.st_mode))
+    return -1;
+  // The path may change between the look and the open: O_NONBLOCK keeps the open from
+  // waiting for a FIFO's writer, and the look at what was opened decides. It has no
+  // effect on reading a regular file.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0)
+    return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+std::optional<std::string> ReadRegularFileHead(const std::string &path, std::size_t limit) {
+  const Fd fd(OpenRegularFile(path));
+  if (fd.get() < 0)
+    return std::nullopt;
+  bool whole = false;
+  std::optional<std::string> data = ReadUpTo(fd.get(), limit, whole);
+  if (data && data->size() > limit)
+    data->resize(limit);
+  return data;
+}
+
 FileContents ReadRegularFile(const std::string &path, std::uint64_t maxSize) {
   FileContents result;
+  // A device is not even opened: opening one can itself act (a tape rewinds).
+  struct stat before {};
+  if (::stat(path.c_str(), &before) != 0) {
+    result.error = errno;
+    result.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
+    return result;
+  }
+  if (!S_ISREG(before.st_mode)) {
+    result.status = ReadStatus::NotRegular;
+    return result;
+  }
   Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (fd.get() < 0) {
     result.error = errno;

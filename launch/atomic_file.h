@@ -4,12 +4,22 @@
 
 #include <sys/stat.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace zarventa {
+
+// A read-only descriptor (close-on-exec) of `path`, or -1 when it cannot be opened or is
+// not a regular file. A FIFO would block its opener for ever and a device may act on being
+// opened, so neither is opened at all. The caller closes it.
+int OpenRegularFile(const std::string &path);
+
+// The first `limit` bytes (fewer when the file is shorter) of a regular file.
+std::optional<std::string> ReadRegularFileHead(const std::string &path, std::size_t limit);
 
 enum class ReadStatus { Ok, Missing, NotRegular, TooLarge, Failed };
 

@@ -1,7 +1,6 @@
 #include "platform/xdg_index.h"
 
 #include "launch/atomic_file.h"
-#include "platform/regular_file.h"
 #include "platform/shell_words.h"
 #include "platform/spawn.h"
 
