@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QTreeWidgetItem>
 
+#include <cstddef>
 #include <optional>
 #include <utility>
 
@@ -84,7 +85,8 @@ private:
 
 } // namespace
 
-ImageList::ImageList() {
+ImageList::ImageList(LateLookUp lookUp)
+    : lookUp_(lookUp ? std::make_shared<const LateLookUp>(std::move(lookUp)) : nullptr) {
   static const bool registered = (InitTreeImages(), true);
   (void)registered;
   Append(QIcon(QStringLiteral(":/icons/tree_group.png")));
@@ -96,18 +98,26 @@ int ImageList::Count() const {
 }
 
 int ImageList::Append(const QIcon &icon) {
-  return AppendLater([icon] { return icon; });
+  images_.push_back({{}, QIcon(new ListImageEngine([icon] { return icon; }))});
+  return Count() - 1;
 }
 
-int ImageList::AppendLater(std::function<QIcon()> lookUp) {
-  images_.append(QIcon(new ListImageEngine(std::move(lookUp))));
+int ImageList::AppendLater(std::string key) {
+  images_.push_back({std::move(key), QIcon()});
   return Count() - 1;
 }
 
 QIcon ImageList::Image(int index) const {
   if (index < 0 || index >= Count())
     return {};
-  return images_[index];
+  Slot &slot = images_[static_cast<std::size_t>(index)];
+  if (slot.icon.isNull()) {
+    // The icon every later request shares; the key is the engine's from now on.
+    slot.icon = QIcon(new ListImageEngine([lookUp = lookUp_, key = std::move(slot.key)] {
+      return lookUp ? (*lookUp)(key) : QIcon();
+    }));
+  }
+  return slot.icon;
 }
 
 void ImageList::Attach(QTreeWidgetItem *node, const QIcon &icon) {
@@ -118,6 +128,10 @@ void ImageList::Attach(QTreeWidgetItem *node, const QIcon &icon) {
 void ImageList::SetImage(QTreeWidgetItem *node, int index) const {
   if (node == nullptr)
     return;
+  if (auto *imageNode = dynamic_cast<ImageNode *>(node)) {
+    imageNode->Show(*this, index);
+    return;
+  }
   node->setData(0, ImageIndexRole, index);
   node->setIcon(0, Image(index));
 }
@@ -128,6 +142,34 @@ int ImageList::ImageIndexOf(const QTreeWidgetItem *node) {
   bool ok = false;
   const int index = node->data(0, ImageIndexRole).toInt(&ok);
   return ok ? index : -1;
+}
+
+QVariant ImageNode::data(int column, int role) const {
+  if (column == 0 && list_ != nullptr) {
+    if (role == ImageList::ImageIndexRole)
+      return index_;
+    if (role == Qt::DecorationRole) {
+      const QIcon icon = list_->Image(index_);
+      return icon.isNull() ? QVariant() : QVariant(icon);
+    }
+  }
+  return QTreeWidgetItem::data(column, role);
+}
+
+void ImageNode::setData(int column, int role, const QVariant &value) {
+  if (column == 0 && list_ != nullptr && role == ImageList::ImageIndexRole) {
+    bool ok = false;
+    const int index = value.toInt(&ok);
+    Show(*list_, ok ? index : -1);
+    return;
+  }
+  QTreeWidgetItem::setData(column, role, value);
+}
+
+void ImageNode::Show(const ImageList &list, int index) {
+  list_ = &list;
+  index_ = index;
+  emitDataChanged();
 }
 
 } // namespace zarventa

@@ -3,12 +3,13 @@
 #pragma once
 
 #include <QIcon>
-#include <QList>
+#include <QTreeWidgetItem>
 #include <Qt>
 
 #include <functional>
-
-class QTreeWidgetItem;
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace zarventa {
 
@@ -21,8 +22,13 @@ public:
   static constexpr int ItemImage = 1;  // a plain application window
   static constexpr int Side = 16;
 
-  // Holds the two images of the window layout: GroupImage and ItemImage.
-  ImageList();
+  // What a late image's key looks like when the image is first drawn.
+  using LateLookUp = std::function<QIcon(const std::string &key)>;
+
+  // Holds the two images of the window layout: GroupImage and ItemImage. `lookUp` gives
+  // the icons of the images appended with AppendLater; it is kept alive by every image
+  // that still has to look its icon up, also after the list has gone.
+  explicit ImageList(LateLookUp lookUp = {});
 
   int Count() const;
 
@@ -30,10 +36,11 @@ public:
   // 16 x 16 from `icon` the first time it is shown or asked for a picture.
   int Append(const QIcon &icon);
 
-  // Appends a new last image whose icon `lookUp` gives the first time the image is shown
-  // or asked for a picture, and returns its index: the tree draws only the rows in view,
-  // so a window of thousands of items looks up the icons of the rows its user sees.
-  int AppendLater(std::function<QIcon()> lookUp);
+  // Appends a new last image whose icon the list's LateLookUp gives for `key` the first
+  // time the image is shown or asked for a picture, and returns its index: the tree
+  // draws only the rows in view, so a window of thousands of items looks up the icons of
+  // the rows its user sees. Until the image is first asked for, it costs the list its key.
+  int AppendLater(std::string key);
 
   // The image at `index`; a null icon when there is none.
   QIcon Image(int index) const;
@@ -50,7 +57,32 @@ public:
   static int ImageIndexOf(const QTreeWidgetItem *node);
 
 private:
-  QList<QIcon> images_;
+  // An image is its icon once asked for; before that, a late one is only its key.
+  struct Slot {
+    std::string key;
+    QIcon icon;
+  };
+
+  std::shared_ptr<const LateLookUp> lookUp_;
+  mutable std::vector<Slot> images_;
+};
+
+// A node that keeps its image index as a plain member and gives its icon from the list
+// only when the view asks for it, so that a tree of many nodes holds no icon per node.
+// The list must outlive the node.
+class ImageNode : public QTreeWidgetItem {
+public:
+  explicit ImageNode(int type) : QTreeWidgetItem(type) {}
+
+  QVariant data(int column, int role) const override;
+  void setData(int column, int role, const QVariant &value) override;
+
+private:
+  friend class ImageList;
+  void Show(const ImageList &list, int index);
+
+  const ImageList *list_ = nullptr;
+  int index_ = -1;
 };
 
 } // namespace zarventa

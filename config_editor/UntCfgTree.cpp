@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -21,8 +22,13 @@
 #include <QTimeEdit>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <cstddef>
+#include <exception>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 using zarventa::TRightEdit;
 
@@ -90,6 +96,18 @@ private:
   QFileDialog *dialog_;
 };
 
+// An item's icon, looked up when its node is first drawn. That happens inside a paint,
+// where no box can be shown: a lookup that fails shows the generic window.
+zarventa::ImageList::LateLookUp LateIconLookUp(std::shared_ptr<zarventa::IconLookup> icons) {
+  return [icons = std::move(icons)](const std::string &path) {
+    try {
+      return icons->Of(QString::fromStdString(path), false);
+    } catch (const std::exception &) {
+      return zarventa::GenericIcon();
+    }
+  };
+}
+
 } // namespace
 
 TTreeView::TTreeView(QWidget *parent) : QTreeWidget(parent) {
@@ -117,8 +135,38 @@ void TTreeView::FitColumnTo(const QModelIndex &index) {
 
 void TTreeView::rowsInserted(const QModelIndex &parent, int start, int end) {
   QTreeWidget::rowsInserted(parent, start, end);
-  for (int row = start; row <= end; ++row)
-    FitColumnTo(model()->index(row, 0, parent));
+  if (start == end) {
+    FitColumnTo(model()->index(start, 0, parent));
+    return;
+  }
+  if (parent.isValid() && !isExpanded(parent))
+    return;
+  // Many rows at once (the load): rows of one parent have the same depth and image size
+  // and differ in width by their text alone, so only the rows with the widest text need
+  // the delegate's measure, which lays the text out and costs several times as much.
+  // Trailing blanks take no room in a row's label.
+  const QFontMetricsF metrics(font());
+  std::vector<std::pair<qreal, int>> widths;
+  widths.reserve(static_cast<std::size_t>(end - start + 1));
+  qreal widest = 0;
+  for (int row = start; row <= end; ++row) {
+    const QString text = model()->index(row, 0, parent).data(Qt::DisplayRole).toString();
+    auto length = text.size();
+    while (length > 0 && text[length - 1].isSpace())
+      --length;
+    const qreal width = metrics.horizontalAdvance(text, static_cast<int>(length));
+    widest = std::max(widest, width);
+    widths.emplace_back(width, row);
+  }
+  // A pixel's leeway for the rounding of the two measures; texts of the very same
+  // advance lay out to the same width, so one of them is measured.
+  std::erase_if(widths, [widest](const auto &entry) { return entry.first < widest - 1; });
+  std::sort(widths.begin(), widths.end());
+  widths.erase(std::unique(widths.begin(), widths.end(),
+                           [](const auto &a, const auto &b) { return a.first == b.first; }),
+               widths.end());
+  for (const auto &entry : widths)
+    FitColumnTo(model()->index(entry.second, 0, parent));
 }
 
 void TTreeView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
@@ -132,7 +180,8 @@ TFrmConfigTree::TFrmConfigTree(QWidget *owner, zarventa::Platform &platform,
                                zarventa::MessageBoxes &boxes,
                                std::shared_ptr<const zarventa::XdgIndex> index)
     : QDialog(owner), FPlatform(platform), FBoxes(boxes),
-      FIcons(std::make_shared<zarventa::IconLookup>(std::move(index))) {
+      FIcons(std::make_shared<zarventa::IconLookup>(std::move(index))),
+      ImageList1(LateIconLookUp(FIcons)) {
   setObjectName(QStringLiteral("FrmConfigTree"));
   setWindowTitle(QStringLiteral("Zarventa"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -150,8 +199,10 @@ TFrmConfigTree::TFrmConfigTree(QWidget *owner, zarventa::Platform &platform,
 }
 
 TFrmConfigTree::~TFrmConfigTree() {
-  // The tree dies after this object's members; it must not call back into them.
+  // The tree would die after this object's members: it must not call back into them,
+  // and its item nodes draw from the image list, so it goes first.
   disconnect(TreeView1, nullptr, this, nullptr);
+  delete TreeView1;
 }
 
 void TFrmConfigTree::CreateControls() {

@@ -35,10 +35,10 @@ class XdgIndex;
 
 // An item node of the tree: it owns the item's record for as long as it lives, wherever
 // it is moved. Group nodes are plain QTreeWidgetItems and carry no record.
-class TItemNode : public QTreeWidgetItem {
+class TItemNode : public zarventa::ImageNode {
 public:
   static constexpr int NodeType = QTreeWidgetItem::UserType + 1;
-  explicit TItemNode(zarventa::TMyRec rec) : QTreeWidgetItem(NodeType), Rec(std::move(rec)) {}
+  explicit TItemNode(zarventa::TMyRec rec) : ImageNode(NodeType), Rec(std::move(rec)) {}
   zarventa::TMyRec Rec;
 };
 

@@ -40,18 +40,6 @@ void ShowControls(std::initializer_list<QWidget *> controls, bool shown) {
     control->setVisible(shown);
 }
 
-// An item's icon, looked up when its node is first drawn. That happens inside a paint,
-// where no box can be shown: a lookup that fails shows the generic window.
-std::function<QIcon()> LateLookup(std::shared_ptr<IconLookup> icons, std::string path) {
-  return [icons = std::move(icons), path = std::move(path)] {
-    try {
-      return icons->Of(Utf8(path), false);
-    } catch (const std::exception &) {
-      return GenericIcon();
-    }
-  };
-}
-
 } // namespace
 
 TMyRec *TFrmConfigTree::RecordOf(QTreeWidgetItem *node) {
@@ -108,21 +96,22 @@ void TFrmConfigTree::FormCreate() {
     Configuration config = ReadConfiguration(ConfigReader(iniPath));
     RightEditWait->setText(QString::number(config.Wait));
     FGrpCount = config.GrpCount;
+    // The groups wait under a holder that owns them until the tree takes them all.
+    QTreeWidgetItem groups;
     for (SavedGroup &saved : config.Groups) {
-      auto group = std::make_unique<QTreeWidgetItem>();
-      group->setText(0, Utf8(saved.Name));
-      ImageList1.SetImage(group.get(), ImageList::GroupImage);
+      auto *group = new QTreeWidgetItem(&groups, QStringList{Utf8(saved.Name)});
+      ImageList1.SetImage(group, ImageList::GroupImage);
       for (TMyRec &rec : saved.Items) {
         auto *node = new TItemNode(std::move(rec));
         node->setText(0, Utf8(node->Rec.Title));
         // Every item has its own image from the start, in the order of the file; only
         // the lookup waits, since every group opens collapsed.
-        ImageList1.SetImage(node, ImageList1.AppendLater(LateLookup(FIcons, node->Rec.Path)));
+        ImageList1.SetImage(node, ImageList1.AppendLater(node->Rec.Path));
         group->addChild(node);
       }
-      // Added with its items in one step, so the view hears of each group once.
-      TreeView1->addTopLevelItem(group.release());
     }
+    // Added with their items in one step, so the view hears of the load once.
+    TreeView1->addTopLevelItems(groups.takeChildren());
     FStrtGrp = config.StrtGrp;
     UpDwnIntvl->SetPosition(config.Intval);
   });

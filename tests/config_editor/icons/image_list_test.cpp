@@ -1,12 +1,19 @@
-// The tree's image list: its two initial images, attaching and the index a node keeps.
+// The tree's image list: its two initial images, attaching, late images and the index a
+// node keeps.
 #include "config_editor/ImageList.h"
 
 #include <QColor>
 #include <QImage>
 #include <QPixmap>
+#include <QSignalSpy>
+#include <QTreeWidget>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace zarventa {
 namespace {
@@ -92,6 +99,54 @@ TEST(ImageList, NodeWithoutImageAndBadIndexes) {
 
   list.Attach(nullptr, Solid(Qt::red, 16)); // appended all the same
   EXPECT_EQ(list.Count(), 3);
+}
+
+TEST(ImageList, ALateImageLooksItsKeyUpWhenFirstDrawnAndOutlivesTheList) {
+  std::vector<std::string> lookedUp;
+  auto list = std::make_unique<ImageList>([&lookedUp](const std::string &key) {
+    lookedUp.push_back(key);
+    return Solid(key == "red" ? QColor(Qt::red) : QColor(Qt::blue), 16);
+  });
+  EXPECT_EQ(list->AppendLater("red"), 2);
+  EXPECT_EQ(list->AppendLater("blue"), 3);
+  const QIcon blue = list->Image(3);
+  EXPECT_EQ(blue.actualSize(QSize(16, 16)), QSize(16, 16)) << "a size needs no lookup";
+  EXPECT_TRUE(lookedUp.empty());
+
+  EXPECT_EQ(Picture16(blue).pixelColor(8, 8), QColor(Qt::blue));
+  EXPECT_EQ(Picture16(list->Image(3)).pixelColor(8, 8), QColor(Qt::blue));
+  EXPECT_EQ(lookedUp, std::vector<std::string>{"blue"}) << "looked up once";
+
+  const QIcon red = list->Image(2);
+  list.reset();
+  EXPECT_EQ(Picture16(red).pixelColor(8, 8), QColor(Qt::red));
+  EXPECT_EQ(lookedUp, (std::vector<std::string>{"blue", "red"}));
+}
+
+TEST(ImageList, AnImageNodeShowsItsImageFromTheListAndTellsTheView) {
+  ImageList list;
+  const int red = list.Append(Solid(Qt::red, 16));
+  const int green = list.Append(Solid(Qt::green, 16));
+  QTreeWidget tree;
+  auto *node = new ImageNode(QTreeWidgetItem::UserType);
+  tree.addTopLevelItem(node);
+  QSignalSpy changed(tree.model(), &QAbstractItemModel::dataChanged);
+
+  list.SetImage(node, red);
+  EXPECT_EQ(ImageList::ImageIndexOf(node), red);
+  EXPECT_EQ(Picture16(node->icon(0)).pixelColor(8, 8), QColor(Qt::red));
+  EXPECT_EQ(Picture16(node->icon(0), QIcon::Selected), Picture16(node->icon(0)));
+  EXPECT_EQ(changed.count(), 1) << "the view redraws the row";
+
+  node->setData(0, ImageList::ImageIndexRole, green);
+  EXPECT_EQ(ImageList::ImageIndexOf(node), green);
+  EXPECT_EQ(Picture16(node->icon(0)).pixelColor(8, 8), QColor(Qt::green));
+
+  list.SetImage(node, 99);
+  EXPECT_EQ(ImageList::ImageIndexOf(node), 99);
+  EXPECT_TRUE(node->icon(0).isNull());
+  node->setText(0, QStringLiteral("text"));
+  EXPECT_EQ(node->text(0), QStringLiteral("text")) << "other roles are the item's own";
 }
 
 } // namespace

@@ -483,6 +483,25 @@ TEST_F(ConfigWindowTest, AnItemsIconIsLookedUpWhenItsRowIsFirstDrawn) {
   EXPECT_NE(expected[0].second, expected[2].second) << "the pictures tell the items apart";
 }
 
+TEST_F(ConfigWindowTest, TheLoadWidensTheColumnToItsWidestGroup) {
+  // More letters are not always wider, and several names are as wide as each other.
+  const std::vector<std::string> names{"Short",        "WWWWWWWWWW", "iiiiiiiiiiiiiiiiiiiiiiii",
+                                       "日本語の名前", "Group 1",    "Group 2"};
+  auto columnWidthFor = [this](const std::vector<std::string> &groups) {
+    std::string ini =
+        "[Config]\nGrp_Count=" + std::to_string(groups.size() - 1) + "\n[GroupName]\n";
+    for (std::size_t g = 0; g < groups.size(); ++g)
+      ini += std::to_string(g) + "=" + groups[g] + "\n";
+    WriteIni(ini);
+    return Tree(*Open())->columnWidth(0);
+  };
+  int widest = 0;
+  for (const std::string &name : names)
+    widest = std::max(widest, columnWidthFor({name}));
+  EXPECT_EQ(columnWidthFor(names), widest);
+  EXPECT_GT(widest, columnWidthFor({"Short"}));
+}
+
 TEST_F(ConfigWindowTest, StoredNumbersShowByTheIntegerRules) {
   struct Case {
     std::string wait, intval;
