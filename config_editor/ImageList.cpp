@@ -98,12 +98,13 @@ int ImageList::Count() const {
 }
 
 int ImageList::Append(const QIcon &icon) {
-  images_.push_back({{}, QIcon(new ListImageEngine([icon] { return icon; }))});
+  images_.push_back({0, 0, QIcon(new ListImageEngine([icon] { return icon; }))});
   return Count() - 1;
 }
 
-int ImageList::AppendLater(std::string key) {
-  images_.push_back({std::move(key), QIcon()});
+int ImageList::AppendLater(std::string_view key) {
+  images_.push_back({keys_.size(), key.size(), QIcon()});
+  keys_.append(key);
   return Count() - 1;
 }
 
@@ -112,10 +113,11 @@ QIcon ImageList::Image(int index) const {
     return {};
   Slot &slot = images_[static_cast<std::size_t>(index)];
   if (slot.icon.isNull()) {
-    // The icon every later request shares; the key is the engine's from now on.
-    slot.icon = QIcon(new ListImageEngine([lookUp = lookUp_, key = std::move(slot.key)] {
-      return lookUp ? (*lookUp)(key) : QIcon();
-    }));
+    // The icon every later request shares, with its own copy of the key.
+    slot.icon = QIcon(
+        new ListImageEngine([lookUp = lookUp_, key = keys_.substr(slot.keyStart, slot.keyLength)] {
+          return lookUp ? (*lookUp)(key) : QIcon();
+        }));
   }
   return slot.icon;
 }

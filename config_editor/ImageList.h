@@ -6,9 +6,11 @@
 #include <QTreeWidgetItem>
 #include <Qt>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zarventa {
@@ -40,7 +42,7 @@ public:
   // time the image is shown or asked for a picture, and returns its index: the tree
   // draws only the rows in view, so a window of thousands of items looks up the icons of
   // the rows its user sees. Until the image is first asked for, it costs the list its key.
-  int AppendLater(std::string key);
+  int AppendLater(std::string_view key);
 
   // The image at `index`; a null icon when there is none.
   QIcon Image(int index) const;
@@ -57,13 +59,16 @@ public:
   static int ImageIndexOf(const QTreeWidgetItem *node);
 
 private:
-  // An image is its icon once asked for; before that, a late one is only its key.
+  // An image is its icon once asked for; before that, a late one is only its key, kept
+  // in one buffer for all of them.
   struct Slot {
-    std::string key;
+    std::size_t keyStart = 0;
+    std::size_t keyLength = 0;
     QIcon icon;
   };
 
   std::shared_ptr<const LateLookUp> lookUp_;
+  std::string keys_;
   mutable std::vector<Slot> images_;
 };
 

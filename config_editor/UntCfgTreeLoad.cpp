@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimeEdit>
 #include <QTreeWidget>
 
@@ -96,10 +97,11 @@ void TFrmConfigTree::FormCreate() {
     Configuration config = ReadConfiguration(ConfigReader(iniPath));
     RightEditWait->setText(QString::number(config.Wait));
     FGrpCount = config.GrpCount;
-    // The groups wait under a holder that owns them until the tree takes them all.
-    QTreeWidgetItem groups;
+    QList<QTreeWidgetItem *> groups;
+    groups.reserve(static_cast<qsizetype>(config.Groups.size()));
+    auto owned = qScopeGuard([&groups] { qDeleteAll(groups); }); // until the tree takes them
     for (SavedGroup &saved : config.Groups) {
-      auto *group = new QTreeWidgetItem(&groups, QStringList{Utf8(saved.Name)});
+      auto *group = groups.emplace_back(new QTreeWidgetItem(QStringList{Utf8(saved.Name)}));
       ImageList1.SetImage(group, ImageList::GroupImage);
       for (TMyRec &rec : saved.Items) {
         auto *node = new TItemNode(std::move(rec));
@@ -111,7 +113,8 @@ void TFrmConfigTree::FormCreate() {
       }
     }
     // Added with their items in one step, so the view hears of the load once.
-    TreeView1->addTopLevelItems(groups.takeChildren());
+    TreeView1->addTopLevelItems(groups);
+    owned.dismiss();
     FStrtGrp = config.StrtGrp;
     UpDwnIntvl->SetPosition(config.Intval);
   });
