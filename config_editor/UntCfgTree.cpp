@@ -142,12 +142,12 @@ void TTreeView::rowsInserted(const QModelIndex &parent, int start, int end) {
   if (parent.isValid() && !isExpanded(parent))
     return;
   // Many rows at once (the load): rows of one parent have the same depth and image size
-  // and differ in width by their text alone, so only the rows with the widest text need
-  // the delegate's measure, which lays the text out and costs several times as much.
+  // and differ in width by their text alone, so the text's advance picks the rows that
+  // the delegate, dearer as it also lays out and styles the row, needs to measure.
   // Trailing blanks take no room in a row's label.
   const QFontMetricsF metrics(font());
   std::vector<std::pair<qreal, int>> widths;
-  widths.reserve(static_cast<std::size_t>(end - start + 1));
+  widths.reserve(static_cast<std::size_t>(end - start) + 1);
   qreal widest = 0;
   for (int row = start; row <= end; ++row) {
     const QString text = model()->index(row, 0, parent).data(Qt::DisplayRole).toString();
