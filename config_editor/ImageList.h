@@ -24,7 +24,7 @@ public:
   static constexpr int ItemImage = 1;  // a plain application window
   static constexpr int Side = 16;
 
-  // What a late image's key looks like when the image is first drawn.
+  // The icon for the key a late image was appended with, asked when it is first drawn.
   using LateLookUp = std::function<QIcon(const std::string &key)>;
 
   // Holds the two images of the window layout: GroupImage and ItemImage. `lookUp` gives
