@@ -7,6 +7,7 @@
 #include "launch/config_file.h"
 #include "launch/start_settings.h"
 #include "platform/linux_platform.h"
+#include "platform/spawn.h"
 #include "platform/xdg_index.h"
 #include "ui_common/WindowCommon.h"
 
@@ -82,6 +83,9 @@ int Start(char *programName, LinuxPlatform &platform, const std::shared_ptr<cons
   const auto group = ChosenGroup(platform, line);
   if (!group)
     return NoSuchGroup(line);
+  // Every launch is left to itself; none of them stays a zombie while we count down, run
+  // or configure.
+  LetTheKernelReapChildren();
 
   // Only the program name reaches the toolkit, so no toolkit option on the command line
   // changes what it does.

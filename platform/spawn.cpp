@@ -1,13 +1,11 @@
 #include "platform/spawn.h"
 
-#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 extern char **environ;
@@ -42,13 +40,6 @@ struct SpawnSetup {
   SpawnSetup &operator=(const SpawnSetup &) = delete;
 };
 
-// Programs we started and have not yet reaped. They stay our children (a direct
-// posix_spawn), so each is waited for once it has ended.
-std::vector<pid_t> &Started() {
-  static std::vector<pid_t> started;
-  return started;
-}
-
 } // namespace
 
 std::optional<std::string> FindOnPath(const std::string &name, const std::string &pathList) {
@@ -76,20 +67,24 @@ std::optional<std::string> FindOnPath(const std::string &name) {
   return FindOnPath(name, SearchPath());
 }
 
-void ReapEndedPrograms() {
-  std::vector<pid_t> &started = Started();
-  std::erase_if(started, [](pid_t pid) {
-    int status = 0;
-    pid_t r;
-    do {
-      r = ::waitpid(pid, &status, WNOHANG);
-    } while (r < 0 && errno == EINTR);
-    return r != 0; // ended and reaped, or no longer ours to wait for (reaped elsewhere)
-  });
+bool HaveControllingTerminal() {
+  const int fd = ::open("/dev/tty", O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  ::close(fd);
+  return true;
+}
+
+void LetTheKernelReapChildren() {
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  action.sa_flags = SA_NOCLDWAIT;
+  sigemptyset(&action.sa_mask);
+  ::sigaction(SIGCHLD, &action, nullptr);
 }
 
 std::string SpawnDetached(const std::string &program, const std::vector<std::string> &argv,
-                          const std::string &directory) {
+                          const std::string &directory, bool ownSession) {
   if (argv.empty())
     return "nothing to start";
 
@@ -113,12 +108,16 @@ std::string SpawnDetached(const std::string &program, const std::vector<std::str
   sigdelset(&all, SIGSTOP);
   posix_spawnattr_setsigmask(&setup.attr, &none);
   posix_spawnattr_setsigdefault(&setup.attr, &all);
-  // A session of its own: the program outlives us and no signal to our terminal or
-  // process group reaches it.
-  posix_spawnattr_setflags(&setup.attr,
-                           POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  // Apart from us: no signal to our process group reaches the program, and it outlives us.
+  int flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+  if (ownSession) {
+    flags |= POSIX_SPAWN_SETSID;
+  } else {
+    flags |= POSIX_SPAWN_SETPGROUP;
+    posix_spawnattr_setpgroup(&setup.attr, 0);
+  }
+  posix_spawnattr_setflags(&setup.attr, static_cast<short>(flags));
 
-  ReapEndedPrograms();
   // glibc's posix_spawn shares our memory until the exec and reports a failed exec as its
   // result, so nothing of a large process is copied and no failure goes unnoticed.
   pid_t pid = 0;
@@ -126,7 +125,6 @@ std::string SpawnDetached(const std::string &program, const std::vector<std::str
       ::posix_spawn(&pid, program.c_str(), &setup.actions, &setup.attr, args.data(), environ);
   if (rc != 0)
     return std::strerror(rc);
-  Started().push_back(pid);
   return {};
 }
 
