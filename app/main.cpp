@@ -141,8 +141,9 @@ int main(int argc, char *argv[]) {
   default:
     break;
   }
-  // What the desktop knows is read once, for the launches and the icon lookups alike;
-  // shared, since a configuration window looks an item's icon up when it first draws it.
+  // What the desktop knows, read on the first launch or icon lookup that asks and then
+  // kept for both; shared, since a configuration window looks an item's icon up when it
+  // first draws it.
   const auto xdg = std::make_shared<const XdgIndex>();
   LinuxPlatform platform(*xdg);
   platform.SetConfigFile(line.configFile);
