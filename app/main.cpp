@@ -7,6 +7,7 @@
 #include "launch/config_file.h"
 #include "launch/start_settings.h"
 #include "platform/linux_platform.h"
+#include "platform/spawn.h"
 #include "platform/xdg_index.h"
 #include "ui_common/WindowCommon.h"
 
@@ -82,6 +83,9 @@ int Start(char *programName, LinuxPlatform &platform, const std::shared_ptr<cons
   const auto group = ChosenGroup(platform, line);
   if (!group)
     return NoSuchGroup(line);
+  // Every launch is left to itself; none of them stays a zombie while we count down, run
+  // or configure.
+  LetTheKernelReapChildren();
 
   // Only the program name reaches the toolkit, so no toolkit option on the command line
   // changes what it does.
@@ -137,8 +141,9 @@ int main(int argc, char *argv[]) {
   default:
     break;
   }
-  // What the desktop knows is read once, for the launches and the icon lookups alike;
-  // shared, since a configuration window looks an item's icon up when it first draws it.
+  // What the desktop knows, read on the first launch or icon lookup that asks and then
+  // kept for both; shared, since a configuration window looks an item's icon up when it
+  // first draws it.
   const auto xdg = std::make_shared<const XdgIndex>();
   LinuxPlatform platform(*xdg);
   platform.SetConfigFile(line.configFile);

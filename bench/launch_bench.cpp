@@ -5,11 +5,12 @@
 #include "launch/launch_run.h"
 #include "platform/linux_platform.h"
 
+#include "paired.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,7 +19,6 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
 
 extern char **environ;
 
@@ -92,67 +92,37 @@ void ReportChildrenCpu(benchmark::State &state, double before) {
       static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1)));
 }
 
-double Seconds(std::chrono::steady_clock::duration d) {
-  return std::chrono::duration<double>(d).count();
-}
-
-// The value below which `share` of the sorted values lie.
-double Quantile(std::vector<double> values, double share) {
-  if (values.empty())
-    return 0;
-  std::sort(values.begin(), values.end());
-  const auto at =
-      static_cast<std::size_t>(std::lround(share * static_cast<double>(values.size() - 1)));
-  return values[at];
-}
+enum Contender { Ours, Bare };
 
 // Each round launches the program once through LaunchItem and once with a bare
-// posix_spawn, the order alternating from round to round so that a drift in the
-// machine's load reaches both alike; each child is reaped, outside the timed part, before
-// the next launch. The time reported is ours; the counters give the median of the
-// per-round ratio ours / bare with its 10th and 90th percentiles, and both medians.
+// posix_spawn, in rotated order; each child is reaped, outside the timed part, before the
+// next launch. The time reported is ours; the counters give the median of the per-round
+// ratio ours / bare with its spread, and both medians.
 void BM_Executable_LaunchItemAgainstBarePosixSpawn(benchmark::State &state) {
-  using Clock = std::chrono::steady_clock;
   LinuxPlatform platform;
   char *argv[] = {const_cast<char *>(kProgram), nullptr};
-  std::vector<double> ours, bare, ratios;
-  bool bareFirst = false;
   const double cpuBefore = ChildrenCpuMs();
-
-  auto launchOurs = [&] {
-    const auto start = Clock::now();
-    zarventa::LaunchItem(platform, 0, kProgram, "");
-    ours.push_back(Seconds(Clock::now() - start));
-    ReapAll();
-  };
-  auto launchBare = [&] {
-    const auto start = Clock::now();
-    pid_t pid;
-    const int rc = posix_spawn(&pid, kProgram, nullptr, nullptr, argv, environ);
-    bare.push_back(Seconds(Clock::now() - start));
-    if (rc != 0)
-      state.SkipWithError("posix_spawn failed");
-    ReapAll();
-  };
-
-  for (auto _ : state) {
-    if (bareFirst) {
-      launchBare();
-      launchOurs();
+  auto measure = [&](int contender) {
+    const auto start = std::chrono::steady_clock::now();
+    if (contender == Ours) {
+      zarventa::LaunchItem(platform, 0, kProgram, "");
     } else {
-      launchOurs();
-      launchBare();
+      pid_t pid;
+      if (posix_spawn(&pid, kProgram, nullptr, nullptr, argv, environ) != 0)
+        state.SkipWithError("posix_spawn failed");
     }
-    bareFirst = !bareFirst;
-    state.SetIterationTime(ours.back());
-    ratios.push_back(ours.back() / std::max(bare.back(), 1e-9));
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ReapAll();
+    return seconds;
+  };
+  zarventa::bench::Rounds rounds(2);
+  for (auto _ : state) {
+    rounds.Run(measure);
+    state.SetIterationTime(rounds.Last(Ours));
   }
   ReportChildrenCpu(state, cpuBefore);
-  state.counters["ratio_median"] = Quantile(ratios, 0.5);
-  state.counters["ratio_p10"] = Quantile(ratios, 0.1);
-  state.counters["ratio_p90"] = Quantile(ratios, 0.9);
-  state.counters["ours_median_us"] = Quantile(ours, 0.5) * 1e6;
-  state.counters["bare_median_us"] = Quantile(bare, 0.5) * 1e6;
+  rounds.ReportRatio(state, Ours, Bare);
 }
 
 void BM_Document_OurMimeLookup(benchmark::State &state) {

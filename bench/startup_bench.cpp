@@ -1,8 +1,8 @@
 // Time from process start to the start window mapped on an X display, and the peak memory
-// of the window once painted, for Zarventa paired round by round with its two floors: a
-// dialog with the start window's four standard controls, and a bare Qt window of the same
-// size. Starts its own Xvfb; pass the binaries with --zarventa=PATH --floor=PATH
-// --floor-controls=PATH.
+// of the window once painted, for Zarventa paired round by round with its floors: a
+// dialog with the start window's four standard controls, the same in the start window's
+// font, and a bare Qt window of the same size. Starts its own Xvfb; pass the binaries with
+// --zarventa=PATH --floor=PATH --floor-controls=PATH --floor-font=PATH.
 #include "paired.h"
 
 #include <benchmark/benchmark.h>
@@ -30,6 +30,7 @@ namespace {
 std::string g_zarventa;
 std::string g_floor;
 std::string g_floorControls;
+std::string g_floorFont;
 std::string g_appCopy; // Zarventa copied beside a configuration file of its own
 Display *g_display = nullptr;
 
@@ -76,11 +77,11 @@ Run StartAndMap(const std::string &program) {
   return run;
 }
 
-enum Contender { Ours, Controls, Bare };
+enum Contender { Ours, Controls, Bare, ControlsInOurFont };
 
 void BM_StartWindowAgainstFloors(benchmark::State &state) {
-  const std::string programs[] = {g_appCopy, g_floorControls, g_floor};
-  zarventa::bench::Rounds times(3), peaks(3);
+  const std::string programs[] = {g_appCopy, g_floorControls, g_floor, g_floorFont};
+  zarventa::bench::Rounds times(4), peaks(4);
   bool failed = false;
   // A round unmeasured first, so that every program starts from a warm file cache.
   for (const std::string &program : programs)
@@ -100,8 +101,10 @@ void BM_StartWindowAgainstFloors(benchmark::State &state) {
   }
   times.ReportRatio(state, Ours, Controls);
   times.ReportRatio(state, Ours, Bare, "bare_");
+  times.ReportRatio(state, Ours, ControlsInOurFont, "font_");
   peaks.ReportExtraMiB(state, Ours, Controls);
   peaks.ReportExtraMiB(state, Ours, Bare, "bare_");
+  peaks.ReportExtraMiB(state, Ours, ControlsInOurFont, "font_");
 }
 
 BENCHMARK(BM_StartWindowAgainstFloors)
@@ -120,10 +123,12 @@ int main(int argc, char **argv) {
       g_floor = arg.substr(8);
     else if (arg.rfind("--floor-controls=", 0) == 0)
       g_floorControls = arg.substr(17);
+    else if (arg.rfind("--floor-font=", 0) == 0)
+      g_floorFont = arg.substr(13);
   }
-  if (g_zarventa.empty() || g_floor.empty() || g_floorControls.empty()) {
-    std::fprintf(stderr,
-                 "usage: startup_bench --zarventa=PATH --floor=PATH --floor-controls=PATH\n");
+  if (g_zarventa.empty() || g_floor.empty() || g_floorControls.empty() || g_floorFont.empty()) {
+    std::fprintf(stderr, "usage: startup_bench --zarventa=PATH --floor=PATH --floor-controls=PATH "
+                         "--floor-font=PATH\n");
     return 2;
   }
 

@@ -166,15 +166,14 @@ void LinuxPlatform::Open(WindowHandle, const LaunchRequest &request) {
   const std::string &file = request.file;
   const LaunchPlan plan = PlanOpen(file, request.parameters, request.directory);
   const std::string error =
-      plan.error.empty() ? SpawnDetached(plan.program, plan.argv, plan.directory) : plan.error;
+      plan.error.empty() ? SpawnDetached(plan.program, plan.argv, plan.directory, ownSession_)
+                         : plan.error;
   if (!error.empty())
     ReportFailure(file, error);
 }
 
 void LinuxPlatform::Sleep(std::uint32_t milliseconds) {
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-  // A run pauses after each launch: the programs that ended meanwhile are collected.
-  ReapEndedPrograms();
 }
 
 LocalTime LinuxPlatform::Now() {

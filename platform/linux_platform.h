@@ -3,6 +3,7 @@
 #pragma once
 
 #include "launch/platform.h"
+#include "platform/spawn.h"
 
 #include <memory>
 #include <string>
@@ -50,6 +51,10 @@ private:
   std::unique_ptr<XdgIndex> index_;
   std::string configFile_;
   const XdgIndex *shared_ = nullptr;
+  // A session of its own for each program only when there is a terminal to leave behind
+  // (a program would stop on reading it, or ask for a password there): a new session
+  // costs the kernel a scheduling group of its own, about an eighth of a launch.
+  bool ownSession_ = HaveControllingTerminal();
 };
 
 } // namespace zarventa

@@ -1,13 +1,11 @@
 #include "platform/spawn.h"
 
-#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 extern char **environ;
@@ -42,11 +40,45 @@ struct SpawnSetup {
   SpawnSetup &operator=(const SpawnSetup &) = delete;
 };
 
-// Programs we started and have not yet reaped. They stay our children (a direct
-// posix_spawn), so each is waited for once it has ended.
-std::vector<pid_t> &Started() {
-  static std::vector<pid_t> started;
-  return started;
+// Standard input for every program we start, opened once: a dup2 in the child costs less
+// than opening the device there.
+int DevNull() {
+  static const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  return fd;
+}
+
+// One posix_spawn of `program` in `directory` (null: ours), apart from us; its result.
+int Spawn(const std::string &program, char *const *args, const char *directory, bool ownSession) {
+  SpawnSetup setup;
+  if (DevNull() >= 0)
+    posix_spawn_file_actions_adddup2(&setup.actions, DevNull(), STDIN_FILENO);
+  else
+    posix_spawn_file_actions_addopen(&setup.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  if (directory != nullptr)
+    posix_spawn_file_actions_addchdir_np(&setup.actions, directory);
+  posix_spawn_file_actions_addclosefrom_np(&setup.actions, STDERR_FILENO + 1);
+
+  sigset_t none, all;
+  sigemptyset(&none);
+  sigfillset(&all);
+  sigdelset(&all, SIGKILL);
+  sigdelset(&all, SIGSTOP);
+  posix_spawnattr_setsigmask(&setup.attr, &none);
+  posix_spawnattr_setsigdefault(&setup.attr, &all);
+  // Apart from us: no signal to our process group reaches the program, and it outlives us.
+  int flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+  if (ownSession) {
+    flags |= POSIX_SPAWN_SETSID;
+  } else {
+    flags |= POSIX_SPAWN_SETPGROUP;
+    posix_spawnattr_setpgroup(&setup.attr, 0);
+  }
+  posix_spawnattr_setflags(&setup.attr, static_cast<short>(flags));
+
+  // glibc's posix_spawn shares our memory until the exec and reports a failed exec as its
+  // result, so nothing of a large process is copied and no failure goes unnoticed.
+  pid_t pid = 0;
+  return ::posix_spawn(&pid, program.c_str(), &setup.actions, &setup.attr, args, environ);
 }
 
 } // namespace
@@ -76,20 +108,24 @@ std::optional<std::string> FindOnPath(const std::string &name) {
   return FindOnPath(name, SearchPath());
 }
 
-void ReapEndedPrograms() {
-  std::vector<pid_t> &started = Started();
-  std::erase_if(started, [](pid_t pid) {
-    int status = 0;
-    pid_t r;
-    do {
-      r = ::waitpid(pid, &status, WNOHANG);
-    } while (r < 0 && errno == EINTR);
-    return r != 0; // ended and reaped, or no longer ours to wait for (reaped elsewhere)
-  });
+bool HaveControllingTerminal() {
+  const int fd = ::open("/dev/tty", O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  ::close(fd);
+  return true;
+}
+
+void LetTheKernelReapChildren() {
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  action.sa_flags = SA_NOCLDWAIT;
+  sigemptyset(&action.sa_mask);
+  ::sigaction(SIGCHLD, &action, nullptr);
 }
 
 std::string SpawnDetached(const std::string &program, const std::vector<std::string> &argv,
-                          const std::string &directory) {
+                          const std::string &directory, bool ownSession) {
   if (argv.empty())
     return "nothing to start";
 
@@ -99,34 +135,13 @@ std::string SpawnDetached(const std::string &program, const std::vector<std::str
     args.push_back(const_cast<char *>(a.c_str()));
   args.push_back(nullptr);
 
-  SpawnSetup setup;
-  posix_spawn_file_actions_addopen(&setup.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  // A folder that has gone missing is no reason to refuse the launch.
-  if (!directory.empty() && IsFolder(directory))
-    posix_spawn_file_actions_addchdir_np(&setup.actions, directory.c_str());
-  posix_spawn_file_actions_addclosefrom_np(&setup.actions, STDERR_FILENO + 1);
-
-  sigset_t none, all;
-  sigemptyset(&none);
-  sigfillset(&all);
-  sigdelset(&all, SIGKILL);
-  sigdelset(&all, SIGSTOP);
-  posix_spawnattr_setsigmask(&setup.attr, &none);
-  posix_spawnattr_setsigdefault(&setup.attr, &all);
-  // A session of its own: the program outlives us and no signal to our terminal or
-  // process group reaches it.
-  posix_spawnattr_setflags(&setup.attr,
-                           POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-
-  ReapEndedPrograms();
-  // glibc's posix_spawn shares our memory until the exec and reports a failed exec as its
-  // result, so nothing of a large process is copied and no failure goes unnoticed.
-  pid_t pid = 0;
-  const int rc =
-      ::posix_spawn(&pid, program.c_str(), &setup.actions, &setup.attr, args.data(), environ);
+  int rc = Spawn(program, args.data(), directory.empty() ? nullptr : directory.c_str(), ownSession);
+  // A folder that has gone missing is no reason to refuse the launch. It is looked at only
+  // when the start failed, as the launch is otherwise one stat the quicker.
+  if (rc != 0 && !directory.empty() && !IsFolder(directory))
+    rc = Spawn(program, args.data(), nullptr, ownSession);
   if (rc != 0)
     return std::strerror(rc);
-  Started().push_back(pid);
   return {};
 }
 

@@ -1,5 +1,5 @@
-// Starting a program detached from us: its own session, standard input from /dev/null,
-// never waited for, and collected once it has ended so that it stays no zombie of ours.
+// Starting a program detached from us: its own process group (its own session when we
+// have a terminal), standard input from /dev/null, never waited for.
 #pragma once
 
 #include <optional>
@@ -16,14 +16,20 @@ std::optional<std::string> FindOnPath(const std::string &name);
 // The PATH of the environment, or the shell's default when it is unset.
 std::string SearchPath();
 
-// Starts `program` with `argv` (argv[0] included) in `directory` when that names an
-// existing folder, else in ours. Returns once the program has been started: an empty
-// text, or why it could not be.
-std::string SpawnDetached(const std::string &program, const std::vector<std::string> &argv,
-                          const std::string &directory);
+// Whether this process has a controlling terminal, which the programs it starts would
+// inherit.
+bool HaveControllingTerminal();
 
-// Collects the programs started here that have ended since (each launch does it too), so
-// that none stays behind as a zombie for long; never waits.
-void ReapEndedPrograms();
+// Starts `program` with `argv` (argv[0] included) in `directory` when that names an
+// existing folder, else in ours, in a process group of its own; with `ownSession` in a
+// session of its own, which also leaves our controlling terminal behind. Returns once the
+// program has been started: an empty text, or why it could not be.
+std::string SpawnDetached(const std::string &program, const std::vector<std::string> &argv,
+                          const std::string &directory, bool ownSession);
+
+// From now on the kernel collects every child of this process as it ends, so that no
+// program we started stays a zombie of ours while we run; no exit status can be waited for
+// after this. For a program that starts others and waits for none.
+void LetTheKernelReapChildren();
 
 } // namespace zarventa

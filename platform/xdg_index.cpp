@@ -306,6 +306,10 @@ void CollectDesktopFiles(const fs::path &folder, std::vector<fs::path> &files) {
 } // namespace
 
 struct XdgIndex::Data {
+  // Where to look, as the environment said when the index was made.
+  std::vector<std::string> dataDirs, configDirs, desktops;
+  bool loaded = false; // the folders below read
+
   std::vector<std::string> ids; // installed desktop IDs, data folders' precedence order
   std::unordered_map<std::string, std::optional<DesktopEntry>> entries; // nullopt: hidden
   std::unordered_map<std::string, std::size_t> folderOf; // ID -> index of its data folder
@@ -395,48 +399,58 @@ struct XdgIndex::Data {
     const std::vector<std::string> associated = Associated(type);
     return associated.empty() ? nullptr : Installed(associated.front());
   }
+
+  // Reads the installed entries and the mimeapps.list files.
+  void Load() {
+    for (std::size_t folder = 0; folder < dataDirs.size(); ++folder) {
+      const fs::path apps = fs::path(dataDirs[folder]) / "applications";
+      std::vector<fs::path> files;
+      CollectDesktopFiles(apps, files);
+      std::sort(files.begin(), files.end());
+      for (const fs::path &file : files) {
+        std::string id = file.lexically_relative(apps).string();
+        std::replace(id.begin(), id.end(), '/', '-');
+        if (entries.count(id)) // a folder of higher precedence already has it
+          continue;
+        std::optional<DesktopEntry> entry = ParseDesktopEntry(
+            file.string(), [this](const std::string &name) { return Programs().Has(name); });
+        if (entry)
+          entry->DesktopId = id;
+        entries.emplace(id, std::move(entry));
+        folderOf.emplace(id, folder);
+        ids.push_back(id);
+      }
+    }
+
+    // The user's and the administrator's lists reach every entry; one in a data folder
+    // only the entries of that folder and the later ones.
+    auto addLists = [&](const fs::path &folder, std::size_t scope) {
+      for (const std::string &desktop : desktops)
+        lists.push_back(
+            ReadAppsList((folder / (desktop + "-mimeapps.list")).string(), true, scope));
+      lists.push_back(ReadAppsList((folder / "mimeapps.list").string(), false, scope));
+    };
+    for (const std::string &dir : configDirs)
+      addLists(dir, 0);
+    for (std::size_t folder = 0; folder < dataDirs.size(); ++folder)
+      addLists(fs::path(dataDirs[folder]) / "applications", folder);
+  }
 };
 
 XdgIndex::XdgIndex() : d_(std::make_unique<Data>()) {
-  const std::vector<std::string> dataDirs = StandardFolders(QStandardPaths::GenericDataLocation);
-  const std::vector<std::string> configDirs =
-      StandardFolders(QStandardPaths::GenericConfigLocation);
-  std::vector<std::string> desktops;
+  d_->dataDirs = StandardFolders(QStandardPaths::GenericDataLocation);
+  d_->configDirs = StandardFolders(QStandardPaths::GenericConfigLocation);
   for (const QString &name : qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':'))
     if (!name.isEmpty())
-      desktops.push_back(Lower(name.toStdString()));
+      d_->desktops.push_back(Lower(name.toStdString()));
+}
 
-  for (std::size_t folder = 0; folder < dataDirs.size(); ++folder) {
-    const fs::path apps = fs::path(dataDirs[folder]) / "applications";
-    std::vector<fs::path> files;
-    CollectDesktopFiles(apps, files);
-    std::sort(files.begin(), files.end());
-    for (const fs::path &file : files) {
-      std::string id = file.lexically_relative(apps).string();
-      std::replace(id.begin(), id.end(), '/', '-');
-      if (d_->entries.count(id)) // a folder of higher precedence already has it
-        continue;
-      std::optional<DesktopEntry> entry = ReadEntry(file.string());
-      if (entry)
-        entry->DesktopId = id;
-      d_->entries.emplace(id, std::move(entry));
-      d_->folderOf.emplace(id, folder);
-      d_->ids.push_back(id);
-    }
+XdgIndex::Data &XdgIndex::Loaded() const {
+  if (!d_->loaded) {
+    d_->Load();
+    d_->loaded = true;
   }
-
-  // The user's and the administrator's lists reach every entry; one in a data folder
-  // only the entries of that folder and the later ones.
-  auto addLists = [&](const fs::path &folder, std::size_t scope) {
-    for (const std::string &desktop : desktops)
-      d_->lists.push_back(
-          ReadAppsList((folder / (desktop + "-mimeapps.list")).string(), true, scope));
-    d_->lists.push_back(ReadAppsList((folder / "mimeapps.list").string(), false, scope));
-  };
-  for (const std::string &dir : configDirs)
-    addLists(dir, 0);
-  for (std::size_t folder = 0; folder < dataDirs.size(); ++folder)
-    addLists(fs::path(dataDirs[folder]) / "applications", folder);
+  return *d_;
 }
 
 XdgIndex::~XdgIndex() = default;
@@ -475,24 +489,24 @@ std::optional<DesktopEntry> XdgIndex::DefaultApplicationFor(const std::string &m
   for (const std::string &t : chain) {
     if (!seen.insert(t).second)
       continue;
-    if (const DesktopEntry *e = d_->DefaultFor(t))
+    if (const DesktopEntry *e = Loaded().DefaultFor(t))
       return *e;
   }
   return std::nullopt;
 }
 
 std::optional<DesktopEntry> XdgIndex::EntryById(const std::string &desktopId) const {
-  const auto it = d_->entries.find(desktopId);
-  if (it == d_->entries.end())
+  const auto it = Loaded().entries.find(desktopId);
+  if (it == Loaded().entries.end())
     return std::nullopt;
   return it->second;
 }
 
 std::optional<DesktopEntry> XdgIndex::EntryRunning(const std::string &executablePath) const {
-  if (!d_->programToId) {
-    d_->programToId.emplace();
-    for (const std::string &id : d_->ids) {
-      const auto &e = d_->entries.at(id);
+  if (!Loaded().programToId) {
+    Loaded().programToId.emplace();
+    for (const std::string &id : Loaded().ids) {
+      const auto &e = Loaded().entries.at(id);
       if (!e)
         continue;
       const std::vector<std::string> words = SplitShellWords(e->Exec);
@@ -502,7 +516,7 @@ std::optional<DesktopEntry> XdgIndex::EntryRunning(const std::string &executable
       if (program->find('/') == std::string::npos)
         program = FindOnPath(*program);
       if (program)
-        d_->programToId->emplace(Canonical(*program), id);
+        Loaded().programToId->emplace(Canonical(*program), id);
     }
   }
   std::optional<std::string> program = executablePath;
@@ -510,8 +524,8 @@ std::optional<DesktopEntry> XdgIndex::EntryRunning(const std::string &executable
     program = FindOnPath(executablePath);
   if (!program)
     return std::nullopt;
-  const auto it = d_->programToId->find(Canonical(*program));
-  if (it == d_->programToId->end())
+  const auto it = Loaded().programToId->find(Canonical(*program));
+  if (it == Loaded().programToId->end())
     return std::nullopt;
   return EntryById(it->second);
 }

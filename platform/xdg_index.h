@@ -1,6 +1,7 @@
 // What the desktop knows about programs and documents: installed desktop entries and
-// the default application of each MIME type, by the XDG rules. Built once and asked
-// many times, by the launch step and by the icon lookup.
+// the default application of each MIME type, by the XDG rules. Read on the first question
+// and asked many times after, by the launch step and by the icon lookup; a program that
+// never asks (a start window waiting for its user) never reads it.
 #pragma once
 
 #include <memory>
@@ -23,8 +24,9 @@ struct DesktopEntry {
 
 class XdgIndex {
 public:
-  // Reads the folders named by XDG_DATA_HOME, XDG_DATA_DIRS, XDG_CONFIG_HOME,
-  // XDG_CONFIG_DIRS and XDG_CURRENT_DESKTOP (with the XDG Base Directory defaults).
+  // The folders named by XDG_DATA_HOME, XDG_DATA_DIRS, XDG_CONFIG_HOME, XDG_CONFIG_DIRS
+  // and XDG_CURRENT_DESKTOP (with the XDG Base Directory defaults) as they are now; their
+  // files are read on the first question. Not for a first question from two threads.
   XdgIndex();
   ~XdgIndex();
   XdgIndex(XdgIndex &&) noexcept;
@@ -56,6 +58,7 @@ public:
 
 private:
   struct Data;
+  Data &Loaded() const;
   std::unique_ptr<Data> d_;
 };
 

@@ -5,15 +5,18 @@
 
 #include "launch/launch_run.h"
 #include "platform/shell_words.h"
+#include "platform/spawn.h"
 #include "scoped_env.h"
 #include "temp_tree.h"
+#include "unprivileged.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <dirent.h>
 #include <fstream>
+#include <pty.h>
 #include <sstream>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -252,10 +255,11 @@ TEST(LinuxOpen, FifoOrEndlessDeviceIsRefusedAndTheRunGoesOn) {
               "Zarventa: cannot open \"" + refused[i] + "\": not a regular file or folder");
 }
 
-// Fields of /proc/<pid>/stat after the command name: state, ppid, pgrp, session.
+// Fields of /proc/<pid>/stat after the command name: state, ppid, pgrp, session, tty_nr.
 struct ProcStat {
   char state = '?';
-  pid_t ppid = 0, session = 0;
+  pid_t ppid = 0, pgrp = 0, session = 0;
+  int terminal = 0; // the controlling terminal's device number; 0 for none
 };
 
 std::optional<ProcStat> ReadStat(pid_t pid) {
@@ -266,70 +270,81 @@ std::optional<ProcStat> ReadStat(pid_t pid) {
     return std::nullopt;
   std::istringstream rest(text.substr(close + 1));
   ProcStat s;
-  pid_t pgrp;
-  rest >> s.state >> s.ppid >> pgrp >> s.session;
+  rest >> s.state >> s.ppid >> s.pgrp >> s.session >> s.terminal;
   return s;
 }
 
-std::vector<std::pair<pid_t, char>> OurChildren() {
-  std::vector<std::pair<pid_t, char>> children;
-  DIR *proc = opendir("/proc");
-  while (dirent *d = readdir(proc)) {
-    const pid_t pid = std::atoi(d->d_name);
-    if (pid <= 0)
-      continue;
-    if (const auto s = ReadStat(pid); s && s->ppid == getpid())
-      children.emplace_back(pid, s->state);
-  }
-  closedir(proc);
-  return children;
+// A script that writes its pid to `pidFile` once it runs, then runs `then`.
+std::string PidScript(TempTree &t, const std::string &name, const std::string &pidFile,
+                      const std::string &then) {
+  return t.Write("bin/" + name,
+                 "#!/bin/sh\necho $$ > '" + pidFile + ".tmp'\nmv '" + pidFile + ".tmp' '" +
+                     pidFile + "'\n" + then,
+                 true);
 }
 
-TEST(LinuxOpen, DetachedAndNoZombieWhileTheProgramLivesOn) {
+// Launches a program that lives on from a process with or without a controlling terminal,
+// and checks it against `expect` in that process: a child of ours, apart from our process
+// group, with standard input from /dev/null and no controlling terminal.
+bool LaunchedApart(bool fromTerminal, const std::function<bool(const ProcStat &, pid_t)> &expect) {
   TempTree t;
-  const std::string sleeper =
-      t.Write("bin/sleeper.sh",
-              "#!/bin/sh\necho $$ > '" + (t / "pid.tmp") + "'\nmv '" + (t / "pid.tmp") + "' '" +
-                  (t / "pid") + "'\nexec sleep 60\n",
-              true);
-  LinuxPlatform p;
-  LaunchItem(p, 0, sleeper, "");
-  const pid_t pid = std::atoi(AwaitFile(t / "pid").c_str());
-  ASSERT_GT(pid, 0);
-
-  const auto s = ReadStat(pid);
-  ASSERT_TRUE(s);
-  EXPECT_EQ(s->session, pid); // a session of its own
-  char stdinTarget[256] = {};
-  ASSERT_GT(readlink(("/proc/" + std::to_string(pid) + "/fd/0").c_str(), stdinTarget,
-                     sizeof stdinTarget - 1),
-            0);
-  EXPECT_STREQ(stdinTarget, "/dev/null");
-  // Started by us directly, with no intermediate process in between.
-  EXPECT_EQ(s->ppid, getpid());
-  kill(pid, SIGKILL);
-}
-
-TEST(LinuxOpen, EndedProgramIsReapedAtTheNextPause) {
-  TempTree t;
-  const std::string quick = t.Write("bin/quick.sh",
-                                    "#!/bin/sh\necho $$ > '" + (t / "pid.tmp") + "'\nmv '" +
-                                        (t / "pid.tmp") + "' '" + (t / "pid") + "'\n",
-                                    true);
-  LinuxPlatform p;
-  LaunchItem(p, 0, quick, "");
-  const pid_t pid = std::atoi(AwaitFile(t / "pid").c_str());
-  ASSERT_GT(pid, 0);
-  // Until it has ended it cannot be reaped; wait (bounded) for its zombie.
-  for (int i = 0; i < 2000; ++i) {
+  const std::string sleeper = PidScript(t, "sleeper.sh", t / "pid", "exec sleep 60\n");
+  auto check = [&] {
+    LinuxPlatform p;
+    LaunchItem(p, 0, sleeper, "");
+    const pid_t pid = std::atoi(AwaitFile(t / "pid").c_str());
     const auto s = ReadStat(pid);
-    if (!s || s->state == 'Z')
-      break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  p.Sleep(0);
-  for (const auto &[child, state] : OurChildren())
-    EXPECT_NE(child, pid) << "state " << state;
+    char stdinTarget[256] = {};
+    const bool fromNull = readlink(("/proc/" + std::to_string(pid) + "/fd/0").c_str(), stdinTarget,
+                                   sizeof stdinTarget - 1) > 0 &&
+                          std::string(stdinTarget) == "/dev/null";
+    const bool ok = pid > 0 && s && fromNull && s->ppid == getpid() && s->pgrp == pid &&
+                    s->pgrp != getpgrp() && s->terminal == 0 && expect(*s, pid);
+    if (pid > 0)
+      kill(pid, SIGKILL);
+    return ok;
+  };
+  if (!fromTerminal)
+    return testing::InChildProcess([&] { return setsid() >= 0 && check(); });
+  // A child on a pseudo-terminal of its own, which becomes its controlling terminal.
+  int terminal = -1;
+  const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+  if (child == 0)
+    _exit(HaveControllingTerminal() && check() ? 0 : 1);
+  int status = 0;
+  const bool ok = child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+                  WEXITSTATUS(status) == 0;
+  if (terminal >= 0)
+    close(terminal);
+  return ok;
+}
+
+TEST(LinuxOpen, DetachedFromUsAndFromOurTerminal) {
+  // Without a terminal, a process group of its own in our session.
+  EXPECT_TRUE(LaunchedApart(false, [](const ProcStat &s, pid_t pid) {
+    return s.session != pid && s.session == getsid(0);
+  }));
+  // With one, a session of its own, which leaves the terminal behind.
+  EXPECT_TRUE(LaunchedApart(true, [](const ProcStat &s, pid_t pid) { return s.session == pid; }));
+}
+
+TEST(LinuxOpen, EndedProgramIsCollectedByTheKernel) {
+  TempTree t;
+  const std::string quick = PidScript(t, "quick.sh", t / "pid", "");
+  // In a child, as the setting holds for the whole process.
+  EXPECT_TRUE(testing::InChildProcess([&] {
+    LetTheKernelReapChildren();
+    LinuxPlatform p;
+    LaunchItem(p, 0, quick, "");
+    const pid_t pid = std::atoi(AwaitFile(t / "pid").c_str());
+    // Once it has ended it is gone from the process table, not left there as a zombie.
+    for (int i = 0; i < 2000 && pid > 0; ++i) {
+      if (!ReadStat(pid))
+        return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }));
 }
 
 TEST(LinuxPlatformFiles, ExistenceMeansARegularFile) {

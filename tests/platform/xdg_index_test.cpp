@@ -203,6 +203,16 @@ TEST_F(DefaultApplication, AnEntryListingTheTypeIsEnough) {
   EXPECT_EQ(DefaultId("APPLICATION/X-ZV-DOC"), "zv-b.desktop");
 }
 
+TEST_F(DefaultApplication, FoldersAreThoseOfWhenTheIndexWasMade) {
+  Install("sys", "zv-b.desktop", "application/x-zv-doc;");
+  const XdgIndex index; // read on its first question, from the folders named now
+  TempTree elsewhere;
+  const ScopedXdgTree other(elsewhere.Root());
+  const auto e = index.DefaultApplicationFor(kDoc);
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->DesktopId, "zv-b.desktop");
+}
+
 TEST_F(DefaultApplication, UserListWinsOverSystemList) {
   Install("sys", "sys-app.desktop", "application/x-zv-doc;");
   Install("data", "user-app.desktop", "application/x-zv-doc;");
