@@ -331,23 +331,30 @@ SaveResult ConfigFile::Save(const std::string &path, const Configuration &config
     return refused;
   }
 
+  // From here the document and the configuration written hold what the file may not: any
+  // way out but a save that took (a refusal, an exception) forgets them both.
+  struct ForgetUnlessKept {
+    ConfigFile &file;
+    bool keep = false;
+    ~ForgetUnlessKept() {
+      if (!keep)
+        file.Forget();
+    }
+  } guard{*this};
+
   WriteConfiguration(*doc_, config, written_);
   std::string built;
   const std::vector<std::string_view> pieces = doc_->SerializedPieces(built);
   std::optional<FileIdentity> replaced;
-  if (!ReplaceFile(target, pieces, replacing ? &old : nullptr, &replaced)) {
-    // The document now holds what the file does not.
-    Forget();
+  if (!ReplaceFile(target, pieces, replacing ? &old : nullptr, &replaced))
     return refused;
-  }
   // Only bytes written as they stand (plain UTF-8, no text built) are what a parse of the
   // new file would hold line for line; a file moved to another encoding is read again.
-  if (!replaced || !built.empty()) {
-    Forget();
-    return {};
+  if (replaced && built.empty()) {
+    target_ = target;
+    identity_ = *replaced;
+    guard.keep = true;
   }
-  target_ = target;
-  identity_ = *replaced;
   return {};
 }
 
