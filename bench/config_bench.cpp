@@ -5,6 +5,7 @@
 //
 // The comparisons that matter run paired (bench/paired.h): each round times both sides,
 // and scripts/bench reads the median of the per-round ratios and its spread.
+#include "launch/atomic_file.h"
 #include "launch/config_file.h"
 #include "paired.h"
 
@@ -13,6 +14,7 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -264,7 +266,7 @@ BENCHMARK(PlainWriteFsync)->Apply(Sizes);
 // 50 MB section name; 4: 50 MB of short numbered keys under a Prg_Count of 2^31 - 1.
 BENCHMARK(LoadPeakMemory)->DenseRange(0, 4)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-enum Contender { Ours, Anchor };
+enum Contender { Ours, Anchor, Replace };
 
 template <class Run> double Seconds(Run &&run) {
   const auto start = std::chrono::steady_clock::now();
@@ -308,20 +310,30 @@ void BM_SaveOneChangeAgainstPlainWrite(benchmark::State &state) {
   // Both values give files of one size, so one copy of the bytes serves every round.
   const std::string bytes = FileBytes(saves.Path());
   const std::string plain = (Folder() / "paired-plain.ini").string();
-  bool ok = PlainWrite(plain, bytes);
+  // The disk part of a save alone: the same bytes through the same safe replace, which
+  // tells what the save spends beyond it.
+  const std::string replaced = (Folder() / "paired-replace.ini").string();
+  bool ok = PlainWrite(plain, bytes) && PlainWrite(replaced, bytes);
   const auto measure = [&](int contender) {
     if (contender == Ours)
       return Seconds([&] { ok = saves.Next() && ok; });
-    return Seconds([&] { ok = PlainWrite(plain, bytes) && ok; });
+    if (contender == Anchor)
+      return Seconds([&] { ok = PlainWrite(plain, bytes) && ok; });
+    return Seconds([&] {
+      struct stat old {};
+      ok =
+          ::stat(replaced.c_str(), &old) == 0 && zarventa::ReplaceFile(replaced, bytes, &old) && ok;
+    });
   };
-  zarventa::bench::Rounds rounds(2);
+  zarventa::bench::Rounds rounds(3);
   for (auto _ : state) {
     rounds.Run(measure);
     state.SetIterationTime(rounds.Last(Ours));
   }
   if (!ok)
-    state.SkipWithError("a save or a plain write failed");
+    state.SkipWithError("a save or a write failed");
   rounds.ReportRatio(state, Ours, Anchor);
+  rounds.ReportRatio(state, Ours, Replace, "replace_");
 }
 
 // Fewer rounds for the larger files, whose rounds last longer.
