@@ -3,17 +3,18 @@
 // changed value against a plain write and fsync of the same bytes. Also the peak memory of
 // a load, against the file's size, for ordinary and hostile files.
 //
-// The machine's speed drifts for seconds at a time, so the comparisons that matter run
-// paired first: each round times both sides back to back, in an order that alternates
-// round by round, and the table gives the median of the per-round ratios with its spread.
-// "--paired" prints that table alone.
+// The comparisons that matter run paired (bench/paired.h): each round times both sides,
+// and scripts/bench reads the median of the per-round ratios and its spread.
+#include "launch/atomic_file.h"
 #include "launch/config_file.h"
+#include "paired.h"
 
 #include <benchmark/benchmark.h>
 #include <ini.h>
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -126,22 +127,42 @@ void ChangeOneValue(Configuration &c, std::int64_t round) {
   rec.CmdLin = round % 2 ? "--profile \"Default\" -v" : "--profile \"default\" -v";
 }
 
-// The save the configuration window makes: into the existing file, every key written,
-// one value changed since the last save.
-void Save(benchmark::State &state) {
-  const int items = static_cast<int>(state.range(0));
-  Configuration c = MakeConfiguration(items);
-  const std::string path = (Folder() / ("save-" + std::to_string(items) + ".ini")).string();
-  std::remove(path.c_str());
-  if (!zarventa::SaveConfiguration(path, c).ok)
-    state.SkipWithError("save refused");
-  std::int64_t round = 0;
-  for (auto _ : state) {
-    ChangeOneValue(c, ++round);
-    if (!zarventa::SaveConfiguration(path, c).ok)
-      state.SkipWithError("save refused");
+// The saves the configuration window makes: one object kept from the window's opening read
+// on, one value changed since the last save. The first save, which compares every key with
+// the text read, is made before the rounds.
+class WindowSaves {
+public:
+  WindowSaves(int items, const std::string &name)
+      : config_(MakeConfiguration(items)), path_((Folder() / name).string()) {
+    std::remove(path_.c_str());
+    ok_ = zarventa::SaveConfiguration(path_, config_).ok;
+    config_ = file_.Read(path_);
+    ok_ = ok_ && Next();
   }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(path)));
+
+  bool Next() {
+    ChangeOneValue(config_, ++round_);
+    return ok_ = ok_ && file_.Save(path_, config_).ok;
+  }
+
+  bool Ok() const { return ok_; }
+  const std::string &Path() const { return path_; }
+
+private:
+  zarventa::ConfigFile file_;
+  Configuration config_;
+  std::string path_;
+  std::int64_t round_ = 0;
+  bool ok_ = false;
+};
+
+void Save(benchmark::State &state) {
+  WindowSaves saves(static_cast<int>(state.range(0)), "save.ini");
+  for (auto _ : state)
+    if (!saves.Next())
+      state.SkipWithError("save refused");
+  state.SetBytesProcessed(state.iterations() *
+                          static_cast<std::int64_t>(fs::file_size(saves.Path())));
 }
 
 std::string FileBytes(const std::string &path) {
@@ -245,93 +266,92 @@ BENCHMARK(PlainWriteFsync)->Apply(Sizes);
 // 50 MB section name; 4: 50 MB of short numbered keys under a Prg_Count of 2^31 - 1.
 BENCHMARK(LoadPeakMemory)->DenseRange(0, 4)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Paired rounds: ours and its anchor timed back to back, the one going first alternating
-// round by round, so that a change of the machine's speed hits both sides of a round.
-struct Pair {
-  const char *name;
-  int rounds;
-  std::function<void()> ours, anchor;
-};
+enum Contender { Ours, Anchor, Replace };
 
-double Seconds(const std::function<void()> &run) {
+template <class Run> double Seconds(Run &&run) {
   const auto start = std::chrono::steady_clock::now();
   run();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double Quantile(std::vector<double> sorted, double q) {
-  std::sort(sorted.begin(), sorted.end());
-  const double at = q * static_cast<double>(sorted.size() - 1);
-  const auto low = static_cast<std::size_t>(at);
-  const std::size_t high = std::min(low + 1, sorted.size() - 1);
-  return sorted[low] + (sorted[high] - sorted[low]) * (at - static_cast<double>(low));
+void BM_FullLoadAgainstInih(benchmark::State &state) {
+  const std::string &path = SavedFile(static_cast<int>(state.range(0)));
+  const auto measure = [&](int contender) {
+    if (contender == Ours)
+      return Seconds([&] {
+        zarventa::ConfigReader reader(path);
+        Configuration c = zarventa::ReadConfiguration(reader);
+        benchmark::DoNotOptimize(c);
+      });
+    return Seconds([&] {
+      std::map<std::string, std::string> map;
+      if (ini_parse(path.c_str(), InihHandler, &map) != 0)
+        std::abort();
+      benchmark::DoNotOptimize(map);
+    });
+  };
+  measure(Ours); // the file into the page cache, the allocator warmed, for both sides
+  measure(Anchor);
+  zarventa::bench::Rounds rounds(2);
+  for (auto _ : state) {
+    rounds.Run(measure);
+    state.SetIterationTime(rounds.Last(Ours));
+  }
+  rounds.ReportRatio(state, Ours, Anchor);
 }
 
-void RunPair(const Pair &pair) {
-  pair.ours(); // warm caches and the file system on both sides
-  pair.anchor();
-  std::vector<double> ours, anchor, ratio;
-  for (int r = 0; r < pair.rounds; ++r) {
-    double o = 0, a = 0;
-    if (r % 2 == 0) {
-      o = Seconds(pair.ours);
-      a = Seconds(pair.anchor);
-    } else {
-      a = Seconds(pair.anchor);
-      o = Seconds(pair.ours);
-    }
-    ours.push_back(o);
-    anchor.push_back(a);
-    ratio.push_back(o / a);
+void BM_SaveOneChangeAgainstPlainWrite(benchmark::State &state) {
+  const int items = static_cast<int>(state.range(0));
+  WindowSaves saves(items, "paired-" + std::to_string(items) + ".ini");
+  if (!saves.Ok()) {
+    state.SkipWithError("save refused");
+    return;
   }
-  std::printf("%-46s %9.3f %9.3f %7.2fx  [%.2f .. %.2f]  %d rounds\n", pair.name,
-              Quantile(ours, 0.5) * 1e3, Quantile(anchor, 0.5) * 1e3, Quantile(ratio, 0.5),
-              Quantile(ratio, 0.1), Quantile(ratio, 0.9), pair.rounds);
-  std::fflush(stdout);
+  // Both values give files of one size, so one copy of the bytes serves every round.
+  const std::string bytes = FileBytes(saves.Path());
+  const std::string plain = (Folder() / "paired-plain.ini").string();
+  // The disk part of a save alone: the same bytes through the same safe replace, which
+  // tells what the save spends beyond it.
+  const std::string replaced = (Folder() / "paired-replace.ini").string();
+  bool ok = PlainWrite(plain, bytes) && PlainWrite(replaced, bytes);
+  const auto measure = [&](int contender) {
+    if (contender == Ours)
+      return Seconds([&] { ok = saves.Next() && ok; });
+    if (contender == Anchor)
+      return Seconds([&] { ok = PlainWrite(plain, bytes) && ok; });
+    return Seconds([&] {
+      struct stat old {};
+      ok =
+          ::stat(replaced.c_str(), &old) == 0 && zarventa::ReplaceFile(replaced, bytes, &old) && ok;
+    });
+  };
+  zarventa::bench::Rounds rounds(3);
+  for (auto _ : state) {
+    rounds.Run(measure);
+    state.SetIterationTime(rounds.Last(Ours));
+  }
+  if (!ok)
+    state.SkipWithError("a save or a write failed");
+  rounds.ReportRatio(state, Ours, Anchor);
+  rounds.ReportRatio(state, Ours, Replace, "replace_");
 }
 
-void PairedTable() {
-  std::printf("%-46s %9s %9s %8s  %s\n", "paired (ours against anchor)", "ours ms", "anchor ms",
-              "ratio", "[p10 .. p90 of the ratios]");
-  {
-    const std::string &path = SavedFile(100000);
-    RunPair({"full load 100k / inih into a map", 21,
-             [&] {
-               zarventa::ConfigReader reader(path);
-               Configuration c = zarventa::ReadConfiguration(reader);
-               benchmark::DoNotOptimize(c);
-             },
-             [&] {
-               std::map<std::string, std::string> map;
-               if (ini_parse(path.c_str(), InihHandler, &map) != 0)
-                 std::abort();
-               benchmark::DoNotOptimize(map);
-             }});
-  }
-  for (const int items : {10000, 100000}) {
-    Configuration c = MakeConfiguration(items);
-    const std::string path = (Folder() / ("paired-" + std::to_string(items) + ".ini")).string();
-    const std::string plain = (Folder() / "paired-plain.ini").string();
-    std::remove(path.c_str());
-    if (!zarventa::SaveConfiguration(path, c).ok)
-      std::abort();
-    // Both values' files have the same size, so one copy of the bytes serves every round.
-    const std::string bytes = FileBytes(path);
-    std::int64_t round = 0;
-    const std::string name =
-        "save, one value changed, " + std::to_string(items / 1000) + "k / write+fsync";
-    RunPair({name.c_str(), items >= 100000 ? 21 : 41,
-             [&] {
-               ChangeOneValue(c, ++round);
-               if (!zarventa::SaveConfiguration(path, c).ok)
-                 std::abort();
-             },
-             [&] {
-               if (!PlainWrite(plain, bytes))
-                 std::abort();
-             }});
-  }
-}
+// Fewer rounds for the larger files, whose rounds last longer.
+BENCHMARK(BM_FullLoadAgainstInih)
+    ->Arg(100000)
+    ->Iterations(21)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveOneChangeAgainstPlainWrite)
+    ->Arg(10000)
+    ->Iterations(41)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveOneChangeAgainstPlainWrite)
+    ->Arg(100000)
+    ->Iterations(21)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 struct RemoveFolder {
   ~RemoveFolder() {
@@ -343,16 +363,10 @@ struct RemoveFolder {
 } // namespace
 
 int main(int argc, char **argv) {
-  const bool pairedOnly = argc > 1 && std::strcmp(argv[argc - 1], "--paired") == 0;
-  if (pairedOnly)
-    --argc;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
   RemoveFolder cleanup;
-  PairedTable();
-  if (pairedOnly)
-    return 0;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -363,6 +363,16 @@ std::string FinalTarget(const std::string &path) {
   return current;
 }
 
+FileIdentity IdentityOf(const struct stat &info) {
+  return {static_cast<std::uint64_t>(info.st_dev),
+          static_cast<std::uint64_t>(info.st_ino),
+          static_cast<std::int64_t>(info.st_size),
+          info.st_mtim.tv_sec,
+          info.st_mtim.tv_nsec,
+          info.st_ctim.tv_sec,
+          info.st_ctim.tv_nsec};
+}
+
 bool MayReplace(const std::string &target) {
   if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0)
     return true;
@@ -374,7 +384,9 @@ bool ReplaceFile(const std::string &target, std::string_view bytes, const struct
 }
 
 bool ReplaceFile(const std::string &target, std::span<const std::string_view> pieces,
-                 const struct stat *old) {
+                 const struct stat *old, std::optional<FileIdentity> *replaced) {
+  if (replaced)
+    replaced->reset();
   RemoveStaleTemporaries(target);
   std::string temp;
   Fd fd(CreateTemporary(target, old != nullptr, temp));
@@ -396,6 +408,11 @@ bool ReplaceFile(const std::string &target, std::span<const std::string_view> pi
   // Renamed while still locked, so no other save takes it for a dead one's; once fsync
   // has succeeded the data is on disk and a failing close changes nothing.
   ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+  // The rename itself moves the ctime, so the identity is taken after it, from the
+  // descriptor: the file at the path may already be someone else's.
+  struct stat after {};
+  if (ok && replaced && ::fstat(fd.get(), &after) == 0)
+    *replaced = IdentityOf(after);
   fd.Close();
   if (!ok) {
     ::unlink(temp.c_str());

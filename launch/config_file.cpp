@@ -107,7 +107,8 @@ std::int32_t StrToIntDef(std::string_view text, std::int32_t defaultValue) {
 
 namespace {
 
-std::unique_ptr<IniDocument> LoadDocument(const std::string &path, bool &usable) {
+std::unique_ptr<IniDocument> LoadDocument(const std::string &path, bool &usable,
+                                          std::optional<FileIdentity> &identity) {
   FileContents contents = ReadRegularFile(path, kMaxConfigFileSize);
   usable = contents.status == ReadStatus::Ok || contents.status == ReadStatus::Missing;
   if (contents.status == ReadStatus::TooLarge)
@@ -118,6 +119,7 @@ std::unique_ptr<IniDocument> LoadDocument(const std::string &path, bool &usable)
                  ReadFailureReason(contents).c_str());
   if (contents.status != ReadStatus::Ok)
     return std::make_unique<IniDocument>();
+  identity = IdentityOf(contents.info);
   return std::make_unique<IniDocument>(std::move(contents.bytes));
 }
 
@@ -128,7 +130,7 @@ std::string GroupSection(std::int64_t index) {
 }
 
 ConfigReader::ConfigReader(const std::string &path)
-    : path_(path), doc_(LoadDocument(path, usable_)) {}
+    : path_(path), doc_(LoadDocument(path, usable_, identity_)) {}
 
 ConfigReader::~ConfigReader() = default;
 
@@ -221,49 +223,143 @@ bool AddFallbackGroup(Configuration &config) {
   return true;
 }
 
-SaveResult SaveConfiguration(const std::string &path, const Configuration &config) {
-  SaveResult refused{false, path + " に書き込めません"};
-  const std::string target = FinalTarget(path);
+namespace {
 
-  // A file we cannot read is one we must not replace with only our own keys, and one we
-  // may not write is not ours to replace through its folder.
-  FileContents old = ReadRegularFile(target, kMaxConfigFileSize);
-  if (old.status != ReadStatus::Ok && old.status != ReadStatus::Missing)
-    return refused;
-  const bool replacing = old.status == ReadStatus::Ok;
-  if (replacing && !MayReplace(target))
-    return refused;
+// Brings the document to config, writing in the fixed order. last is the configuration
+// the document was last written from, or nothing when its values are only known as text
+// (then every key is compared with what is stored); it is brought to config on the way,
+// in the same pass.
+void WriteConfiguration(IniDocument &doc, const Configuration &config,
+                        std::optional<Configuration> &last) {
+  const bool known = last.has_value();
+  if (!known)
+    last.emplace();
+  const auto number = [&](std::string_view section, std::string_view key, std::int32_t value,
+                          std::int32_t &before) {
+    if (!known || before != value)
+      doc.WriteString(section, key, std::to_string(value));
+    before = value;
+  };
+  number("Config", "Grp_Count", config.GrpCount, last->GrpCount);
+  number("Config", "StrtGrp", config.StrtGrp, last->StrtGrp);
+  number("Config", "Intval", config.Intval, last->Intval);
+  number("Config", "Wait", config.Wait, last->Wait);
 
-  IniDocument doc(std::move(old.bytes));
   std::string line; // reused: one buffer for every item line that changed
-  doc.WriteString("Config", "Grp_Count", std::to_string(config.GrpCount));
-  doc.WriteString("Config", "StrtGrp", std::to_string(config.StrtGrp));
-  doc.WriteString("Config", "Intval", std::to_string(config.Intval));
-  doc.WriteString("Config", "Wait", std::to_string(config.Wait));
+  const std::size_t groupsBefore = last->Groups.size();
+  last->Groups.resize(config.Groups.size());
   for (std::size_t g = 0; g < config.Groups.size(); ++g) {
     const SavedGroup &group = config.Groups[g];
-    const std::string index = std::to_string(g);
+    SavedGroup &before = last->Groups[g];
+    const bool groupKnown = g < groupsBefore;
     const std::string section = GroupSection(static_cast<std::int64_t>(g));
-    doc.WriteString("GroupName", index, group.Name);
-    doc.WriteString(section, "Prg_Count", std::to_string(group.Items.size()));
+    if (!groupKnown || before.Name != group.Name) {
+      doc.WriteString("GroupName", std::to_string(g), group.Name);
+      before.Name = group.Name;
+    }
+    const std::size_t itemsBefore = before.Items.size();
+    if (!groupKnown || itemsBefore != group.Items.size())
+      doc.WriteString(section, "Prg_Count", std::to_string(group.Items.size()));
+    before.Items.resize(group.Items.size());
     for (std::size_t p = 0; p < group.Items.size(); ++p) {
+      const TMyRec &rec = group.Items[p];
+      TMyRec &beforeRec = before.Items[p];
+      if (p < itemsBefore && beforeRec == rec)
+        continue;
+      beforeRec = rec;
       char digits[24];
       const auto end = std::to_chars(digits, digits + sizeof digits, p + 1).ptr;
       const std::string_view key(digits, static_cast<std::size_t>(end - digits));
       // A stored text reads back clean, so one that matches is what a write would leave.
       const auto stored = doc.Find(section, key);
-      if (stored && IsComposedItemLine(*stored, group.Items[p]))
+      if (stored && IsComposedItemLine(*stored, rec))
         continue;
-      ComposeItemLineInto(group.Items[p], line);
+      ComposeItemLineInto(rec, line);
       doc.WriteString(section, key, line);
     }
   }
+}
 
-  std::string built;
-  const std::vector<std::string_view> pieces = doc.SerializedPieces(built);
-  if (!ReplaceFile(target, pieces, replacing ? &old.info : nullptr))
+} // namespace
+
+ConfigFile::ConfigFile() = default;
+ConfigFile::~ConfigFile() = default;
+
+void ConfigFile::Forget() {
+  target_.clear();
+  identity_ = {};
+  doc_.reset();
+  written_.reset();
+}
+
+Configuration ConfigFile::Read(const std::string &path) {
+  Forget();
+  ConfigReader reader(path);
+  Configuration config = ReadConfiguration(reader);
+  if (reader.identity_) {
+    target_ = FinalTarget(path);
+    identity_ = *reader.identity_;
+    doc_ = std::move(reader.doc_);
+  }
+  return config;
+}
+
+bool ConfigFile::StillCurrent(const std::string &target, struct stat &old) const {
+  return doc_ && target == target_ && ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
+         IdentityOf(old) == identity_;
+}
+
+SaveResult ConfigFile::Save(const std::string &path, const Configuration &config) {
+  SaveResult refused{false, path + " に書き込めません"};
+  const std::string target = FinalTarget(path);
+
+  struct stat old {};
+  bool replacing = true;
+  if (!StillCurrent(target, old)) {
+    Forget();
+    // A file we cannot read is one we must not replace with only our own keys.
+    FileContents contents = ReadRegularFile(target, kMaxConfigFileSize);
+    if (contents.status != ReadStatus::Ok && contents.status != ReadStatus::Missing)
+      return refused;
+    replacing = contents.status == ReadStatus::Ok;
+    old = contents.info;
+    doc_ = std::make_unique<IniDocument>(std::move(contents.bytes));
+  }
+  // One we may not write is not ours to replace through its folder.
+  if (replacing && !MayReplace(target)) {
+    Forget();
     return refused;
+  }
+
+  // From here the document and the configuration written hold what the file may not: any
+  // way out but a save that took (a refusal, an exception) forgets them both.
+  struct ForgetUnlessKept {
+    ConfigFile &file;
+    bool keep = false;
+    ~ForgetUnlessKept() {
+      if (!keep)
+        file.Forget();
+    }
+  } guard{*this};
+
+  WriteConfiguration(*doc_, config, written_);
+  std::string built;
+  const std::vector<std::string_view> pieces = doc_->SerializedPieces(built);
+  std::optional<FileIdentity> replaced;
+  if (!ReplaceFile(target, pieces, replacing ? &old : nullptr, &replaced))
+    return refused;
+  // Only bytes written as they stand (plain UTF-8, no text built) are what a parse of the
+  // new file would hold line for line; a file moved to another encoding is read again.
+  if (replaced && built.empty()) {
+    target_ = target;
+    identity_ = *replaced;
+    guard.keep = true;
+  }
   return {};
+}
+
+SaveResult SaveConfiguration(const std::string &path, const Configuration &config) {
+  return ConfigFile().Save(path, config);
 }
 
 } // namespace zarventa

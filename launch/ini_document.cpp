@@ -441,6 +441,7 @@ void IniDocument::Parse() {
   sections_.emplace_back();
   bool validUtf8 = false;
   encoding_ = Detect(raw_, validUtf8);
+  rawIsValidUtf8_ = validUtf8;
   bomSize_ = BomSize(encoding_);
   const std::string_view body = std::string_view(raw_).substr(bomSize_);
   const bool textIsRaw = validUtf8 || (encoding_ == IniEncoding::Utf8Bom && IsValidUtf8(body));

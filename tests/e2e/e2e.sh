@@ -299,8 +299,6 @@ config_edit_commands)
   click_at 276 204 # 追加
   click_at 437 260 # 適用
   wait_saved
-  click_at 349 260 # キャンセル
-  wait_closed "$cfg"
   expected="$work/expected.ini"
   cat >"$expected" <<INI
 [Config]
@@ -324,6 +322,17 @@ Prg_Count=1
 Prg_Count=0
 INI
   cmp "$expected" "$ini" || { diff "$expected" "$ini" >&2 || true; fail "saved file differs"; }
+  # A second apply after one more change: only that change reaches the file.
+  cp "$ini" "$ini.orig"
+  tree_top
+  title "Dawn"
+  click_at 436 204 # 更新
+  click_at 437 260 # 適用
+  wait_saved
+  sed -i 's/^0=Morning$/0=Dawn/' "$expected"
+  cmp "$expected" "$ini" || { diff "$expected" "$ini" >&2 || true; fail "second save differs"; }
+  click_at 349 260 # キャンセル
+  wait_closed "$cfg"
   "$x11_close" "$wid"
   expect_exit_zero 10
   [ ! -e "$E2E_LOG" ] || fail "something was launched"

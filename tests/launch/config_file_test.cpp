@@ -613,6 +613,185 @@ TEST_F(Save, PermissionBitsAreKept) {
 }
 
 // ---------------------------------------------------------------------------------
+// The saves of one window: the parse kept between them
+
+// Whatever one ConfigFile remembers, each of its saves must leave the bytes that a save
+// reading the file afresh would leave.
+class KeptParse : public TempFolder {
+protected:
+  // What SaveConfiguration writes over a file holding `start` (none: no file).
+  std::string FreshSave(const std::optional<std::string> &start, const Configuration &c) {
+    const fs::path reference = dir_ / "reference.ini";
+    std::remove(reference.c_str());
+    if (start)
+      WriteBytes(reference, *start);
+    EXPECT_TRUE(SaveConfiguration(reference, c).ok);
+    std::string bytes = ReadBytes(reference);
+    std::remove(reference.c_str());
+    return bytes;
+  }
+
+  // Saves through file and checks the result against a fresh save of the same start.
+  void SaveAndCompare(ConfigFile &file, const Configuration &c, const std::string &step) {
+    const std::optional<std::string> start =
+        fs::exists(ini_) ? std::optional(ReadBytes(ini_)) : std::nullopt;
+    const std::string expected = FreshSave(start, c);
+    ASSERT_TRUE(file.Save(ini_, c).ok) << step;
+    EXPECT_EQ(ReadBytes(ini_), expected) << step;
+  }
+};
+
+TEST_F(KeptParse, EverySaveWritesWhatAFreshSaveWould) {
+  WriteBytes(ini_, kForeign);
+  ConfigFile file;
+  Configuration c = file.Read(ini_);
+  ExpectSameConfiguration(c, Load());
+  const TMyRec added{"Added", "/usr/bin/added", "-x \"y\"", "1", "09:00", "10:00"};
+  const std::vector<std::pair<std::string, std::function<void(Configuration &)>>> steps = {
+      {"unchanged, after the read", [](Configuration &) {}},
+      {"one item's command line", [](Configuration &k) { k.Groups[0].Items[0].CmdLin = "-v"; }},
+      {"unchanged, after a save", [](Configuration &) {}},
+      {"the same item back", [](Configuration &k) { k.Groups[0].Items[0].CmdLin.clear(); }},
+      {"settings",
+       [](Configuration &k) {
+         k.Wait = 9;
+         k.Intval = 0;
+         k.StrtGrp = 0;
+       }},
+      {"an item added", [&](Configuration &k) { k.Groups[0].Items.push_back(added); }},
+      {"the first item removed",
+       [](Configuration &k) { k.Groups[0].Items.erase(k.Groups[0].Items.begin()); }},
+      // Item 2 of group 0 is a stale hand-written line again beyond Prg_Count.
+      {"an item dropped", [](Configuration &k) { k.Groups[0].Items.pop_back(); }},
+      {"an item added over the stale line",
+       [&](Configuration &k) { k.Groups[0].Items.push_back(added); }},
+      {"a group renamed", [](Configuration &k) { k.Groups[1].Name = "Night"; }},
+      {"a group added",
+       [&](Configuration &k) {
+         k.Groups.push_back({"Third", {added, added}});
+         k.GrpCount = 2;
+       }},
+      {"a group removed",
+       [](Configuration &k) {
+         k.Groups.erase(k.Groups.begin() + 1);
+         k.GrpCount = 1;
+       }},
+      {"a group added where the removed one's lines are",
+       [&](Configuration &k) {
+         k.Groups.push_back({"Fourth", {}});
+         k.GrpCount = 2;
+       }},
+      {"a line break in a name", [](Configuration &k) { k.Groups[2].Name = "a\n[Config]"; }},
+  };
+  for (const auto &[step, change] : steps) {
+    change(c);
+    SaveAndCompare(file, c, step);
+  }
+}
+
+struct OtherWriter {
+  const char *name;
+  std::function<void(const fs::path &ini, const struct stat &before)> write;
+  bool fileStays = true;
+};
+
+void PrintTo(const OtherWriter &w, std::ostream *os) {
+  *os << w.name;
+}
+
+// The bytes of a file of the same size, with "dark" turned "mild".
+std::string OtherWritersBytes(const fs::path &ini) {
+  return Replace(ReadBytes(ini), "Theme=dark", "Theme=mild");
+}
+
+void SetTimes(const fs::path &path, const struct stat &like) {
+  const timespec times[2] = {like.st_atim, like.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+class KeptParseOtherWriter : public KeptParse, public ::testing::WithParamInterface<OtherWriter> {};
+
+// Between two saves someone else changes the file, leaving as much of its identity as it
+// can; the next save must build on their file, not on the parse kept from before.
+TEST_P(KeptParseOtherWriter, NextSaveStartsFromTheirFile) {
+  WriteBytes(ini_, kForeign);
+  ConfigFile file;
+  Configuration c = file.Read(ini_);
+  c.Wait = 8;
+  SaveAndCompare(file, c, "before the other writer");
+  struct stat before {};
+  ASSERT_EQ(::stat(ini_.c_str(), &before), 0);
+
+  GetParam().write(ini_, before);
+  struct stat after {};
+  // A file system whose clock has not moved on since the save would show the same ctime;
+  // the times are set again until it shows, as any later writer's change would.
+  while (GetParam().fileStays && ::stat(ini_.c_str(), &after) == 0 &&
+         after.st_ino == before.st_ino && after.st_ctim.tv_sec == before.st_ctim.tv_sec &&
+         after.st_ctim.tv_nsec == before.st_ctim.tv_nsec) {
+    ::usleep(1000);
+    SetTimes(ini_, before);
+  }
+
+  c.Groups[0].Items[0].Title = "Post";
+  SaveAndCompare(file, c, "after the other writer");
+  EXPECT_EQ(ReadBytes(ini_).find("Theme=mild") != std::string::npos, GetParam().fileStays);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeptParseOtherWriter,
+    ::testing::Values(
+        OtherWriter{"InPlaceSameSizeSameMtime",
+                    [](const fs::path &ini, const struct stat &before) {
+                      const std::string bytes = OtherWritersBytes(ini);
+                      ASSERT_EQ(bytes.size(), static_cast<std::size_t>(before.st_size));
+                      std::fstream out(ini, std::ios::binary | std::ios::in | std::ios::out);
+                      out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+                      out.close();
+                      SetTimes(ini, before);
+                    }},
+        OtherWriter{"ReplacedSameSizeSameMtime",
+                    [](const fs::path &ini, const struct stat &before) {
+                      const fs::path theirs = ini.parent_path() / "theirs.ini";
+                      WriteBytes(theirs, OtherWritersBytes(ini));
+                      SetTimes(theirs, before);
+                      fs::rename(theirs, ini);
+                    }},
+        OtherWriter{"Removed", [](const fs::path &ini, const struct stat &) { fs::remove(ini); },
+                    false}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+// A save that fails half-way leaves the old file; the retry must write all that the
+// failed one would have, although the kept parse had already taken its changes in.
+TEST_F(KeptParse, SaveFailingMidWriteThenRetry) {
+  WriteBytes(ini_, kForeign);
+  ConfigFile file;
+  Configuration c = file.Read(ini_);
+  SaveAndCompare(file, c, "first");
+  const std::string before = ReadBytes(ini_);
+
+  c.Groups[0].Items.resize(2000, c.Groups[0].Items[0]);
+  c.Groups[0].Items[1].Title = "second";
+  c.Wait = 3;
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const SaveResult failed = file.Save(ini_, c);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(failed.ok);
+  EXPECT_EQ(ReadBytes(ini_), before);
+
+  // The retry, with one of the failed save's changes undone and one kept.
+  c.Groups[0].Items[1].Title = "Mail";
+  SaveAndCompare(file, c, "retry");
+  ExpectSameConfiguration(Load(), c);
+}
+
+// ---------------------------------------------------------------------------------
 // Hostile and unusable files
 
 // Runs body as an unprivileged user and gives its result; root ignores permission bits,

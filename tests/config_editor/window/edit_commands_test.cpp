@@ -481,4 +481,27 @@ TEST_F(EditCommandsTest, ASequenceOfCommandsSavesExactlyTheEditedTree) {
                            tool + "\",\"\",0,00:00,00:00\n");
 }
 
+// Applies one after another, another program changing the file between two of them: each
+// save writes the window's tree over that program's file, never over the one it read.
+TEST_F(EditCommandsTest, ApplyAgainAfterAnotherProgramChangedTheFile) {
+  WriteIni(kTwoGroups);
+  auto window = Open();
+  Click(*window, "BtnAdopt");
+  ASSERT_EQ(ReadIni(), kTwoGroups);
+  WriteIni(kTwoGroups + "; theirs\n");
+  ClickNode(*window, Tree(*window)->topLevelItem(0)->child(1)); // Notes
+  Edit(*window, "EdtTitle")->setText("Notes 2");
+  Click(*window, "BtnPrgUpDate");
+  Click(*window, "BtnAdopt");
+  std::string expected = kTwoGroups + "; theirs\n";
+  expected.replace(expected.find("\"Notes\""), 7, "\"Notes 2\"");
+  EXPECT_EQ(ReadIni(), expected);
+  Edit(*window, "EdtTitle")->setText("Notes 3");
+  Click(*window, "BtnPrgUpDate");
+  Click(*window, "BtnAdopt");
+  expected.replace(expected.find("\"Notes 2\""), 9, "\"Notes 3\"");
+  EXPECT_EQ(ReadIni(), expected);
+  EXPECT_TRUE(boxes.errors.empty());
+}
+
 } // namespace
