@@ -46,9 +46,10 @@ public:
   double Last(int contender) const { return Samples(contender).back(); }
 
   // Counters for `ours` against `anchor` (both timed in seconds): <prefix>ratio_median,
-  // <prefix>ratio_p10, <prefix>ratio_p90, <prefix>anchor_median_ms and ours_median_ms.
-  void ReportRatio(benchmark::State &state, int ours, int anchor,
-                   const std::string &prefix = "") const {
+  // <prefix>ratio_p10, <prefix>ratio_p90, <prefix>anchor_median_ms and
+  // <oursPrefix>ours_median_ms.
+  void ReportRatio(benchmark::State &state, int ours, int anchor, const std::string &prefix = "",
+                   const std::string &oursPrefix = "") const {
     std::vector<double> ratios;
     const std::vector<double> &a = Samples(anchor), &o = Samples(ours);
     for (std::size_t r = 0; r < std::min(a.size(), o.size()); ++r)
@@ -57,7 +58,7 @@ public:
     state.counters[prefix + "ratio_p10"] = Quantile(ratios, 0.1);
     state.counters[prefix + "ratio_p90"] = Quantile(ratios, 0.9);
     state.counters[prefix + "anchor_median_ms"] = Quantile(a, 0.5) * 1e3;
-    state.counters["ours_median_ms"] = Quantile(o, 0.5) * 1e3;
+    state.counters[oursPrefix + "ours_median_ms"] = Quantile(o, 0.5) * 1e3;
   }
 
   // Counters for the difference ours - anchor of a figure in bytes, in MiB:

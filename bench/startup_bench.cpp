@@ -55,6 +55,7 @@ void WaitForMap() {
 struct Run {
   double seconds = -1; // until the window was mapped; negative when it could not start
   double peakBytes = 0;
+  double cpuSeconds = 0; // the processor time it used in all, its idle moment costing none
 };
 
 Run StartAndMap(const std::string &program) {
@@ -74,6 +75,8 @@ Run StartAndMap(const std::string &program) {
   rusage usage{};
   wait4(pid, &status, 0, &usage);
   run.peakBytes = static_cast<double>(usage.ru_maxrss) * 1024.0;
+  run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                   static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   return run;
 }
 
@@ -81,7 +84,9 @@ enum Contender { Ours, Controls, Bare, ControlsInOurFont };
 
 void BM_StartWindowAgainstFloors(benchmark::State &state) {
   const std::string programs[] = {g_appCopy, g_floorControls, g_floor, g_floorFont};
-  zarventa::bench::Rounds times(4), peaks(4);
+  // The processor time is what the machine's other load disturbs least: it says how much
+  // work each start is, where the time to the window also says how long it waited.
+  zarventa::bench::Rounds times(4), peaks(4), cpu(4);
   bool failed = false;
   // A round unmeasured first, so that every program starts from a warm file cache.
   for (const std::string &program : programs)
@@ -91,6 +96,7 @@ void BM_StartWindowAgainstFloors(benchmark::State &state) {
       const Run run = StartAndMap(programs[contender]);
       failed = failed || run.seconds < 0;
       peaks.Add(contender, run.peakBytes);
+      cpu.Add(contender, run.cpuSeconds);
       return run.seconds;
     });
     if (failed) {
@@ -102,6 +108,8 @@ void BM_StartWindowAgainstFloors(benchmark::State &state) {
   times.ReportRatio(state, Ours, Controls);
   times.ReportRatio(state, Ours, Bare, "bare_");
   times.ReportRatio(state, Ours, ControlsInOurFont, "font_");
+  cpu.ReportRatio(state, Ours, Controls, "cpu_", "cpu_");
+  cpu.ReportRatio(state, Ours, ControlsInOurFont, "cpu_font_", "cpu_");
   peaks.ReportExtraMiB(state, Ours, Controls);
   peaks.ReportExtraMiB(state, Ours, Bare, "bare_");
   peaks.ReportExtraMiB(state, Ours, ControlsInOurFont, "font_");
