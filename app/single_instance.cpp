@@ -1,13 +1,13 @@
 #include "app/single_instance.h"
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QSocketNotifier>
-#include <QSysInfo>
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zarventa {
@@ -35,16 +35,14 @@ SingleInstance::SingleInstance(const std::string &iniPath)
                                                          QCryptographicHash::Sha256)
                                     .toHex()
                                     .left(16)) +
-            QStringLiteral(".lock")),
-      lock_(path_) {
-  // Never considered stale by age: a start run may last long. A lock whose process has
-  // died is still taken over.
-  lock_.setStaleLockTime(0);
-}
+            QStringLiteral(".lock")) {}
 
 SingleInstance::~SingleInstance() {
   if (notifier_)
     ::signal(SIGUSR1, SIG_IGN);
+  // The file stays: removing it could let two starts lock two different files.
+  if (fd_ >= 0)
+    ::close(fd_);
 }
 
 std::string SingleInstance::LockPath() const {
@@ -71,19 +69,35 @@ void SingleInstance::OnRaiseRequest(std::function<void()> raise) {
 }
 
 bool SingleInstance::Acquire() {
-  if (lock_.tryLock(0))
+  // A record lock, not a lock file's contents: the kernel drops it when we end, even when
+  // killed, and names its holder to the next start; nothing is written, so nothing waits
+  // for the disk before the window shows.
+  const QByteArray path = path_.toLocal8Bit();
+  const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0)
+    return true; // a runtime folder we cannot use must not keep the group from running
+  // In a shared temporary folder the name may be someone else's: only our own regular
+  // file counts.
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+    ::close(fd);
     return true;
-  // A runtime folder we cannot write to must not keep the group from running at all.
-  if (lock_.error() != QLockFile::LockFailedError)
+  }
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  if (::fcntl(fd, F_SETLK, &lock) == 0) {
+    fd_ = fd;
     return true;
-  qint64 pid = 0;
-  QString host, app;
-  // Only our own program on this machine is signalled: a stranger's process that took
-  // over a dead owner's number must not be.
-  if (lock_.getLockInfo(&pid, &host, &app) && pid > 0 &&
-      app == QCoreApplication::applicationName() && host == QSysInfo::machineHostName())
-    ::kill(static_cast<pid_t>(pid), SIGUSR1);
-  return false;
+  }
+  const bool held = errno == EACCES || errno == EAGAIN;
+  struct flock holder = lock;
+  // Only the process that holds our lock is signalled; one in another PID namespace is
+  // named 0 and left alone.
+  if (held && ::fcntl(fd, F_GETLK, &holder) == 0 && holder.l_type != F_UNLCK && holder.l_pid > 0)
+    ::kill(holder.l_pid, SIGUSR1);
+  ::close(fd);
+  return !held; // a folder without record locks: run, unguarded
 }
 
 } // namespace zarventa

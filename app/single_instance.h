@@ -2,7 +2,7 @@
 // which a second start asks the running one to show its window.
 #pragma once
 
-#include <QLockFile>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -25,16 +25,18 @@ public:
   // before Acquire, so that no request can arrive unheard. Needs the application object.
   void OnRaiseRequest(std::function<void()> raise);
 
-  // True when this start holds the lock (a lock left by a crashed start is taken over).
-  // False when another Zarventa holds it; that one has then been asked to raise its window.
-  // Also true when no lock can be made there at all (one instance is then not ensured).
+  // True when this start holds the lock. False when another Zarventa holds it; that one
+  // has then been asked to raise its window. Also true when no lock can be made there at
+  // all (one instance is then not ensured). The kernel lets go of the lock when its
+  // holder ends, however it ends, so no start ever finds a stale one.
   bool Acquire();
 
   std::string LockPath() const;
 
 private:
   QString path_;
-  QLockFile lock_;
+  int fd_ = -1; // the lock file, locked while we run
+
   std::unique_ptr<QSocketNotifier> notifier_;
   std::function<void()> raise_;
 };

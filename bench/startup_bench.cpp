@@ -118,7 +118,7 @@ void BM_StartWindowAgainstFloors(benchmark::State &state) {
 BENCHMARK(BM_StartWindowAgainstFloors)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(15);
+    ->Iterations(41);
 
 } // namespace
 
