@@ -6,10 +6,10 @@
 #include "launch/start_settings.h"
 
 #include "fake_platform.h"
+#include "file_size_limit.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -17,7 +17,6 @@
 #include <grp.h>
 #include <iterator>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -556,15 +555,10 @@ TEST_F(Save, DiskFullMidWriteKeepsOldFileAndLeavesNoTemporary) {
   Configuration big = ExampleConfiguration();
   big.Groups[0].Items.resize(2000, big.Groups[0].Items[1]);
 
-  rlimit saved{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 4096;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const SaveResult result = SaveConfiguration(ini_, big);
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
+  const SaveResult result = [&] {
+    const testing::ScopedFileSizeLimit small(4096);
+    return SaveConfiguration(ini_, big);
+  }();
 
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.message, ini_.string() + " に書き込めません");
@@ -773,15 +767,10 @@ TEST_F(KeptParse, SaveFailingMidWriteThenRetry) {
   c.Groups[0].Items.resize(2000, c.Groups[0].Items[0]);
   c.Groups[0].Items[1].Title = "second";
   c.Wait = 3;
-  rlimit saved{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 4096;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const SaveResult failed = file.Save(ini_, c);
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
+  const SaveResult failed = [&] {
+    const testing::ScopedFileSizeLimit small(4096);
+    return file.Save(ini_, c);
+  }();
   EXPECT_FALSE(failed.ok);
   EXPECT_EQ(ReadBytes(ini_), before);
 
