@@ -326,6 +326,12 @@ struct XdgIndex::Data {
     return *pathPrograms;
   }
 
+  // An entry, with where each bare TryExec name was found on PATH remembered.
+  std::optional<DesktopEntry> ReadEntry(const std::string &path) {
+    return ParseDesktopEntry(path,
+                             [this](const std::string &name) { return Programs().Has(name); });
+  }
+
   // An entry that is there, not hidden, and whose program is installed: one whose
   // program is missing cannot open anything, so a default naming it is passed over.
   const DesktopEntry *Installed(const std::string &id) {
@@ -412,8 +418,7 @@ struct XdgIndex::Data {
         std::replace(id.begin(), id.end(), '/', '-');
         if (entries.count(id)) // a folder of higher precedence already has it
           continue;
-        std::optional<DesktopEntry> entry = ParseDesktopEntry(
-            file.string(), [this](const std::string &name) { return Programs().Has(name); });
+        std::optional<DesktopEntry> entry = ReadEntry(file.string());
         if (entry)
           entry->DesktopId = id;
         entries.emplace(id, std::move(entry));
@@ -536,8 +541,7 @@ std::optional<DesktopEntry> XdgIndex::ReadDesktopEntry(const std::string &path) 
 }
 
 std::optional<DesktopEntry> XdgIndex::ReadEntry(const std::string &path) const {
-  return ParseDesktopEntry(path,
-                           [this](const std::string &name) { return d_->Programs().Has(name); });
+  return d_->ReadEntry(path);
 }
 
 namespace {
