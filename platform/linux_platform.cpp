@@ -9,11 +9,14 @@
 
 #include <cctype>
 #include <chrono>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace zarventa {
 
@@ -191,15 +194,20 @@ bool LinuxPlatform::FileExists(const std::string &path) {
 std::string LinuxPlatform::ExecutableFolder() {
   // Only the folder is resolved: once the executable is deleted (a package upgrade does
   // that), the link names "<path> (deleted)", which no longer exists, while its folder
-  // still does.
-  std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (ec || !exe.has_parent_path())
+  // still does. Plain system calls, because every start asks this before its window shows,
+  // and the library's path type would bring pages of code of its own in for it.
+  char link[PATH_MAX];
+  const ssize_t length = ::readlink("/proc/self/exe", link, sizeof link);
+  if (length <= 0 || static_cast<std::size_t>(length) >= sizeof link)
     return "./";
-  const fs::path parent = exe.parent_path();
-  const fs::path real = fs::canonical(parent, ec);
-  std::string folder = (ec ? parent : real).string();
-  if (folder.empty() || folder.back() != '/')
+  const std::string_view exe(link, static_cast<std::size_t>(length));
+  const std::size_t slash = exe.rfind('/');
+  if (slash == std::string_view::npos)
+    return "./";
+  const std::string parent(slash == 0 ? exe.substr(0, 1) : exe.substr(0, slash));
+  char real[PATH_MAX];
+  std::string folder = ::realpath(parent.c_str(), real) != nullptr ? real : parent;
+  if (folder.back() != '/')
     folder += '/';
   return folder;
 }
