@@ -60,6 +60,16 @@ std::string Absolute(const std::string &path) {
   return ec ? path : p.lexically_normal().string();
 }
 
+// The path as our folder resolves it, for a program that starts in another folder, where a
+// relative path would name another file.
+std::string Anchored(const std::string &path) {
+  if (path.starts_with('/'))
+    return path;
+  std::error_code ec;
+  const fs::path p = fs::absolute(path, ec);
+  return ec ? path : p.string();
+}
+
 std::vector<std::string> ArgvOf(const std::string &program, const std::string &parameters) {
   std::vector<std::string> argv{program};
   for (std::string &word : SplitShellWords(parameters))
@@ -130,15 +140,14 @@ LaunchPlan LinuxPlatform::PlanOpen(const std::string &file, const std::string &p
   if (file.empty())
     return Failure("the path is empty");
 
-  struct stat st {};
-  const bool exists = ::stat(file.c_str(), &st) == 0;
-
   // A bare name is a command, as at a shell prompt; only when PATH has no such program
   // does it name a file in the current folder.
   if (file.find('/') == std::string::npos)
     if (const auto program = FindOnPath(file))
       return Run(*program, ArgvOf(file, parameters), directory);
-  if (!exists) {
+
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0) {
     if (LooksLikeUrl(file))
       return PlanXdgOpen(file, directory);
     return Failure(kNoSuchFile);
@@ -155,10 +164,19 @@ LaunchPlan LinuxPlatform::PlanOpen(const std::string &file, const std::string &p
     return PlanXdgOpen(file, directory); // a link or other non-application entry
   }
 
-  if (::access(file.c_str(), X_OK) == 0)
-    return Run(file, ArgvOf(file, parameters), directory);
+  // Without any execute bit no one may execute it, root included.
+  if ((st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) == 0)
+    return PlanDocument(file, directory);
+  // Whether the kernel executes it for us (the bit may be for others only, the file system
+  // may be mounted noexec) is learnt from the start itself: asking beforehand would cost
+  // every launch a call for what is seldom so.
+  LaunchPlan plan = Run(Anchored(file), ArgvOf(file, parameters), directory);
+  plan.documentIfRefused = true;
+  return plan;
+}
 
-  // A document: its parameters have no program to go to, as with the shell's "open".
+LaunchPlan LinuxPlatform::PlanDocument(const std::string &file, const std::string &directory) {
+  // Its parameters have no program to go to, as with the shell's "open".
   const std::string document = Absolute(file);
   if (const auto app = Index().DefaultApplicationFor(Index().MimeTypeOf(document)))
     return PlanEntry(*app, {document}, directory);
@@ -167,12 +185,18 @@ LaunchPlan LinuxPlatform::PlanOpen(const std::string &file, const std::string &p
 
 void LinuxPlatform::Open(WindowHandle, const LaunchRequest &request) {
   const std::string &file = request.file;
-  const LaunchPlan plan = PlanOpen(file, request.parameters, request.directory);
-  const std::string error =
-      plan.error.empty() ? SpawnDetached(plan.program, plan.argv, plan.directory, ownSession_)
-                         : plan.error;
-  if (!error.empty())
-    ReportFailure(file, error);
+  const auto start = [this](const LaunchPlan &plan) {
+    return plan.error.empty() ? SpawnDetached(plan.program, plan.argv, plan.directory, ownSession_)
+                              : SpawnResult{plan.error};
+  };
+  LaunchPlan plan = PlanOpen(file, request.parameters, request.directory);
+  SpawnResult started = start(plan);
+  if (started.refused && plan.documentIfRefused) {
+    plan = PlanDocument(file, request.directory);
+    started = start(plan);
+  }
+  if (!started.error.empty())
+    ReportFailure(file, started.error);
 }
 
 void LinuxPlatform::Sleep(std::uint32_t milliseconds) {

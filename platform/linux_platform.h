@@ -19,6 +19,9 @@ struct LaunchPlan {
   std::vector<std::string> argv;
   std::string directory; // as asked; a folder that does not exist means ours
   std::string error;     // why nothing can be started; then the rest is empty
+  // The file is a program only when the kernel will execute it for us: when it refuses,
+  // the file is opened as a document (PlanDocument) instead.
+  bool documentIfRefused = false;
 };
 
 // The error of a path that names nothing, neither a file nor a program on PATH.
@@ -43,6 +46,9 @@ public:
 
   LaunchPlan PlanOpen(const std::string &file, const std::string &parameters,
                       const std::string &directory);
+  // What "open" starts for a regular file that is no program: the default application of
+  // its type, else xdg-open.
+  LaunchPlan PlanDocument(const std::string &file, const std::string &directory);
 
   // Built on first use and kept for the platform's life.
   const XdgIndex &Index();

@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <pty.h>
 #include <sstream>
@@ -183,6 +185,110 @@ TEST(LinuxOpen, FailedLaunchIsOneLineOnStandardErrorAndTheRunGoesOn) {
   EXPECT_NE(lines[1].find("zv-nowhere"), std::string::npos) << lines[1];
   EXPECT_NE(lines[2].find(notAProgram), std::string::npos) << lines[2];
   EXPECT_NE(lines[2].find("format"), std::string::npos) << lines[2]; // ENOEXEC's text
+}
+
+// Whether a regular file is started as a program or opened as a document is what the
+// kernel allows: a file it executes for the user runs, any other opens with the default
+// application of its type. The item and that application write to the same log.
+enum class Folder { Own, Missing, Locked };
+enum class Outcome { Runs, Opened, Fails };
+
+struct KernelCase {
+  const char *name;
+  mode_t mode;
+  bool asNobody; // owned by and opened as an unprivileged user, whom modes bind
+  Folder folder;
+  Outcome outcome;
+};
+
+void PrintTo(const KernelCase &c, std::ostream *os) {
+  *os << c.name;
+}
+
+class ProgramOrDocument : public ::testing::TestWithParam<KernelCase> {};
+
+TEST_P(ProgramOrDocument, AsTheKernelAllows) {
+  const KernelCase &c = GetParam();
+  TempTree t;
+  const ScopedXdgTree xdg(t.Root());
+  const std::string out = t.Folder("out");
+  const std::string log = out + "/log";
+  const std::string work = t.Folder("work");
+  const std::string viewer = t.ProbeScript("viewer/view.sh", log);
+  const std::string entry = "[Desktop Entry]\nType=Application\nName=V\nExec=" + viewer +
+                            " --open %f\nPath=" + work + "\nMimeType=text/plain;\n";
+  t.Write("data/applications/zv-viewer.desktop", entry);
+  t.Write("config/mimeapps.list", "[Default Applications]\ntext/plain=zv-viewer.desktop\n");
+  const std::string item = t.ProbeScript("items/notes.txt", log);
+  const std::string locked = t.Folder("locked");
+  chmod(t.Root().c_str(), 0755);
+  chmod(viewer.c_str(), 0755);
+  chmod(out.c_str(), 0777);
+  chmod(locked.c_str(), 0); // not even its owner may enter it
+  if (c.asNobody && geteuid() == 0) {
+    ASSERT_EQ(chown(item.c_str(), 65534, 65534), 0);
+  }
+  ASSERT_EQ(chmod(item.c_str(), c.mode), 0);
+  const std::string folder = c.folder == Folder::Own       ? t / "items/"
+                             : c.folder == Folder::Missing ? t / "gone/"
+                                                           : locked;
+
+  const std::string err = out + "/err";
+  const auto open = [&] {
+    LinuxPlatform p;
+    ::testing::internal::CaptureStderr();
+    p.Open(0, {item, "p", folder});
+    std::ofstream(err) << ::testing::internal::GetCapturedStderr();
+    return true;
+  };
+  ASSERT_TRUE(c.asNobody ? testing::AsUnprivilegedUser(open) : testing::InChildProcess(open));
+  switch (c.outcome) {
+  case Outcome::Runs:
+    EXPECT_EQ(AwaitFile(log), Expected(t / "items", {"p"}));
+    EXPECT_EQ(testing::ReadFile(err), "");
+    break;
+  case Outcome::Opened:
+    EXPECT_EQ(AwaitFile(log), Expected(work, {"--open", item}));
+    EXPECT_EQ(testing::ReadFile(err), "");
+    break;
+  case Outcome::Fails:
+    EXPECT_EQ(testing::ReadFile(err),
+              "Zarventa: cannot open \"" + item + "\": " + std::strerror(EACCES) + "\n");
+    break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ProgramOrDocument,
+    ::testing::Values(
+        KernelCase{"NoExecuteBit", 0644, false, Folder::Own, Outcome::Opened},
+        KernelCase{"Executable", 0755, false, Folder::Own, Outcome::Runs},
+        KernelCase{"OwnerMayExecute", 0700, true, Folder::Own, Outcome::Runs},
+        KernelCase{"OthersOnly", 0601, true, Folder::Own, Outcome::Opened},
+        KernelCase{"GroupOnly", 0610, true, Folder::Own, Outcome::Opened},
+        // Root executes a file with any execute bit; anyone else only with its own.
+        KernelCase{"OthersOnlyForUs", 0601, false, Folder::Own,
+                   geteuid() == 0 ? Outcome::Runs : Outcome::Opened},
+        // The start in a missing folder is tried again in ours before it is judged.
+        KernelCase{"OthersOnlyInAMissingFolder", 0601, true, Folder::Missing, Outcome::Opened},
+        // A folder that cannot be entered fails the start as a refused program does; the
+        // program is no document for that.
+        KernelCase{"ExecutableInALockedFolder", 0755, true, Folder::Locked, Outcome::Fails},
+        KernelCase{"OthersOnlyInALockedFolder", 0601, true, Folder::Locked, Outcome::Opened}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+TEST(LinuxOpen, RelativePathNamesTheFileFromOurFolder) {
+  TempTree t;
+  t.ProbeScript("items/probe.sh", t / "log");
+  EXPECT_TRUE(testing::InChildProcess([&] {
+    if (chdir(t.Root().c_str()) != 0)
+      return false;
+    // It starts in the item's folder, where the same relative path names nothing.
+    LinuxPlatform p;
+    LaunchItem(p, 0, "items/probe.sh", "x");
+    return true;
+  }));
+  EXPECT_EQ(AwaitFile(t / "log"), Expected(t / "items", {"x"}));
 }
 
 // Names that would run code if a script took them for anything but one literal word.
