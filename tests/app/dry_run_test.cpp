@@ -1,0 +1,82 @@
+// What --dry-run says a group's launch would start, for files the kernel may refuse to
+// execute for the user who asks.
+#include "app/dry_run.h"
+
+#include "platform/linux_platform.h"
+#include "tests/support/temp_tree.h"
+#include "tests/support/unprivileged.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace zarventa {
+namespace {
+
+using testing::TempTree;
+
+// The fields of the dry run's line for an item: key, verdict, then for a launch "",
+// the folder and the argv.
+std::vector<std::string> Fields(const std::string &line) {
+  std::vector<std::string> fields;
+  std::stringstream in(line);
+  for (std::string field; std::getline(in, field, '\t');)
+    fields.push_back(field);
+  return fields;
+}
+
+struct ModeCase {
+  const char *name;
+  mode_t mode; // of a file owned by the unprivileged user who asks
+  bool startedAsProgram;
+};
+
+class DryRunOfAFile : public ::testing::TestWithParam<ModeCase> {};
+
+TEST_P(DryRunOfAFile, SaysWhatTheLaunchWouldStart) {
+  const ModeCase &c = GetParam();
+  TempTree t;
+  const std::string item = t.Write("items/tool", "#!/bin/sh\nexit 0\n");
+  const std::string ini = t.Write(
+      "Zarventa.ini", "[Config]\nGrp_Count=0\n[GroupName]\n0=G\n[Group0]\nPrg_Count=1\n1=\"T\",\"" +
+                          item + "\",\"\",0,00:00,00:00\n");
+  chmod(t.Root().c_str(), 0755);
+  chmod((t / "items").c_str(), 0755);
+  chmod(ini.c_str(), 0644);
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(item.c_str(), 65534, 65534), 0);
+  }
+  ASSERT_EQ(chmod(item.c_str(), c.mode), 0);
+
+  const std::string out = t.Folder("out") + "/text";
+  chmod((t / "out").c_str(), 0777);
+  ASSERT_TRUE(testing::AsUnprivilegedUser([&] {
+    LinuxPlatform platform;
+    std::ofstream(out) << DryRunText(platform, ini, 0);
+    return true;
+  }));
+  std::string line = testing::ReadFile(out);
+  ASSERT_TRUE(line.ends_with('\n')) << line;
+  line.pop_back();
+  const std::vector<std::string> fields = Fields(line);
+  ASSERT_GE(fields.size(), 2u) << line;
+  // A document goes to an application with the file as its argument, or is skipped when
+  // this machine has none that can take it.
+  const bool asProgram = fields[1] == "launch" && fields.size() >= 5 && fields[4] == item;
+  EXPECT_EQ(asProgram, c.startedAsProgram) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, DryRunOfAFile,
+                         ::testing::Values(ModeCase{"OwnerMayExecute", 0700, true},
+                                           ModeCase{"OthersOnly", 0601, false},
+                                           ModeCase{"NoExecuteBit", 0644, false}),
+                         [](const ::testing::TestParamInfo<ModeCase> &param) {
+                           return param.param.name;
+                         });
+
+} // namespace
+} // namespace zarventa
