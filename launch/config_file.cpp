@@ -5,8 +5,11 @@
 #include "launch/platform.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
+#include <limits>
 
 namespace zarventa {
 
@@ -225,62 +228,176 @@ bool AddFallbackGroup(Configuration &config) {
 
 namespace {
 
-// Brings the document to config, writing in the fixed order. last is the configuration
-// the document was last written from, or nothing when its values are only known as text
-// (then every key is compared with what is stored); it is brought to config on the way,
-// in the same pass.
-void WriteConfiguration(IniDocument &doc, const Configuration &config,
-                        std::optional<Configuration> &last) {
-  const bool known = last.has_value();
+// The items of one group as last written, packed into one buffer: per item its six field
+// lengths, then its six texts. Every save compares each item with them; one buffer read
+// in order is less memory to walk than a second set of records whose texts lie all over
+// the heap. The comparison is exact, so no edit can go unwritten.
+class KeptItems {
+public:
+  std::size_t Count() const { return count_; }
+
+  // Calls onChanged(index, item) for each of items that differs from the one kept at its
+  // index (all of those beyond the ones kept), and keeps items from then on.
+  template <typename OnChanged> void Update(const std::vector<TMyRec> &items, OnChanged onChanged);
+
+private:
+  using Length = std::uint32_t;
+  using Lengths = std::array<Length, 6>;
+
+  // False, and nothing packed, when a field is too long for its length.
+  static bool Append(const TMyRec &rec, std::string &packed);
+  // Whether the item packed at kept is rec; size gets the packed item's size either way.
+  static bool Same(const char *kept, const TMyRec &rec, std::size_t &size);
+
+  std::string packed_;
+  std::size_t kept_ = 0;  // the items packed: all of them, or none when one did not fit
+  std::size_t count_ = 0; // the items last written
+};
+
+bool KeptItems::Append(const TMyRec &rec, std::string &packed) {
+  const std::array<std::string_view, 6> fields = {rec.Title, rec.Path,      rec.CmdLin,
+                                                  rec.Term,  rec.TermStart, rec.TermEnd};
+  Lengths lengths{};
+  for (std::size_t f = 0; f < fields.size(); ++f) {
+    if (fields[f].size() > std::numeric_limits<Length>::max())
+      return false;
+    lengths[f] = static_cast<Length>(fields[f].size());
+  }
+  const std::size_t at = packed.size();
+  packed.resize(at + sizeof lengths);
+  std::memcpy(packed.data() + at, lengths.data(), sizeof lengths);
+  for (const std::string_view field : fields)
+    packed.append(field);
+  return true;
+}
+
+bool KeptItems::Same(const char *kept, const TMyRec &rec, std::size_t &size) {
+  Lengths l{};
+  std::memcpy(l.data(), kept, sizeof l);
+  size = sizeof l + std::size_t{l[0]} + l[1] + l[2] + l[3] + l[4] + l[5];
+  // Every length before any text: an edit mostly changes a length, and the lengths lie
+  // side by side.
+  if (rec.Title.size() != l[0] || rec.Path.size() != l[1] || rec.CmdLin.size() != l[2] ||
+      rec.Term.size() != l[3] || rec.TermStart.size() != l[4] || rec.TermEnd.size() != l[5])
+    return false;
+  const char *text = kept + sizeof l;
+  const auto sameText = [&text](const std::string &field) {
+    const bool same = std::memcmp(field.data(), text, field.size()) == 0;
+    text += field.size();
+    return same;
+  };
+  return sameText(rec.Title) && sameText(rec.Path) && sameText(rec.CmdLin) && sameText(rec.Term) &&
+         sameText(rec.TermStart) && sameText(rec.TermEnd);
+}
+
+template <typename OnChanged>
+void KeptItems::Update(const std::vector<TMyRec> &items, OnChanged onChanged) {
+  // The buffer is rebuilt only when an item differs: the stretches of unchanged items are
+  // copied over whole, the changed items packed anew.
+  std::string rebuilt;
+  bool changed = false;
+  bool fits = true;
+  std::size_t at = 0;       // where the kept item of the current index starts
+  std::size_t copiedTo = 0; // how far packed_ went into rebuilt
+  for (std::size_t p = 0; p < items.size(); ++p) {
+    const std::size_t start = at;
+    if (p < kept_) {
+      std::size_t size = 0;
+      const bool same = Same(packed_.data() + at, items[p], size);
+      at += size;
+      if (same)
+        continue;
+    }
+    onChanged(p, items[p]);
+    if (!fits)
+      continue;
+    if (!changed) {
+      changed = true;
+      rebuilt.reserve(packed_.size() + 256);
+    }
+    rebuilt.append(packed_, copiedTo, start - copiedTo);
+    fits = Append(items[p], rebuilt);
+    copiedTo = at;
+  }
+  count_ = items.size();
+  // A group that does not fit is compared with the document's text on every save.
+  if (!fits) {
+    packed_ = std::string();
+    kept_ = 0;
+    return;
+  }
+  // Kept items beyond the new count are dropped.
+  if (changed) {
+    rebuilt.append(packed_, copiedTo, at - copiedTo);
+    packed_ = std::move(rebuilt);
+  } else {
+    packed_.resize(at);
+  }
+  kept_ = count_;
+}
+
+struct KeptGroup {
+  std::string name;
+  KeptItems items;
+};
+
+} // namespace
+
+// The configuration the document was last written from.
+struct ConfigFile::Written {
+  std::int32_t GrpCount = 0;
+  std::int32_t StrtGrp = 0;
+  std::int32_t Intval = 0;
+  std::int32_t Wait = 0;
+  std::vector<KeptGroup> groups;
+};
+
+// Writes in the fixed order. Without a configuration last written the document's values
+// are only known as text, and every key is compared with what is stored.
+void ConfigFile::Write(const Configuration &config) {
+  IniDocument &doc = *doc_;
+  const bool known = written_ != nullptr;
   if (!known)
-    last.emplace();
+    written_ = std::make_unique<Written>();
+  Written &last = *written_;
   const auto number = [&](std::string_view section, std::string_view key, std::int32_t value,
                           std::int32_t &before) {
     if (!known || before != value)
       doc.WriteString(section, key, std::to_string(value));
     before = value;
   };
-  number("Config", "Grp_Count", config.GrpCount, last->GrpCount);
-  number("Config", "StrtGrp", config.StrtGrp, last->StrtGrp);
-  number("Config", "Intval", config.Intval, last->Intval);
-  number("Config", "Wait", config.Wait, last->Wait);
+  number("Config", "Grp_Count", config.GrpCount, last.GrpCount);
+  number("Config", "StrtGrp", config.StrtGrp, last.StrtGrp);
+  number("Config", "Intval", config.Intval, last.Intval);
+  number("Config", "Wait", config.Wait, last.Wait);
 
   std::string line; // reused: one buffer for every item line that changed
-  const std::size_t groupsBefore = last->Groups.size();
-  last->Groups.resize(config.Groups.size());
+  const std::size_t groupsBefore = last.groups.size();
+  last.groups.resize(config.Groups.size());
   for (std::size_t g = 0; g < config.Groups.size(); ++g) {
     const SavedGroup &group = config.Groups[g];
-    SavedGroup &before = last->Groups[g];
+    KeptGroup &before = last.groups[g];
     const bool groupKnown = g < groupsBefore;
     const std::string section = GroupSection(static_cast<std::int64_t>(g));
-    if (!groupKnown || before.Name != group.Name) {
+    if (!groupKnown || before.name != group.Name) {
       doc.WriteString("GroupName", std::to_string(g), group.Name);
-      before.Name = group.Name;
+      before.name = group.Name;
     }
-    const std::size_t itemsBefore = before.Items.size();
-    if (!groupKnown || itemsBefore != group.Items.size())
+    if (!groupKnown || before.items.Count() != group.Items.size())
       doc.WriteString(section, "Prg_Count", std::to_string(group.Items.size()));
-    before.Items.resize(group.Items.size());
-    for (std::size_t p = 0; p < group.Items.size(); ++p) {
-      const TMyRec &rec = group.Items[p];
-      TMyRec &beforeRec = before.Items[p];
-      if (p < itemsBefore && beforeRec == rec)
-        continue;
-      beforeRec = rec;
+    before.items.Update(group.Items, [&](std::size_t p, const TMyRec &rec) {
       char digits[24];
       const auto end = std::to_chars(digits, digits + sizeof digits, p + 1).ptr;
       const std::string_view key(digits, static_cast<std::size_t>(end - digits));
       // A stored text reads back clean, so one that matches is what a write would leave.
       const auto stored = doc.Find(section, key);
       if (stored && IsComposedItemLine(*stored, rec))
-        continue;
+        return;
       ComposeItemLineInto(rec, line);
       doc.WriteString(section, key, line);
-    }
+    });
   }
 }
-
-} // namespace
 
 ConfigFile::ConfigFile() = default;
 ConfigFile::~ConfigFile() = default;
@@ -342,7 +459,7 @@ SaveResult ConfigFile::Save(const std::string &path, const Configuration &config
     }
   } guard{*this};
 
-  WriteConfiguration(*doc_, config, written_);
+  Write(config);
   std::string built;
   const std::vector<std::string_view> pieces = doc_->SerializedPieces(built);
   std::optional<FileIdentity> replaced;
