@@ -275,8 +275,8 @@ bool KeptItems::Same(const char *kept, const TMyRec &rec, std::size_t &size) {
   Lengths l{};
   std::memcpy(l.data(), kept, sizeof l);
   size = sizeof l + std::size_t{l[0]} + l[1] + l[2] + l[3] + l[4] + l[5];
-  // Every length before any text: an edit mostly changes a length, and the lengths lie
-  // side by side.
+  // Every length before any text: the lengths lie side by side, and one that differs
+  // settles it without a text read.
   if (rec.Title.size() != l[0] || rec.Path.size() != l[1] || rec.CmdLin.size() != l[2] ||
       rec.Term.size() != l[3] || rec.TermStart.size() != l[4] || rec.TermEnd.size() != l[5])
     return false;
