@@ -228,10 +228,10 @@ bool AddFallbackGroup(Configuration &config) {
 
 namespace {
 
-// The items of one group as last written, packed into one buffer: per item its six field
-// lengths, then its six texts. Every save compares each item with them; one buffer read
-// in order is less memory to walk than a second set of records whose texts lie all over
-// the heap. The comparison is exact, so no edit can go unwritten.
+// The items of one group as last written, packed into one buffer: per item its six
+// fields, each as its length followed by its text. Every save compares each item with
+// them; one buffer read in order is less memory to walk than a second set of records whose
+// texts lie all over the heap. The comparison is exact, so no edit can go unwritten.
 class KeptItems {
 public:
   std::size_t Count() const { return count_; }
@@ -242,81 +242,100 @@ public:
 
 private:
   using Length = std::uint32_t;
-  using Lengths = std::array<Length, 6>;
 
-  // False, and nothing packed, when a field is too long for its length.
-  static bool Append(const TMyRec &rec, std::string &packed);
-  // Whether the item packed at kept is rec; size gets the packed item's size either way.
-  static bool Same(const char *kept, const TMyRec &rec, std::size_t &size);
+  static std::array<const std::string *, 6> Fields(const TMyRec &rec) {
+    return {&rec.Title, &rec.Path, &rec.CmdLin, &rec.Term, &rec.TermStart, &rec.TermEnd};
+  }
+  // Whether every field's size fits its length.
+  static bool Fits(const TMyRec &rec);
+  static std::size_t PackedSize(const TMyRec &rec);
+  static void Pack(const TMyRec &rec, char *out);
+  // Whether the item packed at kept is rec; kept moves past it either way.
+  static bool Same(const char *&kept, const TMyRec &rec);
 
   std::string packed_;
   std::size_t kept_ = 0;  // the items packed: all of them, or none when one did not fit
   std::size_t count_ = 0; // the items last written
 };
 
-bool KeptItems::Append(const TMyRec &rec, std::string &packed) {
-  const std::array<std::string_view, 6> fields = {rec.Title, rec.Path,      rec.CmdLin,
-                                                  rec.Term,  rec.TermStart, rec.TermEnd};
-  Lengths lengths{};
-  for (std::size_t f = 0; f < fields.size(); ++f) {
-    if (fields[f].size() > std::numeric_limits<Length>::max())
-      return false;
-    lengths[f] = static_cast<Length>(fields[f].size());
-  }
-  const std::size_t at = packed.size();
-  packed.resize(at + sizeof lengths);
-  std::memcpy(packed.data() + at, lengths.data(), sizeof lengths);
-  for (const std::string_view field : fields)
-    packed.append(field);
-  return true;
+bool KeptItems::Fits(const TMyRec &rec) {
+  const auto fields = Fields(rec);
+  return std::all_of(fields.begin(), fields.end(), [](const std::string *field) {
+    return field->size() <= std::numeric_limits<Length>::max();
+  });
 }
 
-bool KeptItems::Same(const char *kept, const TMyRec &rec, std::size_t &size) {
-  Lengths l{};
-  std::memcpy(l.data(), kept, sizeof l);
-  size = sizeof l + std::size_t{l[0]} + l[1] + l[2] + l[3] + l[4] + l[5];
-  // Every length before any text: the lengths lie side by side, and one that differs
-  // settles it without a text read.
-  if (rec.Title.size() != l[0] || rec.Path.size() != l[1] || rec.CmdLin.size() != l[2] ||
-      rec.Term.size() != l[3] || rec.TermStart.size() != l[4] || rec.TermEnd.size() != l[5])
-    return false;
-  const char *text = kept + sizeof l;
-  const auto sameText = [&text](const std::string &field) {
-    const bool same = std::memcmp(field.data(), text, field.size()) == 0;
-    text += field.size();
+std::size_t KeptItems::PackedSize(const TMyRec &rec) {
+  std::size_t size = 0;
+  for (const std::string *field : Fields(rec))
+    size += sizeof(Length) + field->size();
+  return size;
+}
+
+void KeptItems::Pack(const TMyRec &rec, char *out) {
+  for (const std::string *field : Fields(rec)) {
+    const auto length = static_cast<Length>(field->size());
+    std::memcpy(out, &length, sizeof length);
+    out += sizeof length;
+    std::memcpy(out, field->data(), field->size());
+    out += field->size();
+  }
+}
+
+bool KeptItems::Same(const char *&kept, const TMyRec &rec) {
+  // Each field is stepped over, whether an earlier one differed or not.
+  const auto sameField = [&kept](const std::string &field) {
+    Length length = 0;
+    std::memcpy(&length, kept, sizeof length);
+    kept += sizeof length;
+    const bool same = length == field.size() && std::memcmp(field.data(), kept, length) == 0;
+    kept += length;
     return same;
   };
-  return sameText(rec.Title) && sameText(rec.Path) && sameText(rec.CmdLin) && sameText(rec.Term) &&
-         sameText(rec.TermStart) && sameText(rec.TermEnd);
+  bool same = sameField(rec.Title);
+  same = sameField(rec.Path) && same;
+  same = sameField(rec.CmdLin) && same;
+  same = sameField(rec.Term) && same;
+  same = sameField(rec.TermStart) && same;
+  return sameField(rec.TermEnd) && same;
 }
 
 template <typename OnChanged>
 void KeptItems::Update(const std::vector<TMyRec> &items, OnChanged onChanged) {
-  // The buffer is rebuilt only when an item differs: the stretches of unchanged items are
-  // copied over whole, the changed items packed anew.
+  // A changed item that packs to the size of the one it replaces is overwritten where it
+  // is. Otherwise the buffer is rebuilt: the stretches of unchanged items are copied over
+  // whole, the changed items packed anew.
   std::string rebuilt;
-  bool changed = false;
+  bool rebuilding = false;
   bool fits = true;
   std::size_t at = 0;       // where the kept item of the current index starts
   std::size_t copiedTo = 0; // how far packed_ went into rebuilt
   for (std::size_t p = 0; p < items.size(); ++p) {
+    const TMyRec &item = items[p];
     const std::size_t start = at;
     if (p < kept_) {
-      std::size_t size = 0;
-      const bool same = Same(packed_.data() + at, items[p], size);
-      at += size;
+      const char *kept = packed_.data() + at;
+      const bool same = Same(kept, item);
+      at = static_cast<std::size_t>(kept - packed_.data());
       if (same)
         continue;
     }
-    onChanged(p, items[p]);
+    onChanged(p, item);
+    fits = fits && Fits(item);
     if (!fits)
       continue;
-    if (!changed) {
-      changed = true;
-      rebuilt.reserve(packed_.size() + 256);
+    const std::size_t size = PackedSize(item);
+    if (p < kept_ && size == at - start) {
+      Pack(item, packed_.data() + start);
+      continue;
+    }
+    if (!rebuilding) {
+      rebuilding = true;
+      rebuilt.reserve(packed_.size() + size);
     }
     rebuilt.append(packed_, copiedTo, start - copiedTo);
-    fits = Append(items[p], rebuilt);
+    rebuilt.resize(rebuilt.size() + size);
+    Pack(item, rebuilt.data() + rebuilt.size() - size);
     copiedTo = at;
   }
   count_ = items.size();
@@ -327,7 +346,7 @@ void KeptItems::Update(const std::vector<TMyRec> &items, OnChanged onChanged) {
     return;
   }
   // Kept items beyond the new count are dropped.
-  if (changed) {
+  if (rebuilding) {
     rebuilt.append(packed_, copiedTo, at - copiedTo);
     packed_ = std::move(rebuilt);
   } else {

@@ -705,6 +705,7 @@ TEST_F(KeptParse, EditsInsideAGroupAreEachWritten) {
       {"the middle item made longer", [&] { items[2].Path += "/longer"; }},
       {"the next item given the middle one's old text", [&] { items[3] = middle; }},
       {"the first and last swapped", [&] { std::swap(items[0], items[4]); }},
+      {"the first and last swapped back", [&] { std::swap(items[0], items[4]); }},
       {"the middle item back", [&] { items[2] = middle; }},
       {"one character of an item, same length", [&] { items[4].Title.back() = 'x'; }},
       // The six texts run together the same; only where one ends differs.
