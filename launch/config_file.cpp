@@ -277,8 +277,7 @@ void KeptItems::Pack(const TMyRec &rec, char *out) {
     const auto length = static_cast<Length>(field->size());
     std::memcpy(out, &length, sizeof length);
     out += sizeof length;
-    std::memcpy(out, field->data(), field->size());
-    out += field->size();
+    out = std::copy_n(field->data(), field->size(), out);
   }
 }
 
