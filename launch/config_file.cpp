@@ -5,8 +5,11 @@
 #include "launch/platform.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
+#include <limits>
 
 namespace zarventa {
 
@@ -225,62 +228,194 @@ bool AddFallbackGroup(Configuration &config) {
 
 namespace {
 
-// Brings the document to config, writing in the fixed order. last is the configuration
-// the document was last written from, or nothing when its values are only known as text
-// (then every key is compared with what is stored); it is brought to config on the way,
-// in the same pass.
-void WriteConfiguration(IniDocument &doc, const Configuration &config,
-                        std::optional<Configuration> &last) {
-  const bool known = last.has_value();
+// The items of one group as last written, packed into one buffer: per item its six
+// fields, each as its length followed by its text. Every save compares each item with
+// them; one buffer read in order is less memory to walk than a second set of records whose
+// texts lie all over the heap. The comparison is exact, so no edit can go unwritten.
+class KeptItems {
+public:
+  std::size_t Count() const { return count_; }
+
+  // Calls onChanged(index, item) for each of items that differs from the one kept at its
+  // index (all of those beyond the ones kept), and keeps items from then on.
+  template <typename OnChanged> void Update(const std::vector<TMyRec> &items, OnChanged onChanged);
+
+private:
+  using Length = std::uint32_t;
+
+  static std::array<const std::string *, 6> Fields(const TMyRec &rec) {
+    return {&rec.Title, &rec.Path, &rec.CmdLin, &rec.Term, &rec.TermStart, &rec.TermEnd};
+  }
+  // Whether every field's size fits its length.
+  static bool Fits(const TMyRec &rec);
+  static std::size_t PackedSize(const TMyRec &rec);
+  static void Pack(const TMyRec &rec, char *out);
+  // Whether the item packed at kept is rec; kept moves past it either way.
+  static bool Same(const char *&kept, const TMyRec &rec);
+
+  std::string packed_;
+  std::size_t kept_ = 0;  // the items packed: all of them, or none when one did not fit
+  std::size_t count_ = 0; // the items last written
+};
+
+bool KeptItems::Fits(const TMyRec &rec) {
+  const auto fields = Fields(rec);
+  return std::all_of(fields.begin(), fields.end(), [](const std::string *field) {
+    return field->size() <= std::numeric_limits<Length>::max();
+  });
+}
+
+std::size_t KeptItems::PackedSize(const TMyRec &rec) {
+  std::size_t size = 0;
+  for (const std::string *field : Fields(rec))
+    size += sizeof(Length) + field->size();
+  return size;
+}
+
+void KeptItems::Pack(const TMyRec &rec, char *out) {
+  for (const std::string *field : Fields(rec)) {
+    const auto length = static_cast<Length>(field->size());
+    std::memcpy(out, &length, sizeof length);
+    out += sizeof length;
+    out = std::copy_n(field->data(), field->size(), out);
+  }
+}
+
+bool KeptItems::Same(const char *&kept, const TMyRec &rec) {
+  // Each field is stepped over, whether an earlier one differed or not.
+  const auto sameField = [&kept](const std::string &field) {
+    Length length = 0;
+    std::memcpy(&length, kept, sizeof length);
+    kept += sizeof length;
+    const bool same = length == field.size() && std::memcmp(field.data(), kept, length) == 0;
+    kept += length;
+    return same;
+  };
+  bool same = sameField(rec.Title);
+  same = sameField(rec.Path) && same;
+  same = sameField(rec.CmdLin) && same;
+  same = sameField(rec.Term) && same;
+  same = sameField(rec.TermStart) && same;
+  return sameField(rec.TermEnd) && same;
+}
+
+template <typename OnChanged>
+void KeptItems::Update(const std::vector<TMyRec> &items, OnChanged onChanged) {
+  // A changed item that packs to the size of the one it replaces is overwritten where it
+  // is. Otherwise the buffer is rebuilt: the stretches of unchanged items are copied over
+  // whole, the changed items packed anew.
+  std::string rebuilt;
+  bool rebuilding = false;
+  bool fits = true;
+  std::size_t at = 0;       // where the kept item of the current index starts
+  std::size_t copiedTo = 0; // how far packed_ went into rebuilt
+  for (std::size_t p = 0; p < items.size(); ++p) {
+    const TMyRec &item = items[p];
+    const std::size_t start = at;
+    if (p < kept_) {
+      const char *kept = packed_.data() + at;
+      const bool same = Same(kept, item);
+      at = static_cast<std::size_t>(kept - packed_.data());
+      if (same)
+        continue;
+    }
+    onChanged(p, item);
+    fits = fits && Fits(item);
+    if (!fits)
+      continue;
+    const std::size_t size = PackedSize(item);
+    if (p < kept_ && size == at - start) {
+      Pack(item, packed_.data() + start);
+      continue;
+    }
+    if (!rebuilding) {
+      rebuilding = true;
+      rebuilt.reserve(packed_.size() + size);
+    }
+    rebuilt.append(packed_, copiedTo, start - copiedTo);
+    rebuilt.resize(rebuilt.size() + size);
+    Pack(item, rebuilt.data() + rebuilt.size() - size);
+    copiedTo = at;
+  }
+  count_ = items.size();
+  // A group that does not fit is compared with the document's text on every save.
+  if (!fits) {
+    packed_ = std::string();
+    kept_ = 0;
+    return;
+  }
+  // Kept items beyond the new count are dropped.
+  if (rebuilding) {
+    rebuilt.append(packed_, copiedTo, at - copiedTo);
+    packed_ = std::move(rebuilt);
+  } else {
+    packed_.resize(at);
+  }
+  kept_ = count_;
+}
+
+struct KeptGroup {
+  std::string name;
+  KeptItems items;
+};
+
+} // namespace
+
+// The configuration the document was last written from.
+struct ConfigFile::Written {
+  std::int32_t GrpCount = 0;
+  std::int32_t StrtGrp = 0;
+  std::int32_t Intval = 0;
+  std::int32_t Wait = 0;
+  std::vector<KeptGroup> groups;
+};
+
+// Writes in the fixed order. Without a configuration last written the document's values
+// are only known as text, and every key is compared with what is stored.
+void ConfigFile::Write(const Configuration &config) {
+  IniDocument &doc = *doc_;
+  const bool known = written_ != nullptr;
   if (!known)
-    last.emplace();
+    written_ = std::make_unique<Written>();
+  Written &last = *written_;
   const auto number = [&](std::string_view section, std::string_view key, std::int32_t value,
                           std::int32_t &before) {
     if (!known || before != value)
       doc.WriteString(section, key, std::to_string(value));
     before = value;
   };
-  number("Config", "Grp_Count", config.GrpCount, last->GrpCount);
-  number("Config", "StrtGrp", config.StrtGrp, last->StrtGrp);
-  number("Config", "Intval", config.Intval, last->Intval);
-  number("Config", "Wait", config.Wait, last->Wait);
+  number("Config", "Grp_Count", config.GrpCount, last.GrpCount);
+  number("Config", "StrtGrp", config.StrtGrp, last.StrtGrp);
+  number("Config", "Intval", config.Intval, last.Intval);
+  number("Config", "Wait", config.Wait, last.Wait);
 
   std::string line; // reused: one buffer for every item line that changed
-  const std::size_t groupsBefore = last->Groups.size();
-  last->Groups.resize(config.Groups.size());
+  const std::size_t groupsBefore = last.groups.size();
+  last.groups.resize(config.Groups.size());
   for (std::size_t g = 0; g < config.Groups.size(); ++g) {
     const SavedGroup &group = config.Groups[g];
-    SavedGroup &before = last->Groups[g];
+    KeptGroup &before = last.groups[g];
     const bool groupKnown = g < groupsBefore;
     const std::string section = GroupSection(static_cast<std::int64_t>(g));
-    if (!groupKnown || before.Name != group.Name) {
+    if (!groupKnown || before.name != group.Name) {
       doc.WriteString("GroupName", std::to_string(g), group.Name);
-      before.Name = group.Name;
+      before.name = group.Name;
     }
-    const std::size_t itemsBefore = before.Items.size();
-    if (!groupKnown || itemsBefore != group.Items.size())
+    if (!groupKnown || before.items.Count() != group.Items.size())
       doc.WriteString(section, "Prg_Count", std::to_string(group.Items.size()));
-    before.Items.resize(group.Items.size());
-    for (std::size_t p = 0; p < group.Items.size(); ++p) {
-      const TMyRec &rec = group.Items[p];
-      TMyRec &beforeRec = before.Items[p];
-      if (p < itemsBefore && beforeRec == rec)
-        continue;
-      beforeRec = rec;
+    before.items.Update(group.Items, [&](std::size_t p, const TMyRec &rec) {
       char digits[24];
       const auto end = std::to_chars(digits, digits + sizeof digits, p + 1).ptr;
       const std::string_view key(digits, static_cast<std::size_t>(end - digits));
       // A stored text reads back clean, so one that matches is what a write would leave.
       const auto stored = doc.Find(section, key);
       if (stored && IsComposedItemLine(*stored, rec))
-        continue;
+        return;
       ComposeItemLineInto(rec, line);
       doc.WriteString(section, key, line);
-    }
+    });
   }
 }
-
-} // namespace
 
 ConfigFile::ConfigFile() = default;
 ConfigFile::~ConfigFile() = default;
@@ -342,7 +477,7 @@ SaveResult ConfigFile::Save(const std::string &path, const Configuration &config
     }
   } guard{*this};
 
-  WriteConfiguration(*doc_, config, written_);
+  Write(config);
   std::string built;
   const std::vector<std::string_view> pieces = doc_->SerializedPieces(built);
   std::optional<FileIdentity> replaced;

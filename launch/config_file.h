@@ -155,12 +155,15 @@ private:
   void Forget();
   // The kept parse, when the file is still as it was; its current status into old.
   bool StillCurrent(const std::string &target, struct stat &old) const;
+  // Brings the document to config, and what it was last written from with it.
+  void Write(const Configuration &config);
 
   std::string target_;
   FileIdentity identity_;
   std::unique_ptr<IniDocument> doc_;
   // The configuration the document was last written from; none after a read.
-  std::optional<Configuration> written_;
+  struct Written;
+  std::unique_ptr<Written> written_;
 };
 
 } // namespace zarventa

@@ -689,16 +689,20 @@ void IniDocument::WriteString(std::string_view section, std::string_view key,
     return;
   }
   Section &s = sections_[*slot];
-  if (const auto lineIndex = KeyLine(s, key))
-    ReplaceValue(s.lines[*lineIndex], v);
-  else
+  if (const auto lineIndex = KeyLine(s, key)) {
+    Line &line = s.lines[*lineIndex];
+    ReplaceValue(line, v);
+    s.edited = s.edited || line.edited;
+  } else {
     InsertKey(s, key, v);
+  }
 }
 
 void IniDocument::AppendSection(std::string_view section, std::string_view key,
                                 std::string_view value) {
   Section s;
   s.name = std::string(section);
+  s.edited = true;
   s.lines.push_back(Line{{}, Keep("[" + s.name + "]"), newLineEol_, true});
   s.insertAt = 1;
   sections_.push_back(std::move(s));
@@ -714,6 +718,7 @@ void IniDocument::InsertKey(Section &section, std::string_view key, std::string_
   // indexed, so no index needs shifting.
   const std::size_t at = section.insertAt;
   const Eol eol = InsertedLineEnd(section, at);
+  section.edited = true;
   section.lines.insert(section.lines.begin() + static_cast<std::ptrdiff_t>(at),
                        Line{{}, Keep(KeyLineText(std::string(key) + "=", value, {})), eol, true});
   NoteKey(section, Trim(key), at);
@@ -786,18 +791,31 @@ bool IniDocument::SerializeAs(IniEncoding encoding, bool keepRaw, Sink &out) con
     runBegin = runEnd = nullptr;
   };
   const Line *last = LastLine();
+  const auto extendRun = [&](const char *begin, const char *end) {
+    if (begin != runEnd) {
+      flush();
+      runBegin = begin;
+    }
+    runEnd = end;
+  };
   for (const Section &section : sections_) {
+    // A section no write touched is copied in one step, unless its last line lacks the
+    // line end that the lines after it now need.
+    if (keepRaw && !section.edited && !section.lines.empty() &&
+        (section.lines.back().eol != Eol::None || &section.lines.back() == last)) {
+      const Line &lastOfSection = section.lines.back();
+      extendRun(section.lines.front().raw.data(), lastOfSection.raw.data() +
+                                                      lastOfSection.raw.size() +
+                                                      LineEndText(lastOfSection.eol).size() * unit);
+      continue;
+    }
     for (const Line &line : section.lines) {
       // Only the last line may lack a line end; lines after it need one.
       const Eol eol = line.eol == Eol::None && &line != last ? newLineEol_ : line.eol;
       const std::string_view ending = LineEndText(eol);
       const bool original = keepRaw && !line.edited;
       if (original && eol == line.eol) {
-        if (line.raw.data() != runEnd) {
-          flush();
-          runBegin = line.raw.data();
-        }
-        runEnd = line.raw.data() + line.raw.size() + ending.size() * unit;
+        extendRun(line.raw.data(), line.raw.data() + line.raw.size() + ending.size() * unit);
         continue;
       }
       flush();

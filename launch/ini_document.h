@@ -83,6 +83,9 @@ private:
     std::unordered_map<std::string, std::size_t> named;
     std::optional<std::int64_t> highestNumbered;
     std::string name; // as written
+    // A line of it is edited or added; until then its lines are one stretch of the bytes
+    // as read, which a save copies whole.
+    bool edited = false;
   };
 
   void Parse();

@@ -683,6 +683,45 @@ TEST_F(KeptParse, EverySaveWritesWhatAFreshSaveWould) {
   }
 }
 
+// The save compares each item with the one last written at its place; an item taken for
+// unchanged when it is not would be an edit lost. Edits that move the items around inside
+// one group, each followed by a save.
+TEST_F(KeptParse, EditsInsideAGroupAreEachWritten) {
+  Configuration c;
+  c.GrpCount = 0;
+  c.Groups.push_back({"Group", {}});
+  for (int i = 0; i < 5; ++i) {
+    const std::string n = std::to_string(i);
+    c.Groups[0].Items.push_back({"Item " + n, "/usr/bin/item" + n, "-n " + n, "0", "", "17:00"});
+  }
+  const TMyRec middle = c.Groups[0].Items[2];
+  ASSERT_TRUE(SaveConfiguration(ini_, c).ok);
+  ConfigFile file;
+  c = file.Read(ini_);
+  ASSERT_EQ(c.Groups.size(), 1u);
+  std::vector<TMyRec> &items = c.Groups[0].Items;
+  const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+      {"unchanged", [] {}},
+      {"the middle item made longer", [&] { items[2].Path += "/longer"; }},
+      {"the next item given the middle one's old text", [&] { items[3] = middle; }},
+      {"the first and last swapped", [&] { std::swap(items[0], items[4]); }},
+      {"the first and last swapped back", [&] { std::swap(items[0], items[4]); }},
+      {"the middle item back", [&] { items[2] = middle; }},
+      {"one character of an item, same length", [&] { items[4].Title.back() = 'x'; }},
+      // The six texts run together the same; only where one ends differs.
+      {"the end of a band moved to its start",
+       [&] { std::swap(items[1].TermStart, items[1].TermEnd); }},
+      {"an item inserted at the front", [&] { items.insert(items.begin(), middle); }},
+      {"the middle item removed", [&] { items.erase(items.begin() + 2); }},
+      {"the last two removed", [&] { items.resize(items.size() - 2); }},
+      {"an item added at the end", [&] { items.push_back(middle); }},
+  };
+  for (const auto &[step, change] : steps) {
+    change();
+    SaveAndCompare(file, c, step);
+  }
+}
+
 struct OtherWriter {
   const char *name;
   std::function<void(const fs::path &ini, const struct stat &before)> write;

@@ -6,6 +6,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace zarventa {
 namespace {
@@ -197,6 +199,77 @@ TEST(IniDocumentNumbers, FarNumberedKeysAndDuplicatesStillFirstWins) {
   doc.WriteString("S", "5000", "changed");
   EXPECT_NE(doc.Serialize().find("\n5000=changed\n4000000000=far\n"), std::string::npos);
 }
+
+// Several writes into a file of several sections: the sections no write touched are
+// written from the bytes read in one stretch, which must come out exactly as line by line.
+struct Edit {
+  const char *section;
+  const char *key;
+  const char *value;
+};
+
+struct SectionsCase {
+  const char *name;
+  std::string before;
+  std::vector<Edit> edits;
+  std::string after;
+};
+
+void PrintTo(const SectionsCase &c, std::ostream *os) {
+  *os << c.name;
+}
+
+class IniSections : public ::testing::TestWithParam<SectionsCase> {};
+
+TEST_P(IniSections, UntouchedSectionsKeepTheirBytes) {
+  const SectionsCase &c = GetParam();
+  IniDocument doc(c.before);
+  for (const Edit &edit : c.edits)
+    doc.WriteString(edit.section, edit.key, edit.value);
+  EXPECT_EQ(doc.Serialize(), c.after);
+  std::string storage, joined;
+  for (const std::string_view piece : doc.SerializedPieces(storage))
+    joined.append(piece);
+  EXPECT_EQ(joined, c.after);
+}
+
+// UTF-16LE with a byte-order mark, of ASCII text.
+std::string Utf16(std::string_view ascii) {
+  std::string wide = "\xFF\xFE";
+  for (const char c : ascii) {
+    wide.push_back(c);
+    wide.push_back('\0');
+  }
+  return wide;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stretches, IniSections,
+    ::testing::Values(SectionsCase{"EditInTheMiddleSection",
+                                   "; head\n\n[A]\na=1\n\n[B]\nb=1\n; note\n[C]\nc=1\n",
+                                   {{"B", "b", "2"}},
+                                   "; head\n\n[A]\na=1\n\n[B]\nb=2\n; note\n[C]\nc=1\n"},
+                      SectionsCase{"EditsInTheFirstAndLastOfCrLfSections",
+                                   "[A]\r\na=1\r\n[B]\r\nb=1\r\n\r\n[C]\r\nc=1\r\n",
+                                   {{"A", "a", "2"}, {"C", "c", "2"}},
+                                   "[A]\r\na=2\r\n[B]\r\nb=1\r\n\r\n[C]\r\nc=2\r\n"},
+                      SectionsCase{"InsertAtASectionsEnd",
+                                   "[A]\na=1\n\n[B]\nb=1\n",
+                                   {{"A", "x", "2"}},
+                                   "[A]\na=1\nx=2\n\n[B]\nb=1\n"},
+                      SectionsCase{"UntouchedLastSectionWithoutLineEndStaysSo",
+                                   "[A]\ra=1\r[B]\rb=1\r[C]\rc=1",
+                                   {{"A", "a", "2"}},
+                                   "[A]\ra=2\r[B]\rb=1\r[C]\rc=1"},
+                      SectionsCase{"UntouchedSectionWithoutLineEndGetsOneBeforeANewSection",
+                                   "[A]\na=1\n[B]\nb=1",
+                                   {{"A", "x", "2"}, {"C", "c", "3"}},
+                                   "[A]\na=1\nx=2\n[B]\nb=1\n[C]\nc=3\n"},
+                      SectionsCase{"Utf16SectionsAroundAnEdit",
+                                   Utf16("[A]\r\na=1\r\n[B]\r\nb=1\r\n[C]\r\nc=1\r\n"),
+                                   {{"B", "b", "2"}},
+                                   Utf16("[A]\r\na=1\r\n[B]\r\nb=2\r\n[C]\r\nc=1\r\n")}),
+    [](const auto &row) { return std::string(row.param.name); });
 
 // What a save writes must read back as exactly what was written, in the encoding it was
 // written in.
