@@ -9,7 +9,6 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <limits>
 
 namespace zarventa {
 
@@ -241,29 +240,20 @@ public:
   template <typename OnChanged> void Update(const std::vector<TMyRec> &items, OnChanged onChanged);
 
 private:
-  using Length = std::uint32_t;
+  // Wide enough for any field, so that every group can be kept.
+  using Length = std::size_t;
 
   static std::array<const std::string *, 6> Fields(const TMyRec &rec) {
     return {&rec.Title, &rec.Path, &rec.CmdLin, &rec.Term, &rec.TermStart, &rec.TermEnd};
   }
-  // Whether every field's size fits its length.
-  static bool Fits(const TMyRec &rec);
   static std::size_t PackedSize(const TMyRec &rec);
   static void Pack(const TMyRec &rec, char *out);
   // Whether the item packed at kept is rec; kept moves past it either way.
   static bool Same(const char *&kept, const TMyRec &rec);
 
   std::string packed_;
-  std::size_t kept_ = 0;  // the items packed: all of them, or none when one did not fit
-  std::size_t count_ = 0; // the items last written
+  std::size_t count_ = 0; // the items last written, all of them packed
 };
-
-bool KeptItems::Fits(const TMyRec &rec) {
-  const auto fields = Fields(rec);
-  return std::all_of(fields.begin(), fields.end(), [](const std::string *field) {
-    return field->size() <= std::numeric_limits<Length>::max();
-  });
-}
 
 std::size_t KeptItems::PackedSize(const TMyRec &rec) {
   std::size_t size = 0;
@@ -274,7 +264,7 @@ std::size_t KeptItems::PackedSize(const TMyRec &rec) {
 
 void KeptItems::Pack(const TMyRec &rec, char *out) {
   for (const std::string *field : Fields(rec)) {
-    const auto length = static_cast<Length>(field->size());
+    const Length length = field->size();
     std::memcpy(out, &length, sizeof length);
     out += sizeof length;
     out = std::copy_n(field->data(), field->size(), out);
@@ -306,13 +296,12 @@ void KeptItems::Update(const std::vector<TMyRec> &items, OnChanged onChanged) {
   // whole, the changed items packed anew.
   std::string rebuilt;
   bool rebuilding = false;
-  bool fits = true;
   std::size_t at = 0;       // where the kept item of the current index starts
   std::size_t copiedTo = 0; // how far packed_ went into rebuilt
   for (std::size_t p = 0; p < items.size(); ++p) {
     const TMyRec &item = items[p];
     const std::size_t start = at;
-    if (p < kept_) {
+    if (p < count_) {
       const char *kept = packed_.data() + at;
       const bool same = Same(kept, item);
       at = static_cast<std::size_t>(kept - packed_.data());
@@ -320,11 +309,8 @@ void KeptItems::Update(const std::vector<TMyRec> &items, OnChanged onChanged) {
         continue;
     }
     onChanged(p, item);
-    fits = fits && Fits(item);
-    if (!fits)
-      continue;
     const std::size_t size = PackedSize(item);
-    if (p < kept_ && size == at - start) {
+    if (p < count_ && size == at - start) {
       Pack(item, packed_.data() + start);
       continue;
     }
@@ -337,13 +323,6 @@ void KeptItems::Update(const std::vector<TMyRec> &items, OnChanged onChanged) {
     Pack(item, rebuilt.data() + rebuilt.size() - size);
     copiedTo = at;
   }
-  count_ = items.size();
-  // A group that does not fit is compared with the document's text on every save.
-  if (!fits) {
-    packed_ = std::string();
-    kept_ = 0;
-    return;
-  }
   // Kept items beyond the new count are dropped.
   if (rebuilding) {
     rebuilt.append(packed_, copiedTo, at - copiedTo);
@@ -351,7 +330,7 @@ void KeptItems::Update(const std::vector<TMyRec> &items, OnChanged onChanged) {
   } else {
     packed_.resize(at);
   }
-  kept_ = count_;
+  count_ = items.size();
 }
 
 struct KeptGroup {

@@ -54,12 +54,6 @@ void ReportFailure(const std::string &file, const std::string &why) {
   std::fflush(stderr);
 }
 
-std::string Absolute(const std::string &path) {
-  std::error_code ec;
-  const fs::path p = fs::absolute(path, ec);
-  return ec ? path : p.lexically_normal().string();
-}
-
 // The path as our folder resolves it, for a program that starts in another folder, where a
 // relative path would name another file.
 std::string Anchored(const std::string &path) {
@@ -68,6 +62,11 @@ std::string Anchored(const std::string &path) {
   std::error_code ec;
   const fs::path p = fs::absolute(path, ec);
   return ec ? path : p.string();
+}
+
+// The same without "." and ".." steps, as a document is handed to its application.
+std::string Absolute(const std::string &path) {
+  return fs::path(Anchored(path)).lexically_normal().string();
 }
 
 std::vector<std::string> ArgvOf(const std::string &program, const std::string &parameters) {
