@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -113,6 +114,23 @@ LaunchPlan PlanEntry(const DesktopEntry &entry, const std::vector<std::string> &
   return Run(program, std::move(argv), entry.WorkingDir.empty() ? directory : entry.WorkingDir);
 }
 
+// Whether the kernel executes the file for us (an execute bit may be for others only, the
+// file system may be mounted noexec) is learnt from the start itself: asking beforehand
+// would cost every launch a call for what is seldom so.
+LaunchPlan PlanProgram(const std::string &file, const std::string &parameters,
+                       const std::string &directory) {
+  LaunchPlan plan = Run(Anchored(file), ArgvOf(file, parameters), directory);
+  plan.documentIfRefused = true;
+  return plan;
+}
+
+// A path that is started as a program before anything else is asked of it. A desktop entry
+// is read, never executed, even when it has an execute bit and a "#!" line; a URL is no
+// file of ours; a bare name is looked for on PATH first.
+bool MayNameProgram(const std::string &file) {
+  return file.find('/') != std::string::npos && !EndsWith(file, ".desktop") && !LooksLikeUrl(file);
+}
+
 LaunchPlan PlanXdgOpen(const std::string &target, const std::string &directory) {
   const auto xdgOpen = FindOnPath("xdg-open");
   if (!xdgOpen)
@@ -166,12 +184,7 @@ LaunchPlan LinuxPlatform::PlanOpen(const std::string &file, const std::string &p
   // Without any execute bit no one may execute it, root included.
   if ((st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) == 0)
     return PlanDocument(file, directory);
-  // Whether the kernel executes it for us (the bit may be for others only, the file system
-  // may be mounted noexec) is learnt from the start itself: asking beforehand would cost
-  // every launch a call for what is seldom so.
-  LaunchPlan plan = Run(Anchored(file), ArgvOf(file, parameters), directory);
-  plan.documentIfRefused = true;
-  return plan;
+  return PlanProgram(file, parameters, directory);
 }
 
 LaunchPlan LinuxPlatform::PlanDocument(const std::string &file, const std::string &directory) {
@@ -188,8 +201,19 @@ void LinuxPlatform::Open(WindowHandle, const LaunchRequest &request) {
     return plan.error.empty() ? SpawnDetached(plan.program, plan.argv, plan.directory, ownSession_)
                               : SpawnResult{plan.error};
   };
+  // Most items are programs, so a path that may name one is started as one at once and is
+  // looked at only when the kernel will not start it (a document, a folder, a missing
+  // file...). Asking first would cost every program a stat that its exec makes anyway; a
+  // document pays one failed start instead, small beside opening it.
+  std::optional<SpawnResult> asProgram;
+  if (MayNameProgram(file)) {
+    asProgram = start(PlanProgram(file, request.parameters, request.directory));
+    if (asProgram->error.empty())
+      return;
+  }
   LaunchPlan plan = PlanOpen(file, request.parameters, request.directory);
-  SpawnResult started = start(plan);
+  // When the file is a program after all, its start is the one just made, not made again.
+  SpawnResult started = asProgram && plan.documentIfRefused ? *asProgram : start(plan);
   if (started.refused && plan.documentIfRefused) {
     plan = PlanDocument(file, request.directory);
     started = start(plan);

@@ -120,6 +120,22 @@ TEST(LinuxOpen, DesktopEntryRunsItsExecLineInItsFolder) {
                             "--all", "one.txt", "two words.txt", "--loc", entry, "100%"}));
 }
 
+// Some desktops want a trusted entry executable, and some entries start with a "#!" line
+// of their own; either way the entry is read, never executed.
+TEST(LinuxOpen, ExecutableDesktopEntryIsReadNotExecuted) {
+  TempTree t;
+  const std::string right = t.ProbeScript("apps/right.sh", t / "log");
+  const std::string wrong = t.ProbeScript("apps/wrong.sh", t / "wrong");
+  const std::string entry =
+      t.Write("menu/probe.desktop",
+              "#!" + wrong + "\n[Desktop Entry]\nType=Application\nName=P\nExec=" + right + " %f\n",
+              true);
+  LinuxPlatform p;
+  LaunchItem(p, 0, entry, "one.txt");
+  EXPECT_EQ(AwaitFile(t / "log"), Expected(t / "menu", {"one.txt"}));
+  EXPECT_FALSE(std::filesystem::exists(t / "wrong"));
+}
+
 TEST(LinuxOpen, DocumentOpensWithTheDefaultApplicationOfItsType) {
   TempTree t;
   const ScopedXdgTree xdg(t.Root());
