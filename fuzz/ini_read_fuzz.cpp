@@ -42,11 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   for (const char *section : {"Config", "GroupName", "Group0", "group1", "Group-1", ""}) {
     for (const char *key : {"Grp_Count", "Prg_Count", "0", "1", "01", ""})
       Check(IsValidUtf8(doc.ReadString(section, key, "")));
-    const auto keys = doc.NumberedKeys(section, 9999999999);
-    for (std::size_t i = 1; i < keys.size(); ++i)
-      Check(keys[i - 1] < keys[i]);
-    if (!keys.empty())
-      Check(doc.HighestNumberedKey(section) == keys.back());
+    const auto values = doc.NumberedValues(section, 9999999999);
+    for (std::size_t i = 1; i < values.size(); ++i)
+      Check(values[i - 1].key < values[i].key);
+    for (const auto &[key, value] : values)
+      Check(doc.Find(section, std::to_string(key)) == value);
+    if (!values.empty())
+      Check(doc.HighestNumberedKey(section) == values.back().key);
   }
   doc.HighestNumberedSection("Group");
 

@@ -156,9 +156,9 @@ std::int64_t ConfigReader::HighestNumberedKey(std::string_view section) const {
   return doc_->HighestNumberedKey(section).value_or(0);
 }
 
-std::vector<std::int64_t> ConfigReader::NumberedKeys(std::string_view section,
-                                                     std::int64_t last) const {
-  return doc_->NumberedKeys(section, last);
+std::vector<NumberedValue> ConfigReader::NumberedValues(std::string_view section,
+                                                        std::int64_t last) const {
+  return doc_->NumberedValues(section, last);
 }
 
 std::int32_t ConfigReader::LastGroupIndex(std::int32_t grpCount) const {
@@ -193,13 +193,11 @@ std::vector<TMyRec> ReadGroupItems(const ConfigReader &reader, std::int64_t grou
   const std::string section = GroupSection(groupIndex);
   std::vector<TMyRec> items;
   const std::int32_t count = reader.ReadInteger(section, "Prg_Count", 0);
-  const std::vector<std::int64_t> keys = reader.NumberedKeys(section, count);
-  items.reserve(keys.size());
-  for (const std::int64_t key : keys) {
-    const auto line = reader.Find(section, std::to_string(key));
-    if (line && !line->empty())
-      items.push_back(ParseItemLine(*line));
-  }
+  const auto lines = reader.NumberedValues(section, count);
+  items.reserve(lines.size());
+  for (const auto &[key, line] : lines)
+    if (!line.empty())
+      items.push_back(ParseItemLine(line));
   return items;
 }
 

@@ -16,6 +16,7 @@ namespace zarventa {
 
 class Platform;
 class IniDocument;
+struct NumberedValue;
 
 // The settings file: the one named on the command line; else "Zarventa.ini" beside the
 // executable when one is there (a portable copy); else the one in the user's settings
@@ -61,8 +62,9 @@ public:
   // writes them), or 0 when there is none.
   std::int64_t HighestNumberedKey(std::string_view section) const;
   // The keys 1..last that the section holds spelled as plain decimal numbers, in
-  // increasing order: a loop over them visits what is there, not every number up to last.
-  std::vector<std::int64_t> NumberedKeys(std::string_view section, std::int64_t last) const;
+  // increasing order, with their values (views valid while the reader lives): a loop over
+  // them visits what is there, not every number up to last.
+  std::vector<NumberedValue> NumberedValues(std::string_view section, std::int64_t last) const;
 
   // The last group index a reader should visit for a stored Grp_Count: Grp_Count
   // itself up to 1023; beyond that no further than the highest group the file

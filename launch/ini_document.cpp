@@ -585,6 +585,12 @@ std::string_view Unquote(std::string_view v) {
 
 } // namespace
 
+std::string_view IniDocument::Value(const Section &section, std::size_t line) {
+  const std::string_view text = section.lines[line].text;
+  const auto [begin, end] = ValueSpan(text);
+  return Unquote(text.substr(begin, end - begin));
+}
+
 std::optional<std::string_view> IniDocument::Find(std::string_view section,
                                                   std::string_view key) const {
   const auto slot = SectionSlot(section);
@@ -594,9 +600,7 @@ std::optional<std::string_view> IniDocument::Find(std::string_view section,
   const auto line = KeyLine(s, key);
   if (!line)
     return std::nullopt;
-  const std::string_view text = s.lines[*line].text;
-  const auto [begin, end] = ValueSpan(text);
-  return Unquote(text.substr(begin, end - begin));
+  return Value(s, *line);
 }
 
 std::string IniDocument::ReadString(std::string_view section, std::string_view key,
@@ -623,25 +627,27 @@ std::optional<std::int64_t> IniDocument::HighestNumberedSection(std::string_view
   return highest;
 }
 
-std::vector<std::int64_t> IniDocument::NumberedKeys(std::string_view section,
-                                                    std::int64_t last) const {
-  std::vector<std::int64_t> keys;
+std::vector<NumberedValue> IniDocument::NumberedValues(std::string_view section,
+                                                       std::int64_t last) const {
+  std::vector<NumberedValue> values;
   const auto slot = SectionSlot(section);
   if (!slot || last < 1)
-    return keys;
+    return values;
   const Section &s = sections_[*slot];
   const std::size_t denseEnd = static_cast<std::size_t>(
       std::min<std::int64_t>(static_cast<std::int64_t>(s.numbered.size()), last + 1));
   for (std::size_t n = 1; n < denseEnd; ++n)
     if (s.numbered[n] != 0)
-      keys.push_back(static_cast<std::int64_t>(n));
-  const std::size_t dense = keys.size();
+      values.push_back({static_cast<std::int64_t>(n), Value(s, s.numbered[n] - 1)});
+  const std::size_t dense = values.size();
   for (const auto &[number, line] : s.sparseNumbered)
     if (number >= 1 && number <= last)
-      keys.push_back(number);
-  std::sort(keys.begin() + static_cast<std::ptrdiff_t>(dense), keys.end());
-  std::inplace_merge(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(dense), keys.end());
-  return keys;
+      values.push_back({number, Value(s, line)});
+  const auto byKey = [](const NumberedValue &a, const NumberedValue &b) { return a.key < b.key; };
+  const auto sparse = values.begin() + static_cast<std::ptrdiff_t>(dense);
+  std::sort(sparse, values.end(), byKey);
+  std::inplace_merge(values.begin(), sparse, values.end(), byKey);
+  return values;
 }
 
 namespace {

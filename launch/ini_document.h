@@ -23,6 +23,13 @@ enum class IniEncoding {
 // How a line of the file ends; None only for a last line without a line end.
 enum class IniLineEnd : std::uint8_t { None, CrLf, Lf, Cr };
 
+// A key spelled as a number, with its value.
+struct NumberedValue {
+  std::int64_t key;
+  std::string_view value;
+  bool operator==(const NumberedValue &) const = default;
+};
+
 class IniDocument {
 public:
   // An empty document: a new file, UTF-8 without a byte-order mark.
@@ -48,8 +55,9 @@ public:
   std::optional<std::int64_t> HighestNumberedKey(std::string_view section) const;
   // Highest N of the sections named prefix followed by N spelled as above.
   std::optional<std::int64_t> HighestNumberedSection(std::string_view prefix) const;
-  // The numbered keys 1..last the section holds, in increasing order.
-  std::vector<std::int64_t> NumberedKeys(std::string_view section, std::int64_t last) const;
+  // The numbered keys 1..last the section holds, in increasing order, each with its value
+  // as Find gives it; the views live until the next write.
+  std::vector<NumberedValue> NumberedValues(std::string_view section, std::int64_t last) const;
 
   // Sets a key (UTF-8 value); adds the key after the last key of its section, or the
   // section at the end of the file, when missing.
@@ -92,6 +100,8 @@ private:
   void AddLine(std::string_view raw, std::string_view text, Eol eol);
   void NoteKey(Section &section, std::string_view name, std::size_t lineIndex);
   static std::optional<std::size_t> KeyLine(const Section &section, std::string_view name);
+  // The value of the key line at that index, as Find gives it.
+  static std::string_view Value(const Section &section, std::size_t line);
   std::string_view Keep(std::string text);
   std::optional<std::size_t> SectionSlot(std::string_view name) const;
 

@@ -49,9 +49,9 @@ bool ConsumePlain(std::string_view &line, std::string_view text) {
   return true;
 }
 
-// Calls onField(index, slice, quoted) for every field of line in order. A quoted field's
-// slice is what lies between its quotes, doubled quotes still doubled; an unclosed quote
-// runs to the end of the line.
+// Calls onField(index, slice, doubled) for every field of line in order. A quoted field's
+// slice is what lies between its quotes, doubled quotes still doubled, and `doubled` tells
+// whether it holds any; an unclosed quote runs to the end of the line.
 template <typename OnField> void ForEachField(std::string_view line, OnField onField) {
   // The line ends at a NUL, as a C string would: stepping over nothing there would
   // otherwise never end.
@@ -67,12 +67,15 @@ template <typename OnField> void ForEachField(std::string_view line, OnField onF
   for (std::size_t index = 0; i < line.size(); ++index) {
     if (line[i] == '"') {
       const std::size_t start = ++i;
+      bool doubled = false;
       // Up to the first quote that is not doubled.
-      for (i = line.find('"', i); i != std::string_view::npos; i = line.find('"', i + 2))
+      for (i = line.find('"', i); i != std::string_view::npos; i = line.find('"', i + 2)) {
         if (i + 1 >= line.size() || line[i + 1] != '"')
           break;
+        doubled = true;
+      }
       const std::size_t end = i == std::string_view::npos ? line.size() : i;
-      onField(index, line.substr(start, end - start), true);
+      onField(index, line.substr(start, end - start), doubled);
       i = end == line.size() ? end : end + 1;
     } else {
       const std::size_t start = i;
@@ -88,9 +91,10 @@ template <typename OnField> void ForEachField(std::string_view line, OnField onF
   }
 }
 
-// A field's text from its slice: one allocation at most, doubled quotes undoubled.
-void AssignField(std::string &field, std::string_view slice, bool quoted) {
-  auto quote = quoted ? slice.find('"') : std::string_view::npos;
+// A field's text from its slice: one allocation at most, doubled quotes undoubled. The
+// scan that found the slice has told whether it holds any, so most fields are one copy.
+void AssignField(std::string &field, std::string_view slice, bool doubled) {
+  auto quote = doubled ? slice.find('"') : std::string_view::npos;
   if (quote == std::string_view::npos) {
     field.assign(slice);
     return;
@@ -108,8 +112,8 @@ void AssignField(std::string &field, std::string_view slice, bool quoted) {
 
 std::vector<std::string> SplitItemLine(std::string_view line) {
   std::vector<std::string> fields;
-  ForEachField(line, [&](std::size_t, std::string_view slice, bool quoted) {
-    AssignField(fields.emplace_back(), slice, quoted);
+  ForEachField(line, [&](std::size_t, std::string_view slice, bool doubled) {
+    AssignField(fields.emplace_back(), slice, doubled);
   });
   return fields;
 }
@@ -118,9 +122,9 @@ TMyRec ParseItemLine(std::string_view line) {
   TMyRec rec;
   std::string *const fields[] = {&rec.Title, &rec.Path,      &rec.CmdLin,
                                  &rec.Term,  &rec.TermStart, &rec.TermEnd};
-  ForEachField(line, [&](std::size_t index, std::string_view slice, bool quoted) {
+  ForEachField(line, [&](std::size_t index, std::string_view slice, bool doubled) {
     if (index < std::size(fields))
-      AssignField(*fields[index], slice, quoted);
+      AssignField(*fields[index], slice, doubled);
   });
   return rec;
 }

@@ -1,5 +1,7 @@
 #include "launch/launch_run.h"
 
+#include "launch/ini_document.h"
+
 #include <cstdio>
 
 namespace zarventa {
@@ -74,10 +76,8 @@ void WalkStartGroup(const std::string &iniPath, int groupIndex, Visit visit) {
   const std::int32_t count = reader.ReadInteger(section, "Prg_Count", 0);
   // Only the keys the section really holds are visited, so a huge Prg_Count from a
   // hand-edited file costs nothing.
-  for (const std::int64_t key : reader.NumberedKeys(section, count)) {
-    const auto entry = reader.Find(section, std::to_string(key));
-    visit(key, entry ? std::string(*entry) : std::string());
-  }
+  for (const auto &[key, entry] : reader.NumberedValues(section, count))
+    visit(key, std::string(entry));
 }
 
 } // namespace

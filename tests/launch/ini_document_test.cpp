@@ -364,19 +364,23 @@ TEST(IniDocumentLineEnds, NewLineNeverMergesWithTheLineEndAfterIt) {
   EXPECT_EQ(again.Serialize(), "[S]\rk=1\nj=2\r\nm=3\r\n\n[T]\nx=1\n");
 }
 
-TEST(IniDocumentNumbers, NumberedKeysAreTheStoredOnesInOrder) {
-  std::string file = "[S]\n9=i\n3=c\n1=a\n01=padded\n3=again\nx=no\n4000000000=far\n"
+TEST(IniDocumentNumbers, NumberedValuesAreTheStoredOnesInOrderFirstWins) {
+  std::string file = "[S]\n9=i\n3= \"c\" \n1=a\n01=padded\n3=again\nx=no\n4000000000=far\n"
                      "2147483647=top\n-1=negative\n";
   IniDocument doc(file);
-  using Keys = std::vector<std::int64_t>;
-  EXPECT_EQ(doc.NumberedKeys("s", 2147483647), (Keys{1, 3, 9, 2147483647}));
-  EXPECT_EQ(doc.NumberedKeys("S", 4000000000), (Keys{1, 3, 9, 2147483647, 4000000000}));
-  EXPECT_EQ(doc.NumberedKeys("S", 9), (Keys{1, 3, 9}));
-  EXPECT_EQ(doc.NumberedKeys("S", 8), (Keys{1, 3}));
-  EXPECT_EQ(doc.NumberedKeys("S", 0), Keys{});
-  EXPECT_EQ(doc.NumberedKeys("missing", 10), Keys{});
+  using Values = std::vector<NumberedValue>;
+  const Values upToTop = {{1, "a"}, {3, "c"}, {9, "i"}, {2147483647, "top"}};
+  EXPECT_EQ(doc.NumberedValues("s", 2147483647), upToTop);
+  Values all = upToTop;
+  all.push_back({4000000000, "far"});
+  EXPECT_EQ(doc.NumberedValues("S", 4000000000), all);
+  EXPECT_EQ(doc.NumberedValues("S", 9), (Values{{1, "a"}, {3, "c"}, {9, "i"}}));
+  EXPECT_EQ(doc.NumberedValues("S", 8), (Values{{1, "a"}, {3, "c"}}));
+  EXPECT_EQ(doc.NumberedValues("S", 0), Values{});
+  EXPECT_EQ(doc.NumberedValues("missing", 10), Values{});
   doc.WriteString("S", "5", "e");
-  EXPECT_EQ(doc.NumberedKeys("S", 10), (Keys{1, 3, 5, 9}));
+  doc.WriteString("S", "9", "nine");
+  EXPECT_EQ(doc.NumberedValues("S", 10), (Values{{1, "a"}, {3, "c"}, {5, "e"}, {9, "nine"}}));
 }
 
 } // namespace

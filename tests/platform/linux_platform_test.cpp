@@ -126,10 +126,9 @@ TEST(LinuxOpen, ExecutableDesktopEntryIsReadNotExecuted) {
   TempTree t;
   const std::string right = t.ProbeScript("apps/right.sh", t / "log");
   const std::string wrong = t.ProbeScript("apps/wrong.sh", t / "wrong");
-  const std::string entry =
-      t.Write("menu/probe.desktop",
-              "#!" + wrong + "\n[Desktop Entry]\nType=Application\nName=P\nExec=" + right + " %f\n",
-              true);
+  const std::string entry = t.Write(
+      "menu/probe.desktop",
+      "#!" + wrong + "\n[Desktop Entry]\nType=Application\nName=P\nExec=" + right + " %f\n", true);
   LinuxPlatform p;
   LaunchItem(p, 0, entry, "one.txt");
   EXPECT_EQ(AwaitFile(t / "log"), Expected(t / "menu", {"one.txt"}));
