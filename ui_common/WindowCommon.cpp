@@ -2,6 +2,7 @@
 
 #include "res/emblem.h"
 
+#include <QFontDatabase>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -12,9 +13,22 @@
 namespace zarventa {
 
 QFont WindowFont(int pixelHeight) {
+  // For every family it does not have, Qt asks fontconfig to sort all fonts for stand-ins,
+  // about a tenth of a start's work, before it tries the next family of the list. Only
+  // the families the system has are named, so the first of them is taken at once, as it
+  // would have been after those searches; with none of them, the list stays whole.
+  static const QStringList families = [] {
+    const QStringList wanted{QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+                             QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")};
+    const QStringList installed = QFontDatabase::families();
+    QStringList present;
+    for (const QString &family : wanted)
+      if (installed.contains(family, Qt::CaseInsensitive))
+        present << family;
+    return present.isEmpty() ? wanted : present;
+  }();
   QFont font;
-  font.setFamilies(QStringList{QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
-                               QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
+  font.setFamilies(families);
   font.setPixelSize(pixelHeight);
   return font;
 }

@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,6 +102,25 @@ TEST_F(StartWindowTest, LayoutFollowsTheDesign) {
   EXPECT_EQ(form->Button1->nextInFocusChain(), form->CmbGroup);
   EXPECT_EQ(form->CmbGroup->nextInFocusChain(), form->BtnCancel);
   EXPECT_EQ(form->CmbGroup->toolTip(), "スタートグループを選択してください");
+}
+
+// The window's font names only the families the system has, so that no start pays for
+// stand-in searches, and it still shows the face the whole list gives.
+TEST(WindowFontTest, ShowsTheFaceOfTheWholeListNamingNoMissingFamily) {
+  const QStringList whole{QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+                          QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")};
+  QFont reference;
+  reference.setFamilies(whole);
+  reference.setPixelSize(16);
+  const QFont font = zarventa::WindowFont(16);
+  EXPECT_EQ(font.pixelSize(), 16);
+  EXPECT_EQ(QFontInfo(font).family(), QFontInfo(reference).family());
+  const bool anyInstalled = std::any_of(whole.begin(), whole.end(), QFontDatabase::hasFamily);
+  if (!anyInstalled)
+    GTEST_SKIP() << "none of the window's families is installed";
+  ASSERT_FALSE(font.families().isEmpty());
+  for (const QString &family : font.families())
+    EXPECT_TRUE(QFontDatabase::hasFamily(family)) << family.toStdString();
 }
 
 TEST_F(StartWindowTest, NoFileMeansEmptyListNoCountdownAndRunNowEndsTheProgram) {
