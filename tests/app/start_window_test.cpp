@@ -19,8 +19,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using zarventa::WindowHandle;
@@ -102,6 +104,25 @@ TEST_F(StartWindowTest, LayoutFollowsTheDesign) {
   EXPECT_EQ(form->Button1->nextInFocusChain(), form->CmbGroup);
   EXPECT_EQ(form->CmbGroup->nextInFocusChain(), form->BtnCancel);
   EXPECT_EQ(form->CmbGroup->toolTip(), "スタートグループを選択してください");
+}
+
+// The emblem compiled into the program is its PNGs, pixel for pixel, at every size.
+TEST(MainIconTest, EverySizeIsItsPicture) {
+  const QIcon icon = zarventa::MainIcon();
+  const std::pair<int, const char *> pictures[] = {{16, "MAINICON_16.png"},
+                                                   {32, "MAINICON.png"},
+                                                   {48, "MAINICON_48.png"},
+                                                   {64, "MAINICON_64.png"}};
+  EXPECT_EQ(icon.availableSizes().size(), std::size(pictures));
+  for (const auto &[side, file] : pictures) {
+    const QImage expected = QImage(QStringLiteral(ZARVENTA_ICONS "/") + QString::fromLatin1(file))
+                                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(expected.size(), QSize(side, side)) << file;
+    const QImage shown = icon.pixmap(QSize(side, side), 1.0)
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(shown, expected) << file;
+  }
 }
 
 // The window's font names only the families the system has, so that no start pays for
