@@ -8,7 +8,7 @@
 
 namespace zarventa {
 
-// Each size is its own few colours and, per pixel, the index of one: a quarter of the
+// Each size is its own few colours and, per pixel, the index of one: about a third of the
 // bytes of plain pixels, which keeps the read-only data a start touches small.
 struct EmblemPicture {
   int side;

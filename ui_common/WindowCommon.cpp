@@ -13,8 +13,8 @@
 namespace zarventa {
 
 QFont WindowFont(int pixelHeight) {
-  // For every family it does not have, Qt asks fontconfig to sort all fonts for stand-ins,
-  // about a tenth of a start's work, before it tries the next family of the list. Only
+  // For every family it does not have, Qt asks fontconfig to sort all fonts for stand-ins
+  // (some 7% of a start's work) before it tries the next family of the list. Only
   // the families the system has are named, so the first of them is taken at once, as it
   // would have been after those searches; with none of them, the list stays whole.
   static const QStringList families = [] {
