@@ -77,10 +77,6 @@ QStringList WithAutostartSplit(const QStringList &arguments) {
 } // namespace
 
 CommandLine ParseCommandLine(const QStringList &arguments) {
-  // A start without arguments, as from the login entry or a menu, asks for nothing, and
-  // the parser's code would be loaded for it alone.
-  if (arguments.size() <= 1)
-    return {};
   Parser p;
   if (!p.parser.parse(WithAutostartSplit(arguments)))
     return Error(p.parser.errorText());

@@ -8,12 +8,9 @@
 
 namespace zarventa {
 
-// Each size is its own few colours and, per pixel, the index of one: about a third of the
-// bytes of plain pixels, which keeps the read-only data a start touches small.
 struct EmblemPicture {
   int side;
-  std::span<const std::uint32_t> colours; // 0xAARRGGBB, not premultiplied; at most 256
-  const std::uint8_t *indexes;            // side x side, row by row, into colours
+  const std::uint32_t *argb; // side x side pixels, row by row, 0xAARRGGBB, not premultiplied
 };
 
 // Every size the emblem is drawn at, smallest first.

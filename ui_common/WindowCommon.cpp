@@ -50,9 +50,8 @@ QIcon MainIcon() {
   static const QIcon *const icon = [] {
     auto *emblem = new QIcon;
     for (const EmblemPicture &picture : EmblemPictures()) {
-      QImage pixels(picture.indexes, picture.side, picture.side, picture.side,
-                    QImage::Format_Indexed8);
-      pixels.setColorTable(QList<QRgb>(picture.colours.begin(), picture.colours.end()));
+      const QImage pixels(reinterpret_cast<const uchar *>(picture.argb), picture.side, picture.side,
+                          qsizetype{picture.side} * 4, QImage::Format_ARGB32);
       emblem->addPixmap(QPixmap::fromImage(pixels));
     }
     return emblem;
