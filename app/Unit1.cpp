@@ -1,7 +1,6 @@
 #include "app/Unit1.h"
 
 #include "config_editor/UntCfgTree.h"
-#include "launch/config_file.h"
 #include "launch/launch_run.h"
 #include "launch/start_settings.h"
 #include "ui_common/WindowCommon.h"
@@ -27,8 +26,9 @@ QString Utf8(const std::string &text) {
 } // namespace
 
 TForm1::TForm1(Platform &platform, MessageBoxes &boxes, std::shared_ptr<const XdgIndex> index,
-               QWidget *parent)
-    : QDialog(parent), FPlatform(platform), FBoxes(boxes), FXdg(std::move(index)) {
+               SettingsFile settings, QWidget *parent)
+    : QDialog(parent), FPlatform(platform), FBoxes(boxes), FXdg(std::move(index)),
+      FSettings(std::move(settings)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Zarventa"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -74,7 +74,7 @@ TForm1::TForm1(Platform &platform, MessageBoxes &boxes, std::shared_ptr<const Xd
 
   SetConfigWindowOpener([this](QWidget *owner) {
     // Created afresh each time from the file, and destroyed with its tree when it closes.
-    TFrmConfigTree FrmConfigTree(owner, FPlatform, FBoxes, FXdg);
+    TFrmConfigTree FrmConfigTree(owner, FPlatform, FBoxes, FXdg, FSettings);
     FrmConfigTree.exec();
   });
 
@@ -102,7 +102,7 @@ void TForm1::keyPressEvent(QKeyEvent *event) {
 
 void TForm1::FillGroupList(bool readWait) {
   CmbGroup->clear();
-  const auto settings = ReadStartSettings(FPlatform, IniFileName(FPlatform), readWait);
+  const auto settings = ReadStartSettings(FPlatform, FSettings.path, readWait);
   if (!settings)
     return;
   FIntval = settings->Intval;
@@ -157,8 +157,7 @@ void TForm1::RunGroup() {
   hide();
   BtnCancel->setEnabled(false);
   try {
-    RunStartGroup(FPlatform, reinterpret_cast<WindowHandle>(this), IniFileName(FPlatform),
-                  CmbGroup->currentIndex(), FIntval);
+    RunStartGroup(FPlatform, FSettings.path, CmbGroup->currentIndex(), FIntval);
   } catch (const std::exception &e) {
     FBoxes.ShowError(nullptr, Utf8(e.what()));
   }

@@ -2,6 +2,8 @@
 // to the start run; "Config..." opens the configuration window.
 #pragma once
 
+#include "launch/settings_file.h"
+
 #include <QDialog>
 
 #include <cstdint>
@@ -27,8 +29,11 @@ public:
   // it has closed. Tests replace it; by default it opens the real window.
   using ConfigWindowOpener = std::function<void(QWidget *owner)>;
 
+  // `settings` is the file both windows read, the run takes its group from, and the
+  // configuration window saves.
   TForm1(zarventa::Platform &platform, zarventa::MessageBoxes &boxes,
-         std::shared_ptr<const zarventa::XdgIndex> index, QWidget *parent = nullptr);
+         std::shared_ptr<const zarventa::XdgIndex> index, zarventa::SettingsFile settings,
+         QWidget *parent = nullptr);
   ~TForm1() override;
 
   void SetConfigWindowOpener(ConfigWindowOpener opener);
@@ -59,6 +64,7 @@ private:
   zarventa::Platform &FPlatform;
   zarventa::MessageBoxes &FBoxes;
   std::shared_ptr<const zarventa::XdgIndex> FXdg;
+  zarventa::SettingsFile FSettings;
   ConfigWindowOpener FConfigWindowOpener;
   std::int32_t FIntval = 0;
 };

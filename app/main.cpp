@@ -4,9 +4,10 @@
 #include "app/command_line.h"
 #include "app/dry_run.h"
 #include "app/single_instance.h"
-#include "launch/config_file.h"
+#include "launch/settings_file.h"
 #include "launch/start_settings.h"
 #include "platform/linux_platform.h"
+#include "platform/settings_places.h"
 #include "platform/spawn.h"
 #include "platform/xdg_index.h"
 #include "ui_common/WindowCommon.h"
@@ -39,8 +40,9 @@ QStringList ArgumentsOf(int argc, char *argv[]) {
 
 // The group a run takes: --group's when given, else the stored start group; -1 for none
 // (no file, or a start group that names no group). Nothing when --group names no group.
-std::optional<int> ChosenGroup(Platform &platform, const CommandLine &line) {
-  const auto settings = ReadStartSettings(platform, IniFileName(platform), false);
+std::optional<int> ChosenGroup(Platform &platform, const std::string &iniPath,
+                               const CommandLine &line) {
+  const auto settings = ReadStartSettings(platform, iniPath, false);
   const std::vector<std::string> names =
       settings ? settings->GroupNames : std::vector<std::string>{};
   if (line.group)
@@ -54,11 +56,11 @@ int NoSuchGroup(const CommandLine &line) {
   return 2;
 }
 
-int DryRun(LinuxPlatform &platform, const CommandLine &line) {
-  const auto group = ChosenGroup(platform, line);
+int DryRun(LinuxPlatform &platform, const std::string &iniPath, const CommandLine &line) {
+  const auto group = ChosenGroup(platform, iniPath, line);
   if (!group)
     return NoSuchGroup(line);
-  Print(stdout, DryRunText(platform, IniFileName(platform), *group));
+  Print(stdout, DryRunText(platform, iniPath, *group));
   return 0;
 }
 
@@ -79,8 +81,8 @@ int Autostart(const CommandLine &line) {
 }
 
 int Start(char *programName, LinuxPlatform &platform, const std::shared_ptr<const XdgIndex> &xdg,
-          const CommandLine &line) {
-  const auto group = ChosenGroup(platform, line);
+          const SettingsFile &settings, const CommandLine &line) {
+  const auto group = ChosenGroup(platform, settings.path, line);
   if (!group)
     return NoSuchGroup(line);
   // Every launch is left to itself; none of them stays a zombie while we count down, run
@@ -99,8 +101,8 @@ int Start(char *programName, LinuxPlatform &platform, const std::shared_ptr<cons
   QApplication::setWindowIcon(MainIcon());
 
   QtMessageBoxes boxes;
-  TForm1 Form1(platform, boxes, xdg);
-  SingleInstance instance(IniFileName(platform));
+  TForm1 Form1(platform, boxes, xdg, settings);
+  SingleInstance instance(settings.path);
   instance.OnRaiseRequest([&Form1] {
     if (Form1.isVisible()) {
       Form1.raise();
@@ -146,8 +148,10 @@ int main(int argc, char *argv[]) {
   // first draws it.
   const auto xdg = std::make_shared<const XdgIndex>();
   LinuxPlatform platform(*xdg);
-  platform.SetConfigFile(line.configFile);
+  // Chosen once: every read and save of this run, and its lock, go to the same file even
+  // when a portable copy appears or goes away meanwhile.
+  const SettingsFile settings = IniFileName(SettingsPlacesOf(line.configFile), platform);
   if (line.action == CommandLine::Action::DryRun)
-    return DryRun(platform, line);
-  return Start(argv[0], platform, xdg, line);
+    return DryRun(platform, settings.path, line);
+  return Start(argv[0], platform, xdg, settings, line);
 }

@@ -144,14 +144,15 @@ void BM_ConfigWindowAgainstFloor(benchmark::State &state) {
   const int items = static_cast<int>(state.range(0));
   zarventa::testing::FakePlatform platform;
   platform.useRealFileSystem = true;
-  platform.executableFolder = ConfigFolder(items).string() + "/";
-  const std::string ini = platform.executableFolder + "Zarventa.ini";
+  const std::string ini = ConfigFolder(items).string() + "/Zarventa.ini";
   SilentBoxes boxes;
   const auto xdg = std::make_shared<const zarventa::XdgIndex>();
   auto measure = [&](int contender) {
     if (contender == Ours)
-      return TimeToShown(
-          [&] { return std::make_unique<TFrmConfigTree>(nullptr, platform, boxes, xdg); });
+      return TimeToShown([&] {
+        return std::make_unique<TFrmConfigTree>(nullptr, platform, boxes, xdg,
+                                                zarventa::SettingsFile{ini, {}});
+      });
     return TimeToShown([&] { return FloorWindow(ini); });
   };
   // A round unmeasured first: fonts, styles and caches are made once per program.
@@ -172,10 +173,10 @@ void BM_ConfigWindowAgainstFloor(benchmark::State &state) {
 void BM_UpdateItemAgainstItsLookup(benchmark::State &state) {
   zarventa::testing::FakePlatform platform;
   platform.useRealFileSystem = true;
-  platform.executableFolder = ConfigFolder(10000).string() + "/";
   SilentBoxes boxes;
   const auto xdg = std::make_shared<const zarventa::XdgIndex>();
-  TFrmConfigTree window(nullptr, platform, boxes, xdg);
+  TFrmConfigTree window(nullptr, platform, boxes, xdg,
+                        {ConfigFolder(10000).string() + "/Zarventa.ini", {}});
   Shown(window);
   QTreeWidgetItem *item = window.TreeView1->topLevelItem(500)->child(5);
   window.TreeView1->setCurrentItem(item);

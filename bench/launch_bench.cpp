@@ -105,7 +105,7 @@ void BM_Executable_LaunchItemAgainstBarePosixSpawn(benchmark::State &state) {
   auto measure = [&](int contender) {
     const auto start = std::chrono::steady_clock::now();
     if (contender == Ours) {
-      zarventa::LaunchItem(platform, 0, kProgram, "");
+      zarventa::LaunchItem(platform, kProgram, "");
     } else {
       pid_t pid;
       if (posix_spawn(&pid, kProgram, nullptr, nullptr, argv, environ) != 0)
@@ -130,7 +130,7 @@ void BM_Document_OurMimeLookup(benchmark::State &state) {
   platform.Index(); // built once per platform, as in a run
   const double cpuBefore = ChildrenCpuMs();
   for (auto _ : state) {
-    zarventa::LaunchItem(platform, 0, fixture->document, "");
+    zarventa::LaunchItem(platform, fixture->document, "");
     state.PauseTiming();
     ReapFinished();
     state.ResumeTiming();
@@ -143,7 +143,7 @@ void BM_Document_OurMimeLookupWithIndexBuild(benchmark::State &state) {
   const double cpuBefore = ChildrenCpuMs();
   for (auto _ : state) {
     LinuxPlatform platform;
-    zarventa::LaunchItem(platform, 0, fixture->document, "");
+    zarventa::LaunchItem(platform, fixture->document, "");
     state.PauseTiming();
     ReapFinished();
     state.ResumeTiming();

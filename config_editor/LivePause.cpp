@@ -53,8 +53,8 @@ LivePause::~LivePause() {
   QCoreApplication::instance()->removeEventFilter(this);
 }
 
-void LivePause::Open(WindowHandle owner, const LaunchRequest &request) {
-  inner_.Open(owner, request);
+void LivePause::Open(const LaunchRequest &request) {
+  inner_.Open(request);
 }
 
 void LivePause::Sleep(std::uint32_t milliseconds) {
@@ -79,14 +79,6 @@ LocalTime LivePause::Now() {
 
 bool LivePause::FileExists(const std::string &path) {
   return inner_.FileExists(path);
-}
-
-std::string LivePause::ExecutableFolder() {
-  return inner_.ExecutableFolder();
-}
-
-SettingsPlaces LivePause::Settings() {
-  return inner_.Settings();
 }
 
 bool LivePause::eventFilter(QObject *watched, QEvent *event) {

@@ -17,12 +17,10 @@ public:
   LivePause(const LivePause &) = delete;
   LivePause &operator=(const LivePause &) = delete;
 
-  void Open(WindowHandle owner, const LaunchRequest &request) override;
+  void Open(const LaunchRequest &request) override;
   void Sleep(std::uint32_t milliseconds) override;
   LocalTime Now() override;
   bool FileExists(const std::string &path) override;
-  std::string ExecutableFolder() override;
-  SettingsPlaces Settings() override;
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

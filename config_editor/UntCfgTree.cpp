@@ -178,8 +178,9 @@ void TTreeView::dataChanged(const QModelIndex &topLeft, const QModelIndex &botto
 
 TFrmConfigTree::TFrmConfigTree(QWidget *owner, zarventa::Platform &platform,
                                zarventa::MessageBoxes &boxes,
-                               std::shared_ptr<const zarventa::XdgIndex> index)
-    : QDialog(owner), FPlatform(platform), FBoxes(boxes),
+                               std::shared_ptr<const zarventa::XdgIndex> index,
+                               zarventa::SettingsFile settings)
+    : QDialog(owner), FPlatform(platform), FBoxes(boxes), FSettings(std::move(settings)),
       FIcons(std::make_shared<zarventa::IconLookup>(std::move(index))),
       ImageList1(LateIconLookUp(FIcons)) {
   setObjectName(QStringLiteral("FrmConfigTree"));

@@ -5,6 +5,7 @@
 #include "config_editor/ImageList.h"
 #include "launch/config_edit.h"
 #include "launch/config_file.h"
+#include "launch/settings_file.h"
 #include "ui_common/WindowCommon.h"
 
 #include <QDialog>
@@ -83,8 +84,9 @@ public:
 
   // `index` is what the desktop knows, built once by the program and shared by every
   // icon lookup of the window, also those made after the window has gone.
+  // `settings` is the file the window reads and saves.
   TFrmConfigTree(QWidget *owner, zarventa::Platform &platform, zarventa::MessageBoxes &boxes,
-                 std::shared_ptr<const zarventa::XdgIndex> index);
+                 std::shared_ptr<const zarventa::XdgIndex> index, zarventa::SettingsFile settings);
   ~TFrmConfigTree() override;
 
   // Controls, named as in the layout (objectName = member name).
@@ -206,6 +208,7 @@ private:
 
   zarventa::Platform &FPlatform;
   zarventa::MessageBoxes &FBoxes;
+  zarventa::SettingsFile FSettings;
   // Every icon lookup of the window; shared with the images that look up their icon when
   // first drawn.
   std::shared_ptr<zarventa::IconLookup> FIcons;

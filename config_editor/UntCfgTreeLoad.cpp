@@ -85,7 +85,7 @@ void TFrmConfigTree::FormCreate() {
   TreeView1->clear();
   TreeView1->setUpdatesEnabled(false);
   Guarded([this] {
-    const std::string iniPath = IniFileName(FPlatform);
+    const std::string &iniPath = FSettings.path;
     if (!FPlatform.FileExists(iniPath)) {
       FStrtGrp = 0;
       FGrpCount = 0;
@@ -221,7 +221,8 @@ bool TFrmConfigTree::SaveToFile() {
       if (const TMyRec *rec = RecordOf(groupNode->child(i)))
         group.Items.push_back(*rec);
   }
-  const SaveResult result = FConfigFile.Save(IniFileNameForSave(FPlatform), config);
+  PrepareFolder(FSettings);
+  const SaveResult result = FConfigFile.Save(FSettings.path, config);
   if (!result.ok) {
     FBoxes.ShowError(this, Utf8(result.message));
     return false;
@@ -249,9 +250,8 @@ void TFrmConfigTree::BtnDoTestClick() {
   if (node == nullptr)
     return;
   Guarded([this, node] {
-    const auto owner = reinterpret_cast<WindowHandle>(this);
     if (node->parent() != nullptr) {
-      TestRunItem(FPlatform, owner, EdtPath->text().toStdString(), EdtCmdLin->text().toStdString());
+      TestRunItem(FPlatform, EdtPath->text().toStdString(), EdtCmdLin->text().toStdString());
       return;
     }
     std::vector<TMyRec> items;
@@ -260,6 +260,6 @@ void TFrmConfigTree::BtnDoTestClick() {
         items.push_back(*rec);
     // The spinner's 16-bit position, widened with its sign.
     LivePause live(FPlatform);
-    TestRunGroup(live, owner, items, static_cast<std::int32_t>(UpDwnIntvl->Position()));
+    TestRunGroup(live, items, static_cast<std::int32_t>(UpDwnIntvl->Position()));
   });
 }

@@ -2,7 +2,6 @@
 
 #include "launch/atomic_file.h"
 #include "launch/ini_document.h"
-#include "launch/platform.h"
 
 #include <algorithm>
 #include <array>
@@ -11,42 +10,6 @@
 #include <cstring>
 
 namespace zarventa {
-
-namespace {
-
-std::string WithSlash(std::string folder) {
-  if (folder.empty() || folder.back() != '/')
-    folder.push_back('/');
-  return folder;
-}
-
-// Every missing folder on the way, each made private to the user as the XDG rules ask;
-// a failure is left for the save to report with the file's name.
-void MakeFolders(const std::string &folder) {
-  for (std::size_t slash = folder.find('/', 1); slash != std::string::npos;
-       slash = folder.find('/', slash + 1))
-    ::mkdir(folder.substr(0, slash).c_str(), 0700);
-}
-
-} // namespace
-
-std::string IniFileName(Platform &platform) {
-  const SettingsPlaces places = platform.Settings();
-  if (!places.configFile.empty())
-    return places.configFile;
-  std::string portable = WithSlash(platform.ExecutableFolder()) + "Zarventa.ini";
-  if (places.userFolder.empty() || platform.FileExists(portable))
-    return portable;
-  return WithSlash(places.userFolder) + "Zarventa.ini";
-}
-
-std::string IniFileNameForSave(Platform &platform) {
-  std::string path = IniFileName(platform);
-  const std::string userFolder = platform.Settings().userFolder;
-  if (!userFolder.empty() && path == WithSlash(userFolder) + "Zarventa.ini")
-    MakeFolders(WithSlash(userFolder));
-  return path;
-}
 
 namespace {
 

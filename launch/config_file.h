@@ -14,18 +14,8 @@
 
 namespace zarventa {
 
-class Platform;
 class IniDocument;
 struct NumberedValue;
-
-// The settings file: the one named on the command line; else "Zarventa.ini" beside the
-// executable when one is there (a portable copy); else the one in the user's settings
-// folder (beside the executable when the user has none).
-std::string IniFileName(Platform &platform);
-
-// IniFileName for a save: the user's settings folder is created (mode 0700) when the file
-// is to go there, so that the first save of a new user succeeds.
-std::string IniFileNameForSave(Platform &platform);
 
 // The integer rules every integer read follows; text that does not convert gives
 // defaultValue.

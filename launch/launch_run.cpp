@@ -48,9 +48,8 @@ std::string WorkingFolder(const std::string &path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-void LaunchItem(Platform &platform, WindowHandle owner, const std::string &Path,
-                const std::string &CmdLin) {
-  platform.Open(owner, {Path, CmdLin, WorkingFolder(Path)});
+void LaunchItem(Platform &platform, const std::string &Path, const std::string &CmdLin) {
+  platform.Open({Path, CmdLin, WorkingFolder(Path)});
 }
 
 StartVerdict StartRunVerdict(const std::string &entry, const TMyRec &rec, const std::string &now) {
@@ -82,14 +81,14 @@ void WalkStartGroup(const std::string &iniPath, int groupIndex, Visit visit) {
 
 } // namespace
 
-void RunStartGroup(Platform &platform, WindowHandle owner, const std::string &iniPath,
-                   int groupIndex, std::int32_t intval) {
+void RunStartGroup(Platform &platform, const std::string &iniPath, int groupIndex,
+                   std::int32_t intval) {
   WalkStartGroup(iniPath, groupIndex, [&](std::int64_t, const std::string &entry) {
     const TMyRec rec = ParseItemLine(entry);
     // The band is tested when the run reaches the item, after the pauses before it.
     if (StartRunVerdict(entry, rec, CurrentTimeText(platform)) != StartVerdict::Launch)
       return;
-    LaunchItem(platform, owner, rec.Path, rec.CmdLin);
+    LaunchItem(platform, rec.Path, rec.CmdLin);
     platform.Sleep(PauseOf(intval));
   });
 }
@@ -108,21 +107,19 @@ std::vector<PlannedItem> PlanStartGroup(Platform &platform, const std::string &i
   return plan;
 }
 
-void TestRunItem(Platform &platform, WindowHandle owner, const std::string &Path,
-                 const std::string &CmdLin) {
+void TestRunItem(Platform &platform, const std::string &Path, const std::string &CmdLin) {
   if (!platform.FileExists(Path))
     return;
-  LaunchItem(platform, owner, Path, CmdLin);
+  LaunchItem(platform, Path, CmdLin);
 }
 
-void TestRunGroup(Platform &platform, WindowHandle owner, const std::vector<TMyRec> &items,
-                  std::int32_t delay) {
+void TestRunGroup(Platform &platform, const std::vector<TMyRec> &items, std::int32_t delay) {
   for (const TMyRec &rec : items) {
     if (!platform.FileExists(rec.Path))
       continue;
     if (!InTerm(rec.Term, rec.TermStart, rec.TermEnd, CurrentTimeText(platform)))
       continue;
-    LaunchItem(platform, owner, rec.Path, rec.CmdLin);
+    LaunchItem(platform, rec.Path, rec.CmdLin);
     platform.Sleep(PauseOf(delay));
   }
 }

@@ -22,13 +22,12 @@ std::string CurrentTimeText(Platform &platform);
 std::string WorkingFolder(const std::string &path);
 
 // Hands one item to the platform's "open"; the outcome is not examined.
-void LaunchItem(Platform &platform, WindowHandle owner, const std::string &Path,
-                const std::string &CmdLin);
+void LaunchItem(Platform &platform, const std::string &Path, const std::string &CmdLin);
 
 // The start run: the items of section "Group<groupIndex>" of the file at iniPath,
 // launched in key order with their bands, `intval` ms after each launch.
-void RunStartGroup(Platform &platform, WindowHandle owner, const std::string &iniPath,
-                   int groupIndex, std::int32_t intval);
+void RunStartGroup(Platform &platform, const std::string &iniPath, int groupIndex,
+                   std::int32_t intval);
 
 // What the start run does with one stored entry when it reaches it at `now`.
 enum class StartVerdict { Launch, Empty, OutsideBand };
@@ -46,11 +45,9 @@ std::vector<PlannedItem> PlanStartGroup(Platform &platform, const std::string &i
                                         int groupIndex);
 
 // Test run of one item: launched only when Path names an existing file; no band, no pause.
-void TestRunItem(Platform &platform, WindowHandle owner, const std::string &Path,
-                 const std::string &CmdLin);
+void TestRunItem(Platform &platform, const std::string &Path, const std::string &CmdLin);
 
 // Test run of a group's records: existence test, band, `delay` ms after each launch.
-void TestRunGroup(Platform &platform, WindowHandle owner, const std::vector<TMyRec> &items,
-                  std::int32_t delay);
+void TestRunGroup(Platform &platform, const std::vector<TMyRec> &items, std::int32_t delay);
 
 } // namespace zarventa

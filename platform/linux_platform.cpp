@@ -5,11 +5,8 @@
 #include "platform/terminal.h"
 #include "platform/xdg_index.h"
 
-#include <QStandardPaths>
-
 #include <cctype>
 #include <chrono>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -17,7 +14,6 @@
 #include <optional>
 #include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 
 namespace zarventa {
 
@@ -195,7 +191,7 @@ LaunchPlan LinuxPlatform::PlanDocument(const std::string &file, const std::strin
   return PlanXdgOpen(document, directory);
 }
 
-void LinuxPlatform::Open(WindowHandle, const LaunchRequest &request) {
+void LinuxPlatform::Open(const LaunchRequest &request) {
   const std::string &file = request.file;
   const auto start = [this](const LaunchPlan &plan) {
     return plan.error.empty() ? SpawnDetached(plan.program, plan.argv, plan.directory, ownSession_)
@@ -236,37 +232,6 @@ LocalTime LinuxPlatform::Now() {
 bool LinuxPlatform::FileExists(const std::string &path) {
   struct stat st {};
   return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-std::string LinuxPlatform::ExecutableFolder() {
-  // Only the folder is resolved: once the executable is deleted (a package upgrade does
-  // that), the link names "<path> (deleted)", which no longer exists, while its folder
-  // still does. Plain system calls, because every start asks this before its window shows,
-  // and the library's path type would bring pages of code of its own in for it.
-  char link[PATH_MAX];
-  const ssize_t length = ::readlink("/proc/self/exe", link, sizeof link);
-  if (length <= 0 || static_cast<std::size_t>(length) >= sizeof link)
-    return "./";
-  const std::string_view exe(link, static_cast<std::size_t>(length));
-  const std::size_t slash = exe.rfind('/');
-  if (slash == std::string_view::npos)
-    return "./";
-  const std::string parent(slash == 0 ? exe.substr(0, 1) : exe.substr(0, slash));
-  char real[PATH_MAX];
-  std::string folder = ::realpath(parent.c_str(), real) != nullptr ? real : parent;
-  if (folder.back() != '/')
-    folder += '/';
-  return folder;
-}
-
-SettingsPlaces LinuxPlatform::Settings() {
-  // $XDG_CONFIG_HOME, else ~/.config; empty without a home folder.
-  const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-  return {configFile_, config.isEmpty() ? std::string() : config.toStdString() + "/zarventa/"};
-}
-
-void LinuxPlatform::SetConfigFile(std::string path) {
-  configFile_ = std::move(path);
 }
 
 } // namespace zarventa

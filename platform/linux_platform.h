@@ -34,15 +34,10 @@ public:
   explicit LinuxPlatform(const XdgIndex &index);
   ~LinuxPlatform() override;
 
-  void Open(WindowHandle owner, const LaunchRequest &request) override;
+  void Open(const LaunchRequest &request) override;
   void Sleep(std::uint32_t milliseconds) override;
   LocalTime Now() override;
   bool FileExists(const std::string &path) override;
-  std::string ExecutableFolder() override;
-  SettingsPlaces Settings() override;
-
-  // The file named on the command line, which wins over every other place; empty for none.
-  void SetConfigFile(std::string path);
 
   LaunchPlan PlanOpen(const std::string &file, const std::string &parameters,
                       const std::string &directory);
@@ -55,7 +50,6 @@ public:
 
 private:
   std::unique_ptr<XdgIndex> index_;
-  std::string configFile_;
   const XdgIndex *shared_ = nullptr;
   // A session of its own for each program only when there is a terminal to leave behind
   // (a program would stop on reading it, or ask for a password there): a new session

@@ -25,7 +25,6 @@
 #include <utility>
 #include <vector>
 
-using zarventa::WindowHandle;
 using zarventa::testing::FakeEvent;
 using zarventa::testing::FakePlatform;
 using zarventa::testing::RecordingBoxes;
@@ -39,10 +38,10 @@ public:
   struct Seen {
     bool visible, timerActive, configEnabled;
   };
-  void Open(WindowHandle owner, const zarventa::LaunchRequest &request) override {
+  void Open(const zarventa::LaunchRequest &request) override {
     if (form)
       seen.push_back({form->isVisible(), form->Timer1->isActive(), form->BtnCancel->isEnabled()});
-    FakePlatform::Open(owner, request);
+    FakePlatform::Open(request);
   }
   TForm1 *form = nullptr;
   std::vector<Seen> seen;
@@ -50,18 +49,17 @@ public:
 
 class StartWindowTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    platform.executableFolder = tree.Root() + "/";
-    platform.useRealFileSystem = true;
-  }
+  void SetUp() override { platform.useRealFileSystem = true; }
 
   void WriteIni(const std::string &text) { tree.Write("Zarventa.ini", text); }
+  std::string IniPath() const { return tree / "Zarventa.ini"; }
 
   std::unique_ptr<TForm1> MakeForm() {
     // The fixture's index lives as long as the test program: shared, not owned.
     const std::shared_ptr<const zarventa::XdgIndex> index(
         std::shared_ptr<const zarventa::XdgIndex>(), &zarventa::testing::FixtureIndex::Get());
-    auto form = std::make_unique<TForm1>(platform, boxes, index);
+    auto form =
+        std::make_unique<TForm1>(platform, boxes, index, zarventa::SettingsFile{IniPath(), {}});
     platform.form = form.get();
     form->show();
     return form;
@@ -225,7 +223,6 @@ TEST_F(StartWindowTest, RunHidesAndDisablesBeforeLaunchingThenPausesAndQuits) {
   EXPECT_EQ(platform.journal[0].file, "/opt/tools/one");
   EXPECT_EQ(platform.journal[0].parameters, "-v");
   EXPECT_EQ(platform.journal[0].directory, "/opt/tools/");
-  EXPECT_EQ(platform.journal[0].owner, reinterpret_cast<WindowHandle>(form.get()));
   EXPECT_EQ(platform.journal[1].kind, FakeEvent::Pause);
   EXPECT_EQ(platform.journal[1].milliseconds, 500u);
   // The missing program still goes to the shell: the start run tests no file.
@@ -276,8 +273,7 @@ TEST_F(StartWindowTest, ConfigStopsTheCountdownForGoodAndReloadsTheList) {
 TEST_F(StartWindowTest, ReloadWithTheFileGoneEmptiesTheListAndKeepsTheDelay) {
   WriteIni("[Config]\nGrp_Count=0\nIntval=300\nWait=0\n[GroupName]\n0=a\n");
   auto form = MakeForm();
-  form->SetConfigWindowOpener(
-      [&](QWidget *) { std::remove((platform.executableFolder + "Zarventa.ini").c_str()); });
+  form->SetConfigWindowOpener([&](QWidget *) { std::remove(IniPath().c_str()); });
   form->BtnCancel->click();
   EXPECT_EQ(form->CmbGroup->count(), 0);
   EXPECT_EQ(form->CmbGroup->currentIndex(), -1);

@@ -211,17 +211,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &row) { return std::string(row.param.name); });
 
 // ---------------------------------------------------------------------------------
-// File name
-
-TEST(FileName, IsTheExecutableFolderWithZarventaIni) {
-  testing::FakePlatform platform;
-  platform.executableFolder = "/opt/zarventa/bin/";
-  EXPECT_EQ(IniFileName(platform), "/opt/zarventa/bin/Zarventa.ini");
-  platform.executableFolder = "/opt/zarventa/bin";
-  EXPECT_EQ(IniFileName(platform), "/opt/zarventa/bin/Zarventa.ini");
-}
-
-// ---------------------------------------------------------------------------------
 // Readers
 
 Configuration ExampleConfiguration() {

@@ -4,6 +4,7 @@
 #include "platform/linux_platform.h"
 
 #include "launch/launch_run.h"
+#include "platform/settings_places.h"
 #include "platform/shell_words.h"
 #include "platform/spawn.h"
 #include "scoped_env.h"
@@ -61,7 +62,7 @@ TEST_P(ArgvOfAProgram, ArrivesExactlyAsSplit) {
   TempTree t;
   const std::string script = t.ProbeScript("bin/probe.sh", t / "log");
   LinuxPlatform p;
-  LaunchItem(p, 0, script, GetParam().parameters);
+  LaunchItem(p, script, GetParam().parameters);
   EXPECT_EQ(AwaitFile(t / "log"), Expected(t / "bin", GetParam().args));
   EXPECT_FALSE(std::filesystem::exists(t / "bin/pwned")); // nothing was evaluated
 }
@@ -84,11 +85,11 @@ TEST(LinuxOpen, WorkingFolderGivenOrOursWhenItIsMissing) {
   const std::string script = t.ProbeScript("bin/probe.sh", t / "log1");
   const std::string elsewhere = t.Folder("elsewhere");
   LinuxPlatform p;
-  p.Open(0, {script, "", elsewhere + "/"});
+  p.Open({script, "", elsewhere + "/"});
   EXPECT_EQ(AwaitFile(t / "log1"), Expected(elsewhere, {}));
 
   t.ProbeScript("bin/probe.sh", t / "log2");
-  p.Open(0, {script, "x", t / "no/such/folder/"});
+  p.Open({script, "x", t / "no/such/folder/"});
   EXPECT_EQ(AwaitFile(t / "log2"), Expected(std::filesystem::current_path().string(), {"x"}));
 }
 
@@ -97,7 +98,7 @@ TEST(LinuxOpen, BareNameIsFoundOnPath) {
   t.ProbeScript("tools/zv-probe", t / "log");
   const ScopedEnv path("PATH", t / "tools:/usr/bin:/bin");
   LinuxPlatform p;
-  LaunchItem(p, 0, "zv-probe", "one 'two three'");
+  LaunchItem(p, "zv-probe", "one 'two three'");
   EXPECT_EQ(AwaitFile(t / "log"),
             Expected(std::filesystem::current_path().string(), {"one", "two three"}));
 }
@@ -114,7 +115,7 @@ TEST(LinuxOpen, DesktopEntryRunsItsExecLineInItsFolder) {
                                 "Path=" +
                                 work + "\n");
   LinuxPlatform p;
-  LaunchItem(p, 0, entry, "one.txt 'two words.txt'");
+  LaunchItem(p, entry, "one.txt 'two words.txt'");
   EXPECT_EQ(AwaitFile(t / "log"),
             Expected(work, {"--name", "Probe App", "--icon", "probe-icon", "--first=one.txt",
                             "--all", "one.txt", "two words.txt", "--loc", entry, "100%"}));
@@ -130,7 +131,7 @@ TEST(LinuxOpen, ExecutableDesktopEntryIsReadNotExecuted) {
       "menu/probe.desktop",
       "#!" + wrong + "\n[Desktop Entry]\nType=Application\nName=P\nExec=" + right + " %f\n", true);
   LinuxPlatform p;
-  LaunchItem(p, 0, entry, "one.txt");
+  LaunchItem(p, entry, "one.txt");
   EXPECT_EQ(AwaitFile(t / "log"), Expected(t / "menu", {"one.txt"}));
   EXPECT_FALSE(std::filesystem::exists(t / "wrong"));
 }
@@ -148,7 +149,7 @@ TEST(LinuxOpen, DocumentOpensWithTheDefaultApplicationOfItsType) {
   t.Write("config/mimeapps.list", "[Default Applications]\ntext/plain=zv-viewer.desktop\n");
   const std::string doc = t.Write("docs/to do.txt", "remember\n");
   LinuxPlatform p;
-  LaunchItem(p, 0, doc, "parameters go nowhere");
+  LaunchItem(p, doc, "parameters go nowhere");
   EXPECT_EQ(AwaitFile(t / "log"), Expected(t / "docs", {"--open", doc}));
 }
 
@@ -161,14 +162,14 @@ TEST(LinuxOpen, XdgOpenTakesUrlsFoldersAndDocumentsWithoutAnApplication) {
   const std::string doc = t.Write("docs/unknown.zvdoc", "\x01\x02 no application\n");
   LinuxPlatform p;
 
-  LaunchItem(p, 0, "https://example.org/a?b=c", "ignored");
+  LaunchItem(p, "https://example.org/a?b=c", "ignored");
   EXPECT_EQ(AwaitFile(t / "log1"),
             Expected(std::filesystem::current_path().string(), {"https://example.org/a?b=c"}));
   t.ProbeScript("tools/xdg-open", t / "log2");
-  p.Open(0, {folder, "", t.Root() + "/"});
+  p.Open({folder, "", t.Root() + "/"});
   EXPECT_EQ(AwaitFile(t / "log2"), Expected(t.Root(), {folder}));
   t.ProbeScript("tools/xdg-open", t / "log3");
-  LaunchItem(p, 0, doc, "");
+  LaunchItem(p, doc, "");
   EXPECT_EQ(AwaitFile(t / "log3"), Expected(t / "docs", {doc}));
 }
 
@@ -182,10 +183,10 @@ TEST(LinuxOpen, FailedLaunchIsOneLineOnStandardErrorAndTheRunGoesOn) {
   const ScopedEnv path("PATH", t / "empty-path:/usr/bin:/bin");
   LinuxPlatform p;
   ::testing::internal::CaptureStderr();
-  p.Open(0, {"/no/such/program", "", "/no/such/"});
-  p.Open(0, {"zv-nowhere", "", ""});
+  p.Open({"/no/such/program", "", "/no/such/"});
+  p.Open({"zv-nowhere", "", ""});
   // The test run skips the missing file and goes on after the program that cannot start.
-  TestRunGroup(p, 0,
+  TestRunGroup(p,
                {{"Missing", t / "missing", "", "0", "", ""},
                 {"Garbage", notAProgram, "", "0", "", ""},
                 {"Probe", script, "ok", "0", "", ""}},
@@ -252,7 +253,7 @@ TEST_P(ProgramOrDocument, AsTheKernelAllows) {
   const auto open = [&] {
     LinuxPlatform p;
     ::testing::internal::CaptureStderr();
-    p.Open(0, {item, "p", folder});
+    p.Open({item, "p", folder});
     std::ofstream(err) << ::testing::internal::GetCapturedStderr();
     return true;
   };
@@ -300,7 +301,7 @@ TEST(LinuxOpen, RelativePathNamesTheFileFromOurFolder) {
       return false;
     // It starts in the item's folder, where the same relative path names nothing.
     LinuxPlatform p;
-    LaunchItem(p, 0, "items/probe.sh", "x");
+    LaunchItem(p, "items/probe.sh", "x");
     return true;
   }));
   EXPECT_EQ(AwaitFile(t / "log"), Expected(t / "items", {"x"}));
@@ -330,7 +331,7 @@ TEST(LinuxOpen, FieldCodeInsideAQuotedScriptStaysOneLiteralWord) {
                                              shell + " -c \"printf %%s %f > '" + log +
                                              ".tmp'; mv '" + log + ".tmp' '" + log + "'\"\n");
       // The parameters quote the name so that it arrives as one file.
-      LaunchItem(p, 0, entry, QuoteShellWord(name));
+      LaunchItem(p, entry, QuoteShellWord(name));
       EXPECT_EQ(AwaitFile(log), name) << shell;
       EXPECT_FALSE(std::filesystem::exists(pwned)) << shell << ": " << name;
     }
@@ -345,13 +346,13 @@ TEST(LinuxOpen, TerminalEntryRunsInTheTerminalOrIsReportedWithoutOne) {
   LinuxPlatform p;
   {
     const ScopedEnv term("TERMINAL", terminal);
-    LaunchItem(p, 0, entry, "a.txt");
+    LaunchItem(p, entry, "a.txt");
     EXPECT_EQ(AwaitFile(t / "log"), Expected(t / "menu", {"-e", "/bin/echo", "a.txt"}));
   }
   const ScopedEnv noTerm("TERMINAL", std::nullopt);
   const ScopedEnv path("PATH", t.Folder("empty"));
   ::testing::internal::CaptureStderr();
-  LaunchItem(p, 0, entry, "a.txt");
+  LaunchItem(p, entry, "a.txt");
   const std::vector<std::string> lines = Lines(::testing::internal::GetCapturedStderr());
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0], "Zarventa: cannot open \"" + entry + "\": no terminal");
@@ -366,8 +367,8 @@ TEST(LinuxOpen, FifoOrEndlessDeviceIsRefusedAndTheRunGoesOn) {
   LinuxPlatform p;
   ::testing::internal::CaptureStderr();
   for (const std::string &path : refused)
-    LaunchItem(p, 0, path, "");
-  LaunchItem(p, 0, script, "ok");
+    LaunchItem(p, path, "");
+  LaunchItem(p, script, "ok");
   const std::vector<std::string> lines = Lines(::testing::internal::GetCapturedStderr());
   EXPECT_EQ(AwaitFile(t / "log"), Expected(t / "bin", {"ok"}));
   ASSERT_EQ(lines.size(), refused.size());
@@ -412,7 +413,7 @@ bool LaunchedApart(bool fromTerminal, const std::function<bool(const ProcStat &,
   const std::string sleeper = PidScript(t, "sleeper.sh", t / "pid", "exec sleep 60\n");
   auto check = [&] {
     LinuxPlatform p;
-    LaunchItem(p, 0, sleeper, "");
+    LaunchItem(p, sleeper, "");
     const pid_t pid = std::atoi(AwaitFile(t / "pid").c_str());
     const auto s = ReadStat(pid);
     char stdinTarget[256] = {};
@@ -456,7 +457,7 @@ TEST(LinuxOpen, EndedProgramIsCollectedByTheKernel) {
   EXPECT_TRUE(testing::InChildProcess([&] {
     LetTheKernelReapChildren();
     LinuxPlatform p;
-    LaunchItem(p, 0, quick, "");
+    LaunchItem(p, quick, "");
     const pid_t pid = std::atoi(AwaitFile(t / "pid").c_str());
     // Once it has ended it is gone from the process table, not left there as a zombie.
     for (int i = 0; i < 2000 && pid > 0; ++i) {
@@ -483,7 +484,7 @@ TEST(LinuxPlatformFiles, ExistenceMeansARegularFile) {
 
 TEST(LinuxPlatformFiles, ExecutableFolderHoldsThisTestProgram) {
   LinuxPlatform p;
-  const std::string folder = p.ExecutableFolder();
+  const std::string folder = ExecutableFolder();
   ASSERT_FALSE(folder.empty());
   EXPECT_EQ(folder.back(), '/');
   EXPECT_TRUE(p.FileExists(folder + "linux_platform_test"));

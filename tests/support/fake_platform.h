@@ -14,7 +14,6 @@ namespace zarventa::testing {
 struct FakeEvent {
   enum Kind { Launch, Pause } kind = Launch;
   // Launch
-  WindowHandle owner = 0;
   std::string file, parameters, directory;
   // Pause
   std::uint32_t milliseconds = 0;
@@ -22,10 +21,9 @@ struct FakeEvent {
 
 class FakePlatform : public Platform {
 public:
-  void Open(WindowHandle owner, const LaunchRequest &request) override {
+  void Open(const LaunchRequest &request) override {
     FakeEvent e;
     e.kind = FakeEvent::Launch;
-    e.owner = owner;
     e.file = request.file;
     e.parameters = request.parameters;
     e.directory = request.directory;
@@ -45,8 +43,6 @@ public:
     }
     return existing.count(path) != 0;
   }
-  std::string ExecutableFolder() override { return executableFolder; }
-  SettingsPlaces Settings() override { return settings; }
 
   std::vector<std::string> LaunchedFiles() const {
     std::vector<std::string> files;
@@ -61,9 +57,6 @@ public:
   std::set<std::string> existing;
   // Answer the file test from the disk instead of `existing` (tests on a temp folder).
   bool useRealFileSystem = false;
-  std::string executableFolder = "/nonexistent/";
-  // No user folder: the settings stay beside the executable, where the tests put them.
-  SettingsPlaces settings;
 };
 
 } // namespace zarventa::testing

@@ -34,7 +34,7 @@ class ConfigWindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
     folder = temp.Root() + "/";
-    platform.executableFolder = folder;
+    settings.path = IniPath();
     platform.useRealFileSystem = true;
   }
 
@@ -50,7 +50,8 @@ protected:
   bool IniExists() const { return QFileInfo(QString::fromStdString(IniPath())).exists(); }
 
   std::unique_ptr<TFrmConfigTree> Open() {
-    auto window = std::make_unique<TFrmConfigTree>(nullptr, platform, boxes, SharedFixtureIndex());
+    auto window =
+        std::make_unique<TFrmConfigTree>(nullptr, platform, boxes, SharedFixtureIndex(), settings);
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     return window;
@@ -101,6 +102,7 @@ protected:
   TempTree temp;
   std::string folder;
   FakePlatform platform;
+  SettingsFile settings; // the window's file, in `folder` unless a test moves it
   RecordingBoxes boxes;
 };
 

@@ -36,7 +36,6 @@
 #include <vector>
 
 using zarventa::TMyRec;
-using zarventa::WindowHandle;
 using zarventa::testing::ConfigWindowTest;
 using zarventa::testing::FakeEvent;
 using zarventa::testing::FakePlatform;
@@ -842,7 +841,7 @@ TEST_F(ConfigWindowTest, OkSavesAndCloses) {
 }
 
 TEST_F(ConfigWindowTest, ARefusedWriteKeepsTheWindowOpenWithItsState) {
-  platform.executableFolder = folder + "gone/";
+  settings.path = folder + "gone/Zarventa.ini";
   auto window = Open();
   Find<QLineEdit>(*window, "RightEditWait")->setText("33");
   Click(*window, "BtnAdopt");
@@ -897,7 +896,6 @@ TEST_F(ConfigWindowTest, TestRunOfAnItemLaunchesTheFieldsAsTyped) {
   EXPECT_EQ(launch.file, tool);
   EXPECT_EQ(launch.parameters, "--edited");
   EXPECT_EQ(launch.directory, folder);
-  EXPECT_EQ(launch.owner, reinterpret_cast<WindowHandle>(window.get()));
   EXPECT_EQ(ReadIni(), kTwoGroups) << "a test run saves nothing";
   EXPECT_EQ(TFrmConfigTree::RecordOf(Tree(*window)->topLevelItem(0)->child(0))->Path,
             "/opt/mail/mail");
@@ -945,11 +943,6 @@ TEST_F(ConfigWindowTest, TestRunOfAGroupLaunchesItsRecordsWithTheSpinnersPause) 
                                                  : "pause " + std::to_string(e.milliseconds));
   EXPECT_EQ(events, (std::vector<std::string>{"open " + first + " -1", "pause 800",
                                               "open " + last + " -5", "pause 800"}));
-  for (const FakeEvent &e : platform.journal) {
-    if (e.kind == FakeEvent::Launch) {
-      EXPECT_EQ(e.owner, reinterpret_cast<WindowHandle>(window.get()));
-    }
-  }
   EXPECT_TRUE(window->isVisible());
   EXPECT_NE(ReadIni().find("Intval=900"), std::string::npos) << "a test run saves nothing";
 }
@@ -959,8 +952,8 @@ TEST_F(ConfigWindowTest, TestRunOfAGroupLaunchesItsRecordsWithTheSpinnersPause) 
 TEST_F(ConfigWindowTest, AGroupTestRunKeepsTheWindowPaintedAndDropsInput) {
   class Watching : public FakePlatform {
   public:
-    void Open(WindowHandle owner, const zarventa::LaunchRequest &request) override {
-      FakePlatform::Open(owner, request);
+    void Open(const zarventa::LaunchRequest &request) override {
+      FakePlatform::Open(request);
       ++launches;
       if (onLaunch)
         onLaunch();
@@ -968,7 +961,6 @@ TEST_F(ConfigWindowTest, AGroupTestRunKeepsTheWindowPaintedAndDropsInput) {
     int launches = 0;
     std::function<void()> onLaunch;
   } watching;
-  watching.executableFolder = folder;
   watching.useRealFileSystem = true;
   const std::string first = folder + "first", second = folder + "second";
   for (const std::string &path : {first, second})
@@ -978,7 +970,8 @@ TEST_F(ConfigWindowTest, AGroupTestRunKeepsTheWindowPaintedAndDropsInput) {
                           first + "\",\"\",0,00:00,00:00\n2=\"second\",\"" + second +
                           "\",\"\",0,00:00,00:00\n";
   WriteIni(ini);
-  TFrmConfigTree window(nullptr, watching, boxes, zarventa::testing::SharedFixtureIndex());
+  TFrmConfigTree window(nullptr, watching, boxes, zarventa::testing::SharedFixtureIndex(),
+                        settings);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 

@@ -3,12 +3,10 @@
 #include "launch/launch_run.h"
 
 #include "fake_platform.h"
+#include "temp_tree.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -103,12 +101,11 @@ TEST(WorkingFolder, IsThePathUpToItsLastSlash) {
 
 TEST(LaunchItem, HandsEverythingToOpenWithEmptyTextsKept) {
   FakePlatform p;
-  LaunchItem(p, 77, "/opt/app/run", "-a \"b c\"");
-  LaunchItem(p, 0, "tool", "");
+  LaunchItem(p, "/opt/app/run", "-a \"b c\"");
+  LaunchItem(p, "tool", "");
   ASSERT_EQ(p.journal.size(), 2u);
   const FakeEvent &a = p.journal[0];
   EXPECT_EQ(a.kind, FakeEvent::Launch);
-  EXPECT_EQ(a.owner, 77u);
   EXPECT_EQ(a.file, "/opt/app/run");
   EXPECT_EQ(a.parameters, "-a \"b c\"");
   EXPECT_EQ(a.directory, "/opt/app/");
@@ -157,34 +154,19 @@ void PrintTo(const StartRunCase &c, std::ostream *os) {
   *os << c.name;
 }
 
-class StartRunFolder {
+class StartRun : public ::testing::TestWithParam<StartRunCase> {
 protected:
-  StartRunFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zarventa-run-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-      ADD_FAILURE() << "no temporary folder";
-    folder_ = pattern;
-    ini_ = folder_ + "/Zarventa.ini";
-  }
-  ~StartRunFolder() { std::filesystem::remove_all(folder_); }
-
-  void WriteIni(const std::string &text) {
-    std::ofstream out(ini_, std::ios::binary);
-    out << text;
-  }
-
-  std::string folder_, ini_;
+  testing::TempTree tree_;
+  std::string ini_ = tree_ / "Zarventa.ini";
   FakePlatform p;
 };
-
-class StartRun : public StartRunFolder, public ::testing::TestWithParam<StartRunCase> {};
 
 TEST_P(StartRun, LaunchesAndPauses) {
   const StartRunCase &c = GetParam();
   if (c.ini)
-    WriteIni(*c.ini);
+    tree_.Write("Zarventa.ini", *c.ini);
   p.now = c.now;
-  RunStartGroup(p, 0, ini_, c.group, c.intval);
+  RunStartGroup(p, ini_, c.group, c.intval);
   EXPECT_EQ(Trace(p), c.trace);
 }
 
@@ -241,6 +223,12 @@ INSTANTIATE_TEST_SUITE_P(
                      {12, 0},
                      {"open /a [] in [/]", "pause 1", "open /b [] in [/]", "pause 1",
                       "open /c [] in [/]", "pause 1"}},
+        StartRunCase{"IdenticalEntriesEachLaunch",
+                     "[Group0]\nPrg_Count=2\n1=" + kA + "2=" + kA,
+                     0,
+                     500,
+                     {12, 0},
+                     {"open /a [] in [/]", "pause 500", "open /a [] in [/]", "pause 500"}},
         StartRunCase{"NoFile", std::nullopt, 0, 100, {12, 0}, {}},
         // Not even a hand-written "Group-1" section is run.
         StartRunCase{"NoGroupSelected",
@@ -302,29 +290,15 @@ INSTANTIATE_TEST_SUITE_P(
              "pause 0"}}),
     [](const auto &row) { return std::string(row.param.name); });
 
-class StartRunOwner : public StartRunFolder, public ::testing::Test {};
-
-TEST_F(StartRunOwner, EveryLaunchCarriesTheWindowAndTheOpenVerb) {
-  WriteIni("[Group0]\nPrg_Count=2\n1=" + kA + "2=" + kA);
-  RunStartGroup(p, 5, ini_, 0, 500);
-  ASSERT_EQ(p.LaunchedFiles().size(), 2u);
-  for (const FakeEvent &e : p.journal) {
-    if (e.kind != FakeEvent::Launch)
-      continue;
-    EXPECT_EQ(e.owner, 5u);
-  }
-}
-
 // ---- test run ---------------------------------------------------------------
 
 TEST(TestRunItem, LaunchesOnlyAnExistingFileWithoutBandOrPause) {
   FakePlatform p;
-  TestRunItem(p, 3, "/missing", "x");
+  TestRunItem(p, "/missing", "x");
   EXPECT_TRUE(p.journal.empty());
   p.existing = {"/bin/tool"};
-  TestRunItem(p, 3, "/bin/tool", "-v");
+  TestRunItem(p, "/bin/tool", "-v");
   EXPECT_EQ(Trace(p), (std::vector<std::string>{"open /bin/tool [-v] in [/bin/]"}));
-  EXPECT_EQ(p.journal[0].owner, 3u);
 }
 
 TEST(TestRunGroup, SkipsMissingFilesAndRefusedBandsWithoutAPause) {
@@ -339,7 +313,7 @@ TEST(TestRunGroup, SkipsMissingFilesAndRefusedBandsWithoutAPause) {
       {"Day", "/day", "", "1", "09:00", "17:00"},
       {"C", "/c", "x y", "", "", ""},
   };
-  TestRunGroup(p, 9, items, 200);
+  TestRunGroup(p, items, 200);
   EXPECT_EQ(Trace(p),
             (std::vector<std::string>{"open /a [1] in [/]", "pause 200", "open /night [] in [/]",
                                       "pause 200", "open /c [x y] in [/]", "pause 200"}));
