@@ -6,7 +6,6 @@
 #include "platform/linux_platform.h"
 
 #include <filesystem>
-#include <unistd.h>
 
 namespace zarventa {
 
@@ -43,12 +42,8 @@ std::string DryRunText(LinuxPlatform &platform, const std::string &iniPath, int 
       out += "skip\ttime band\n";
       continue;
     }
-    const std::string folder = WorkingFolder(item.rec.Path);
-    LaunchPlan plan = platform.PlanOpen(item.rec.Path, item.rec.CmdLin, folder);
-    // A launch learns from the start itself that the kernel will not execute the file for
-    // us; a dry run, which starts nothing, asks the kernel instead.
-    if (plan.documentIfRefused && ::access(plan.program.c_str(), X_OK) != 0)
-      plan = platform.PlanDocument(item.rec.Path, folder);
+    const LaunchPlan plan =
+        platform.PlanOpen(item.rec.Path, item.rec.CmdLin, WorkingFolder(item.rec.Path));
     if (!plan.error.empty()) {
       out += "skip\t" + Field(plan.error == kNoSuchFile ? "missing file" : plan.error) + '\n';
       continue;

@@ -4,6 +4,7 @@
 // association.
 #include "launch/launch_run.h"
 #include "platform/linux_platform.h"
+#include "platform/xdg_index.h"
 
 #include "paired.h"
 
@@ -26,6 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using zarventa::LinuxPlatform;
+using zarventa::XdgIndex;
 
 constexpr const char *kProgram = "/usr/bin/true";
 
@@ -99,7 +101,8 @@ enum Contender { Ours, Bare };
 // next launch. The time reported is ours; the counters give the median of the per-round
 // ratio ours / bare with its spread, and both medians.
 void BM_Executable_LaunchItemAgainstBarePosixSpawn(benchmark::State &state) {
-  LinuxPlatform platform;
+  const XdgIndex index;
+  LinuxPlatform platform(index);
   char *argv[] = {const_cast<char *>(kProgram), nullptr};
   const double cpuBefore = ChildrenCpuMs();
   auto measure = [&](int contender) {
@@ -126,8 +129,9 @@ void BM_Executable_LaunchItemAgainstBarePosixSpawn(benchmark::State &state) {
 }
 
 void BM_Document_OurMimeLookup(benchmark::State &state) {
-  LinuxPlatform platform;
-  platform.Index(); // built once per platform, as in a run
+  const XdgIndex index;
+  index.DefaultApplicationFor("text/plain"); // read once per program, as in a run
+  LinuxPlatform platform(index);
   const double cpuBefore = ChildrenCpuMs();
   for (auto _ : state) {
     zarventa::LaunchItem(platform, fixture->document, "");
@@ -142,7 +146,8 @@ void BM_Document_OurMimeLookup(benchmark::State &state) {
 void BM_Document_OurMimeLookupWithIndexBuild(benchmark::State &state) {
   const double cpuBefore = ChildrenCpuMs();
   for (auto _ : state) {
-    LinuxPlatform platform;
+    const XdgIndex index;
+    LinuxPlatform platform(index);
     zarventa::LaunchItem(platform, fixture->document, "");
     state.PauseTiming();
     ReapFinished();

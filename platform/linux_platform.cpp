@@ -110,23 +110,6 @@ LaunchPlan PlanEntry(const DesktopEntry &entry, const std::vector<std::string> &
   return Run(program, std::move(argv), entry.WorkingDir.empty() ? directory : entry.WorkingDir);
 }
 
-// Whether the kernel executes the file for us (an execute bit may be for others only, the
-// file system may be mounted noexec) is learnt from the start itself: asking beforehand
-// would cost every launch a call for what is seldom so.
-LaunchPlan PlanProgram(const std::string &file, const std::string &parameters,
-                       const std::string &directory) {
-  LaunchPlan plan = Run(Anchored(file), ArgvOf(file, parameters), directory);
-  plan.documentIfRefused = true;
-  return plan;
-}
-
-// A path that is started as a program before anything else is asked of it. A desktop entry
-// is read, never executed, even when it has an execute bit and a "#!" line; a URL is no
-// file of ours; a bare name is looked for on PATH first.
-bool MayNameProgram(const std::string &file) {
-  return file.find('/') != std::string::npos && !EndsWith(file, ".desktop") && !LooksLikeUrl(file);
-}
-
 LaunchPlan PlanXdgOpen(const std::string &target, const std::string &directory) {
   const auto xdgOpen = FindOnPath("xdg-open");
   if (!xdgOpen)
@@ -134,22 +117,22 @@ LaunchPlan PlanXdgOpen(const std::string &target, const std::string &directory) 
   return Run(*xdgOpen, {"xdg-open", target}, directory);
 }
 
-} // namespace
-
-LinuxPlatform::LinuxPlatform() = default;
-LinuxPlatform::LinuxPlatform(const XdgIndex &index) : shared_(&index) {}
-LinuxPlatform::~LinuxPlatform() = default;
-
-const XdgIndex &LinuxPlatform::Index() {
-  if (shared_ != nullptr)
-    return *shared_;
-  if (!index_)
-    index_ = std::make_unique<XdgIndex>();
-  return *index_;
+// A regular file that is no program for us: the default application of its type, else
+// xdg-open. Its parameters have no program to go to, as with the shell's "open".
+LaunchPlan PlanDocument(const XdgIndex &index, const std::string &file,
+                        const std::string &directory) {
+  const std::string document = Absolute(file);
+  if (const auto app = index.DefaultApplicationFor(index.MimeTypeOf(document)))
+    return PlanEntry(*app, {document}, directory);
+  return PlanXdgOpen(document, directory);
 }
 
+} // namespace
+
+LinuxPlatform::LinuxPlatform(const XdgIndex &index) : index_(index) {}
+
 LaunchPlan LinuxPlatform::PlanOpen(const std::string &file, const std::string &parameters,
-                                   const std::string &directory) {
+                                   const std::string &directory) const {
   if (file.empty())
     return Failure("the path is empty");
 
@@ -171,51 +154,29 @@ LaunchPlan LinuxPlatform::PlanOpen(const std::string &file, const std::string &p
   if (!S_ISREG(st.st_mode))
     return Failure("not a regular file or folder");
 
+  // A desktop entry is read, never executed, even when it has an execute bit and a "#!"
+  // line.
   if (EndsWith(file, ".desktop")) {
     if (const auto entry = XdgIndex::ReadDesktopEntry(file))
       return PlanEntry(*entry, SplitShellWords(parameters), directory);
     return PlanXdgOpen(file, directory); // a link or other non-application entry
   }
 
-  // Without any execute bit no one may execute it, root included.
-  if ((st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) == 0)
-    return PlanDocument(file, directory);
-  return PlanProgram(file, parameters, directory);
-}
-
-LaunchPlan LinuxPlatform::PlanDocument(const std::string &file, const std::string &directory) {
-  // Its parameters have no program to go to, as with the shell's "open".
-  const std::string document = Absolute(file);
-  if (const auto app = Index().DefaultApplicationFor(Index().MimeTypeOf(document)))
-    return PlanEntry(*app, {document}, directory);
-  return PlanXdgOpen(document, directory);
+  // A file the kernel will not execute for us is a document: no execute bit at all, one
+  // for the group or others only on our own file, a file system mounted noexec (which
+  // access reports as EACCES).
+  if (::access(file.c_str(), X_OK) != 0)
+    return PlanDocument(index_, file, directory);
+  return Run(Anchored(file), ArgvOf(file, parameters), directory);
 }
 
 void LinuxPlatform::Open(const LaunchRequest &request) {
-  const std::string &file = request.file;
-  const auto start = [this](const LaunchPlan &plan) {
-    return plan.error.empty() ? SpawnDetached(plan.program, plan.argv, plan.directory, ownSession_)
-                              : SpawnResult{plan.error};
-  };
-  // Most items are programs, so a path that may name one is started as one at once and is
-  // looked at only when the kernel will not start it (a document, a folder, a missing
-  // file...). Asking first would cost every program a stat that its exec makes anyway; a
-  // document pays one failed start instead, small beside opening it.
-  std::optional<SpawnResult> asProgram;
-  if (MayNameProgram(file)) {
-    asProgram = start(PlanProgram(file, request.parameters, request.directory));
-    if (asProgram->error.empty())
-      return;
-  }
-  LaunchPlan plan = PlanOpen(file, request.parameters, request.directory);
-  // When the file is a program after all, its start is the one just made, not made again.
-  SpawnResult started = asProgram && plan.documentIfRefused ? *asProgram : start(plan);
-  if (started.refused && plan.documentIfRefused) {
-    plan = PlanDocument(file, request.directory);
-    started = start(plan);
-  }
-  if (!started.error.empty())
-    ReportFailure(file, started.error);
+  const LaunchPlan plan = PlanOpen(request.file, request.parameters, request.directory);
+  const std::string error =
+      plan.error.empty() ? SpawnDetached(plan.program, plan.argv, plan.directory, ownSession_)
+                         : plan.error;
+  if (!error.empty())
+    ReportFailure(request.file, error);
 }
 
 void LinuxPlatform::Sleep(std::uint32_t milliseconds) {

@@ -5,7 +5,6 @@
 #include "launch/platform.h"
 #include "platform/spawn.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,15 +12,13 @@ namespace zarventa {
 
 class XdgIndex;
 
-// What "open" would start for an item, worked out without starting anything.
+// What "open" starts for an item, worked out without starting anything: what Open
+// executes and what a dry run prints.
 struct LaunchPlan {
   std::string program; // the file executed
   std::vector<std::string> argv;
   std::string directory; // as asked; a folder that does not exist means ours
   std::string error;     // why nothing can be started; then the rest is empty
-  // The file is a program only when the kernel will execute it for us: when it refuses,
-  // the file is opened as a document (PlanDocument) instead.
-  bool documentIfRefused = false;
 };
 
 // The error of a path that names nothing, neither a file nor a program on PATH.
@@ -29,28 +26,21 @@ inline constexpr const char *kNoSuchFile = "no such file or folder, and no such 
 
 class LinuxPlatform : public Platform {
 public:
-  LinuxPlatform();
-  // Shares the program's index instead of building one of its own.
+  // The index is the program's own, shared with the icon lookup; it outlives the platform.
   explicit LinuxPlatform(const XdgIndex &index);
-  ~LinuxPlatform() override;
 
   void Open(const LaunchRequest &request) override;
   void Sleep(std::uint32_t milliseconds) override;
   LocalTime Now() override;
   bool FileExists(const std::string &path) override;
 
+  // The item looked at once: a program, a document (the default application of its type,
+  // else xdg-open), a folder or URL (xdg-open), a desktop entry, or why none of these.
   LaunchPlan PlanOpen(const std::string &file, const std::string &parameters,
-                      const std::string &directory);
-  // What "open" starts for a regular file that is no program: the default application of
-  // its type, else xdg-open.
-  LaunchPlan PlanDocument(const std::string &file, const std::string &directory);
-
-  // Built on first use and kept for the platform's life.
-  const XdgIndex &Index();
+                      const std::string &directory) const;
 
 private:
-  std::unique_ptr<XdgIndex> index_;
-  const XdgIndex *shared_ = nullptr;
+  const XdgIndex &index_;
   // A session of its own for each program only when there is a terminal to leave behind
   // (a program would stop on reading it, or ask for a password there): a new session
   // costs the kernel a scheduling group of its own, about an eighth of a launch.

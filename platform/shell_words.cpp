@@ -2,6 +2,8 @@
 // variables and globs), so this is the one piece of the shell's grammar written here.
 #include "platform/shell_words.h"
 
+#include <algorithm>
+
 namespace zarventa {
 
 namespace {
@@ -36,54 +38,62 @@ private:
   bool inWord_ = false;
 };
 
+// Each part below reads from text[i] and returns where the next part begins.
+
+// A backslash outside quotes keeps the next character; before a newline it joins lines
+// and adds nothing; at the very end it stands for itself.
+std::size_t Backslash(std::string_view text, std::size_t i, WordSink &sink) {
+  if (i + 1 == text.size()) {
+    sink.Add('\\', false);
+    return i + 1;
+  }
+  if (text[i + 1] != '\n')
+    sink.Add(text[i + 1], true);
+  return i + 2;
+}
+
+// Single quotes keep everything up to the next one, or to the end.
+std::size_t SingleQuoted(std::string_view text, std::size_t i, WordSink &sink) {
+  sink.Begin();
+  const std::size_t close = std::min(text.find('\'', i + 1), text.size());
+  for (std::size_t k = i + 1; k < close; ++k)
+    sink.Add(text[k], true);
+  return close == text.size() ? close : close + 1;
+}
+
+// Double quotes keep everything but a backslash before $ ` " \ or a newline.
+std::size_t DoubleQuoted(std::string_view text, std::size_t i, WordSink &sink) {
+  sink.Begin();
+  const std::size_t n = text.size();
+  for (++i; i < n && text[i] != '"'; ++i) {
+    const char next = i + 1 < n ? text[i + 1] : '\0';
+    if (text[i] == '\\' && next == '\n') {
+      ++i;
+    } else if (text[i] == '\\' && std::string_view("$`\"\\").find(next) != std::string_view::npos) {
+      sink.Add(next, true);
+      ++i;
+    } else {
+      sink.Add(text[i], true);
+    }
+  }
+  return i < n ? i + 1 : i; // past the closing quote
+}
+
 } // namespace
 
 std::vector<ShellWord> SplitShellWordsMarked(std::string_view text) {
   WordSink sink;
-  std::size_t i = 0;
-  const std::size_t n = text.size();
-  while (i < n) {
+  for (std::size_t i = 0; i < text.size();) {
     const char c = text[i];
     if (IsBlank(c)) {
       sink.End();
       ++i;
     } else if (c == '\\') {
-      if (i + 1 < n) {
-        if (text[i + 1] != '\n') // backslash-newline joins lines and adds nothing
-          sink.Add(text[i + 1], true);
-        i += 2;
-      } else { // a lone backslash at the very end stands for itself
-        sink.Add(c, false);
-        ++i;
-      }
+      i = Backslash(text, i, sink);
     } else if (c == '\'') {
-      sink.Begin();
-      const auto close = text.find('\'', i + 1);
-      const std::size_t end = close == std::string_view::npos ? n : close;
-      for (std::size_t k = i + 1; k < end; ++k)
-        sink.Add(text[k], true);
-      i = close == std::string_view::npos ? n : close + 1;
+      i = SingleQuoted(text, i, sink);
     } else if (c == '"') {
-      sink.Begin();
-      ++i;
-      while (i < n && text[i] != '"') {
-        if (text[i] == '\\' && i + 1 < n) {
-          const char next = text[i + 1];
-          if (next == '$' || next == '`' || next == '"' || next == '\\') {
-            sink.Add(next, true);
-            i += 2;
-            continue;
-          }
-          if (next == '\n') {
-            i += 2;
-            continue;
-          }
-        }
-        sink.Add(text[i], true);
-        ++i;
-      }
-      if (i < n)
-        ++i; // the closing quote
+      i = DoubleQuoted(text, i, sink);
     } else {
       sink.Add(c, false);
       ++i;

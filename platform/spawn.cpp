@@ -1,6 +1,5 @@
 #include "platform/spawn.h"
 
-#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -125,10 +124,10 @@ void LetTheKernelReapChildren() {
   ::sigaction(SIGCHLD, &action, nullptr);
 }
 
-SpawnResult SpawnDetached(const std::string &program, const std::vector<std::string> &argv,
+std::string SpawnDetached(const std::string &program, const std::vector<std::string> &argv,
                           const std::string &directory, bool ownSession) {
   if (argv.empty())
-    return {"nothing to start"};
+    return "nothing to start";
 
   std::vector<char *> args;
   args.reserve(argv.size() + 1);
@@ -141,12 +140,7 @@ SpawnResult SpawnDetached(const std::string &program, const std::vector<std::str
   // when the start failed, as the launch is otherwise one stat the quicker.
   if (rc != 0 && !directory.empty() && !IsFolder(directory))
     rc = Spawn(program, args.data(), nullptr, ownSession);
-  if (rc == 0)
-    return {};
-  // The failed step of a spawn is not told apart in its result: a folder we may not enter
-  // gives the same EACCES as a program we may not execute. The kernel's own answer for the
-  // program, asked only now, settles which one it was.
-  return {std::strerror(rc), rc == EACCES && ::access(program.c_str(), X_OK) != 0};
+  return rc == 0 ? std::string() : std::strerror(rc);
 }
 
 } // namespace zarventa

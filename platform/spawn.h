@@ -20,20 +20,11 @@ std::string SearchPath();
 // inherit.
 bool HaveControllingTerminal();
 
-// How a start went: `error` is empty once the program has been started, else why it
-// could not be; `refused` tells that the kernel would not execute the program for us (no
-// execute permission of ours, a file system mounted noexec), as opposed to any other
-// failure, such as a working folder it could not enter.
-struct SpawnResult {
-  std::string error;
-  bool refused = false;
-};
-
 // Starts `program` with `argv` (argv[0] included) in `directory` when that names an
 // existing folder, else in ours, in a process group of its own; with `ownSession` in a
 // session of its own, which also leaves our controlling terminal behind. Returns once the
-// program has been started, or has failed to.
-SpawnResult SpawnDetached(const std::string &program, const std::vector<std::string> &argv,
+// program has been started (then empty), or why it could not be.
+std::string SpawnDetached(const std::string &program, const std::vector<std::string> &argv,
                           const std::string &directory, bool ownSession);
 
 // From now on the kernel collects every child of this process as it ends, so that no

@@ -546,6 +546,48 @@ std::optional<DesktopEntry> XdgIndex::ReadEntry(const std::string &path) const {
 
 namespace {
 
+// Where a field code stands in an Exec line: an argument of its own, inside a word, or in
+// a quoted part of a word.
+enum class CodePlace { Argument, InWord, Quoted };
+
+// The values one field code stands for, each its own word where words stay apart; `taken`
+// grows to the number of files the code took. A file list fits whole only where its
+// files stay apart (an argument of its own, or a quoted part written as shell words);
+// inside a plain word it takes the first file. Deprecated (%d %D %n %N %v %m) and unknown
+// codes stand for nothing.
+std::vector<std::string> ExpandCode(char code, CodePlace place, const DesktopEntry &entry,
+                                    const std::vector<std::string> &files, std::size_t &taken) {
+  const bool listFits = place != CodePlace::InWord;
+  switch (code) {
+  case '%':
+    return {"%"};
+  case 'F':
+  case 'U':
+    if (listFits) {
+      taken = files.size();
+      return files;
+    }
+    [[fallthrough]];
+  case 'f':
+  case 'u':
+    if (files.empty())
+      return {};
+    taken = std::max<std::size_t>(taken, 1);
+    return {files.front()};
+  case 'c':
+    return {entry.Name};
+  case 'k':
+    return {entry.FilePath};
+  case 'i':
+    if (place != CodePlace::Argument)
+      return {entry.Icon};
+    return entry.Icon.empty() ? std::vector<std::string>{}
+                              : std::vector<std::string>{"--icon", entry.Icon};
+  default:
+    return {};
+  }
+}
+
 // A value pasted into a quoted part of an Exec line, where it most likely lands in a
 // script ("sh -c 'viewer %f'"): written as shell words, so that no file name or
 // parameter can become code there. Each file is one word.
@@ -559,88 +601,55 @@ std::string QuotedValue(const std::vector<std::string> &values) {
   return text;
 }
 
+// A word with the codes inside it expanded; a "%" that ends it stays.
+std::string ExpandWord(const ShellWord &word, const DesktopEntry &entry,
+                       const std::vector<std::string> &files, std::size_t &taken) {
+  const std::string &text = word.text;
+  std::string expanded;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '%' || i + 1 == text.size()) {
+      expanded += text[i];
+      continue;
+    }
+    const bool quoted = word.quoted[i];
+    const std::vector<std::string> values =
+        ExpandCode(text[++i], quoted ? CodePlace::Quoted : CodePlace::InWord, entry, files, taken);
+    if (quoted)
+      expanded += QuotedValue(values);
+    else
+      for (const std::string &v : values)
+        expanded += v;
+  }
+  return expanded;
+}
+
+// A known field code that is an argument of its own, which may stand for no argument or
+// several. An unknown one is left to the word's expansion.
+bool IsArgumentCode(const ShellWord &word) {
+  const std::string &text = word.text;
+  return text.size() == 2 && text[0] == '%' && !word.quoted[0] &&
+         std::string_view("fFuUickdDnNvm%").find(text[1]) != std::string_view::npos;
+}
+
 } // namespace
 
 std::vector<std::string> ExecArguments(const DesktopEntry &entry,
                                        const std::vector<std::string> &files) {
   std::vector<std::string> args;
-  std::size_t consumed = 0; // files taken by a field code
-  const std::vector<std::string> first =
-      files.empty() ? std::vector<std::string>{} : std::vector<std::string>{files.front()};
-  auto takeFirst = [&] { consumed = std::max<std::size_t>(consumed, first.size()); };
+  std::size_t taken = 0; // files taken by a field code
   for (const ShellWord &word : SplitShellWordsMarked(entry.Exec)) {
-    const std::string &text = word.text;
-    const bool wholeCode = text.size() == 2 && text[0] == '%' && !word.quoted[0];
-    if (wholeCode && (text[1] == 'F' || text[1] == 'U')) {
-      args.insert(args.end(), files.begin(), files.end());
-      consumed = files.size();
-      continue;
+    if (IsArgumentCode(word)) {
+      std::vector<std::string> values =
+          ExpandCode(word.text[1], CodePlace::Argument, entry, files, taken);
+      args.insert(args.end(), std::make_move_iterator(values.begin()),
+                  std::make_move_iterator(values.end()));
+    } else {
+      args.push_back(ExpandWord(word, entry, files, taken));
     }
-    if (wholeCode && (text[1] == 'f' || text[1] == 'u')) {
-      args.insert(args.end(), first.begin(), first.end());
-      takeFirst();
-      continue;
-    }
-    if (wholeCode && std::string_view("dDnNvm").find(text[1]) != std::string_view::npos)
-      continue; // deprecated codes are removed, and with them their argument
-    if (wholeCode && text[1] == 'i') {
-      if (!entry.Icon.empty()) {
-        args.push_back("--icon");
-        args.push_back(entry.Icon);
-      }
-      continue;
-    }
-    std::string expanded;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      if (text[i] != '%' || i + 1 == text.size()) {
-        expanded += text[i];
-        continue;
-      }
-      const bool quoted = word.quoted[i];
-      auto paste = [&](const std::vector<std::string> &values) {
-        if (quoted)
-          expanded += QuotedValue(values);
-        else
-          for (const std::string &v : values)
-            expanded += v;
-      };
-      switch (text[++i]) {
-      case '%':
-        expanded += '%';
-        break;
-      case 'f':
-      case 'u':
-        paste(first);
-        takeFirst();
-        break;
-      case 'F':
-      case 'U':
-        if (quoted) { // inside quotes every file fits, each its own word
-          paste(files);
-          consumed = files.size();
-        } else {
-          paste(first);
-          takeFirst();
-        }
-        break;
-      case 'c':
-        paste({entry.Name});
-        break;
-      case 'k':
-        paste({entry.FilePath});
-        break;
-      case 'i':
-        paste({entry.Icon});
-        break;
-      default:
-        break; // deprecated (%d %D %n %N %v %m) and unknown codes are removed
-      }
-    }
-    args.push_back(std::move(expanded));
   }
   if (args.empty())
     return {};
-  args.insert(args.end(), files.begin() + static_cast<std::ptrdiff_t>(consumed), files.end());
+  args.insert(args.end(), files.begin() + static_cast<std::ptrdiff_t>(taken), files.end());
   return args;
 }
 

@@ -3,6 +3,7 @@
 #include "app/dry_run.h"
 
 #include "platform/linux_platform.h"
+#include "platform/xdg_index.h"
 #include "tests/support/temp_tree.h"
 #include "tests/support/unprivileged.h"
 
@@ -55,7 +56,8 @@ TEST_P(DryRunOfAFile, SaysWhatTheLaunchWouldStart) {
   const std::string out = t.Folder("out") + "/text";
   chmod((t / "out").c_str(), 0777);
   ASSERT_TRUE(testing::AsUnprivilegedUser([&] {
-    LinuxPlatform platform;
+    const XdgIndex index;
+    LinuxPlatform platform(index);
     std::ofstream(out) << DryRunText(platform, ini, 0);
     return true;
   }));

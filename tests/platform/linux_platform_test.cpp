@@ -7,6 +7,7 @@
 #include "platform/settings_places.h"
 #include "platform/shell_words.h"
 #include "platform/spawn.h"
+#include "platform/xdg_index.h"
 #include "scoped_env.h"
 #include "temp_tree.h"
 #include "unprivileged.h"
@@ -61,7 +62,8 @@ class ArgvOfAProgram : public ::testing::TestWithParam<ArgvCase> {};
 TEST_P(ArgvOfAProgram, ArrivesExactlyAsSplit) {
   TempTree t;
   const std::string script = t.ProbeScript("bin/probe.sh", t / "log");
-  LinuxPlatform p;
+  const XdgIndex index;
+  LinuxPlatform p(index);
   LaunchItem(p, script, GetParam().parameters);
   EXPECT_EQ(AwaitFile(t / "log"), Expected(t / "bin", GetParam().args));
   EXPECT_FALSE(std::filesystem::exists(t / "bin/pwned")); // nothing was evaluated
@@ -84,7 +86,8 @@ TEST(LinuxOpen, WorkingFolderGivenOrOursWhenItIsMissing) {
   TempTree t;
   const std::string script = t.ProbeScript("bin/probe.sh", t / "log1");
   const std::string elsewhere = t.Folder("elsewhere");
-  LinuxPlatform p;
+  const XdgIndex index;
+  LinuxPlatform p(index);
   p.Open({script, "", elsewhere + "/"});
   EXPECT_EQ(AwaitFile(t / "log1"), Expected(elsewhere, {}));
 
@@ -97,7 +100,8 @@ TEST(LinuxOpen, BareNameIsFoundOnPath) {
   TempTree t;
   t.ProbeScript("tools/zv-probe", t / "log");
   const ScopedEnv path("PATH", t / "tools:/usr/bin:/bin");
-  LinuxPlatform p;
+  const XdgIndex index;
+  LinuxPlatform p(index);
   LaunchItem(p, "zv-probe", "one 'two three'");
   EXPECT_EQ(AwaitFile(t / "log"),
             Expected(std::filesystem::current_path().string(), {"one", "two three"}));
@@ -114,7 +118,8 @@ TEST(LinuxOpen, DesktopEntryRunsItsExecLineInItsFolder) {
                                 "\" --name %c %i --first=%f --all %F --loc %k 100%% %d\n"
                                 "Path=" +
                                 work + "\n");
-  LinuxPlatform p;
+  const XdgIndex index;
+  LinuxPlatform p(index);
   LaunchItem(p, entry, "one.txt 'two words.txt'");
   EXPECT_EQ(AwaitFile(t / "log"),
             Expected(work, {"--name", "Probe App", "--icon", "probe-icon", "--first=one.txt",
@@ -130,7 +135,8 @@ TEST(LinuxOpen, ExecutableDesktopEntryIsReadNotExecuted) {
   const std::string entry = t.Write(
       "menu/probe.desktop",
       "#!" + wrong + "\n[Desktop Entry]\nType=Application\nName=P\nExec=" + right + " %f\n", true);
-  LinuxPlatform p;
+  const XdgIndex index;
+  LinuxPlatform p(index);
   LaunchItem(p, entry, "one.txt");
   EXPECT_EQ(AwaitFile(t / "log"), Expected(t / "menu", {"one.txt"}));
   EXPECT_FALSE(std::filesystem::exists(t / "wrong"));
@@ -148,7 +154,8 @@ TEST(LinuxOpen, DocumentOpensWithTheDefaultApplicationOfItsType) {
           "MimeType=text/plain;\n");
   t.Write("config/mimeapps.list", "[Default Applications]\ntext/plain=zv-viewer.desktop\n");
   const std::string doc = t.Write("docs/to do.txt", "remember\n");
-  LinuxPlatform p;
+  const XdgIndex index;
+  LinuxPlatform p(index);
   LaunchItem(p, doc, "parameters go nowhere");
   EXPECT_EQ(AwaitFile(t / "log"), Expected(t / "docs", {"--open", doc}));
 }
@@ -160,7 +167,8 @@ TEST(LinuxOpen, XdgOpenTakesUrlsFoldersAndDocumentsWithoutAnApplication) {
   const ScopedEnv path("PATH", t / "tools:/usr/bin:/bin");
   const std::string folder = t.Folder("a folder");
   const std::string doc = t.Write("docs/unknown.zvdoc", "\x01\x02 no application\n");
-  LinuxPlatform p;
+  const XdgIndex index;
+  LinuxPlatform p(index);
 
   LaunchItem(p, "https://example.org/a?b=c", "ignored");
   EXPECT_EQ(AwaitFile(t / "log1"),
@@ -181,7 +189,8 @@ TEST(LinuxOpen, FailedLaunchIsOneLineOnStandardErrorAndTheRunGoesOn) {
                                           true);
   const std::string script = t.ProbeScript("bin/probe.sh", t / "log");
   const ScopedEnv path("PATH", t / "empty-path:/usr/bin:/bin");
-  LinuxPlatform p;
+  const XdgIndex index;
+  LinuxPlatform p(index);
   ::testing::internal::CaptureStderr();
   p.Open({"/no/such/program", "", "/no/such/"});
   p.Open({"zv-nowhere", "", ""});
@@ -251,7 +260,8 @@ TEST_P(ProgramOrDocument, AsTheKernelAllows) {
 
   const std::string err = out + "/err";
   const auto open = [&] {
-    LinuxPlatform p;
+    const XdgIndex index;
+    LinuxPlatform p(index);
     ::testing::internal::CaptureStderr();
     p.Open({item, "p", folder});
     std::ofstream(err) << ::testing::internal::GetCapturedStderr();
@@ -285,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Root executes a file with any execute bit; anyone else only with its own.
         KernelCase{"OthersOnlyForUs", 0601, false, Folder::Own,
                    geteuid() == 0 ? Outcome::Runs : Outcome::Opened},
-        // The start in a missing folder is tried again in ours before it is judged.
+        // A folder that has gone missing changes nothing about what the file is.
         KernelCase{"OthersOnlyInAMissingFolder", 0601, true, Folder::Missing, Outcome::Opened},
         // A folder that cannot be entered fails the start as a refused program does; the
         // program is no document for that.
@@ -300,7 +310,8 @@ TEST(LinuxOpen, RelativePathNamesTheFileFromOurFolder) {
     if (chdir(t.Root().c_str()) != 0)
       return false;
     // It starts in the item's folder, where the same relative path names nothing.
-    LinuxPlatform p;
+    const XdgIndex index;
+    LinuxPlatform p(index);
     LaunchItem(p, "items/probe.sh", "x");
     return true;
   }));
@@ -320,7 +331,8 @@ TEST(LinuxOpen, FieldCodeInsideAQuotedScriptStaysOneLiteralWord) {
       "line\ntouch " + pwned,
       "'\"; touch " + pwned + "; echo \"'",
   };
-  LinuxPlatform p;
+  const XdgIndex index;
+  LinuxPlatform p(index);
   int n = 0;
   for (const char *shell : {"sh", "bash"})
     for (const std::string &name : names) {
@@ -343,7 +355,8 @@ TEST(LinuxOpen, TerminalEntryRunsInTheTerminalOrIsReportedWithoutOne) {
   const std::string entry =
       t.Write("menu/console.desktop", "[Desktop Entry]\nType=Application\nName=C\nTerminal=true\n"
                                       "Exec=/bin/echo %f\n");
-  LinuxPlatform p;
+  const XdgIndex index;
+  LinuxPlatform p(index);
   {
     const ScopedEnv term("TERMINAL", terminal);
     LaunchItem(p, entry, "a.txt");
@@ -364,7 +377,8 @@ TEST(LinuxOpen, FifoOrEndlessDeviceIsRefusedAndTheRunGoesOn) {
   const std::vector<std::string> refused = {t.Fifo("items/x.desktop"), t.Fifo("items/x.txt"),
                                             t.Fifo("items/x"), t.EndlessLink("items/z.desktop"),
                                             t.EndlessLink("items/z.txt")};
-  LinuxPlatform p;
+  const XdgIndex index;
+  LinuxPlatform p(index);
   ::testing::internal::CaptureStderr();
   for (const std::string &path : refused)
     LaunchItem(p, path, "");
@@ -412,7 +426,8 @@ bool LaunchedApart(bool fromTerminal, const std::function<bool(const ProcStat &,
   TempTree t;
   const std::string sleeper = PidScript(t, "sleeper.sh", t / "pid", "exec sleep 60\n");
   auto check = [&] {
-    LinuxPlatform p;
+    const XdgIndex index;
+    LinuxPlatform p(index);
     LaunchItem(p, sleeper, "");
     const pid_t pid = std::atoi(AwaitFile(t / "pid").c_str());
     const auto s = ReadStat(pid);
@@ -456,7 +471,8 @@ TEST(LinuxOpen, EndedProgramIsCollectedByTheKernel) {
   // In a child, as the setting holds for the whole process.
   EXPECT_TRUE(testing::InChildProcess([&] {
     LetTheKernelReapChildren();
-    LinuxPlatform p;
+    const XdgIndex index;
+    LinuxPlatform p(index);
     LaunchItem(p, quick, "");
     const pid_t pid = std::atoi(AwaitFile(t / "pid").c_str());
     // Once it has ended it is gone from the process table, not left there as a zombie.
@@ -473,7 +489,8 @@ TEST(LinuxPlatformFiles, ExistenceMeansARegularFile) {
   TempTree t;
   const std::string file = t.Write("a/file.txt", "x");
   std::filesystem::create_symlink(file, t / "link");
-  LinuxPlatform p;
+  const XdgIndex index;
+  LinuxPlatform p(index);
   EXPECT_TRUE(p.FileExists(file));
   EXPECT_TRUE(p.FileExists(t / "link"));
   EXPECT_FALSE(p.FileExists(t / "a"));
@@ -483,8 +500,9 @@ TEST(LinuxPlatformFiles, ExistenceMeansARegularFile) {
 }
 
 TEST(LinuxPlatformFiles, ExecutableFolderHoldsThisTestProgram) {
-  LinuxPlatform p;
-  const std::string folder = ExecutableFolder();
+  const XdgIndex index;
+  LinuxPlatform p(index);
+  const std::string folder = p.ExecutableFolder();
   ASSERT_FALSE(folder.empty());
   EXPECT_EQ(folder.back(), '/');
   EXPECT_TRUE(p.FileExists(folder + "linux_platform_test"));

@@ -10,6 +10,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 namespace zarventa {
 namespace {
@@ -175,12 +177,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- default applications ------------------------------------------------------
 
+constexpr const char *kDoc = "application/x-zv-doc";
+
+// A file of a fixture XDG tree, by its path inside the tree.
+struct TreeFile {
+  std::string path, text;
+};
+
+// An installed application in the user's (data) or the system's (sys) folder.
+TreeFile App(const std::string &where, const std::string &id, const std::string &types,
+             const std::string &extra = "") {
+  return {where + "/applications/" + id, Entry("/bin/true " + id, types, extra)};
+}
+
+TreeFile DefaultsList(const std::string &path, const std::string &defaultId) {
+  return {path, std::string("[Default Applications]\n") + kDoc + "=" + defaultId + "\n"};
+}
+
 class DefaultApplication : public ::testing::Test {
 protected:
-  // An installed application in the user's (data) or the system's (sys) folder.
   void Install(const std::string &where, const std::string &id, const std::string &types,
                const std::string &extra = "") {
-    t.Write(where + "/applications/" + id, Entry("/bin/true " + id, types, extra));
+    const TreeFile app = App(where, id, types, extra);
+    t.Write(app.path, app.text);
   }
   std::string DefaultId(const std::string &type) {
     const auto e = XdgIndex().DefaultApplicationFor(type);
@@ -190,18 +209,162 @@ protected:
   ScopedXdgTree xdg{t.Root()};
 };
 
-constexpr const char *kDoc = "application/x-zv-doc";
+// Files written into the tree (over what was there), then the question to a new index.
+struct Question {
+  std::vector<TreeFile> files;
+  std::string type;
+  std::string answer;                                // a desktop ID, or "<none>"
+  std::optional<std::string> desktop = std::nullopt; // XDG_CURRENT_DESKTOP
+};
 
-TEST_F(DefaultApplication, NoneWithoutAnyAssociation) {
-  Install("sys", "other.desktop", "text/html;");
-  EXPECT_EQ(DefaultId(kDoc), "<none>");
+struct DefaultCase {
+  const char *name;
+  std::vector<Question> questions;
+};
+
+void PrintTo(const DefaultCase &c, std::ostream *os) {
+  *os << c.name;
 }
 
-TEST_F(DefaultApplication, AnEntryListingTheTypeIsEnough) {
-  Install("sys", "zv-b.desktop", "text/html;application/x-zv-doc;");
-  EXPECT_EQ(DefaultId(kDoc), "zv-b.desktop");
-  EXPECT_EQ(DefaultId("APPLICATION/X-ZV-DOC"), "zv-b.desktop");
+class DefaultApplicationTable : public DefaultApplication,
+                                public ::testing::WithParamInterface<DefaultCase> {};
+
+TEST_P(DefaultApplicationTable, ByTheMimeAppsRules) {
+  int step = 0;
+  for (const Question &q : GetParam().questions) {
+    for (const TreeFile &file : q.files)
+      t.Write(file.path, file.text);
+    const ScopedEnv desktop("XDG_CURRENT_DESKTOP", q.desktop);
+    EXPECT_EQ(DefaultId(q.type), q.answer) << "question " << ++step;
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, DefaultApplicationTable,
+    ::testing::Values(
+        DefaultCase{"NoneWithoutAnyAssociation",
+                    {{{App("sys", "other.desktop", "text/html;")}, kDoc, "<none>"}}},
+        DefaultCase{"AnEntryListingTheTypeIsEnough",
+                    {{{App("sys", "zv-b.desktop", "text/html;application/x-zv-doc;")},
+                      kDoc,
+                      "zv-b.desktop"},
+                     {{}, "APPLICATION/X-ZV-DOC", "zv-b.desktop"}}},
+        DefaultCase{"UserListWinsOverSystemList",
+                    {{{App("sys", "sys-app.desktop", "application/x-zv-doc;"),
+                       App("data", "user-app.desktop", "application/x-zv-doc;"),
+                       DefaultsList("etc-xdg/mimeapps.list", "sys-app.desktop"),
+                       DefaultsList("sys/applications/mimeapps.list", "sys-app.desktop")},
+                      kDoc,
+                      "sys-app.desktop"},
+                     {{DefaultsList("config/mimeapps.list", "user-app.desktop;")},
+                      kDoc,
+                      "user-app.desktop"}}},
+        DefaultCase{
+            "DefaultWhoseProgramIsMissingIsPassedOver",
+            {{{App("sys", "no-try-exec.desktop", "application/x-zv-doc;",
+                   "TryExec=/no/such/program\n"),
+               {"sys/applications/no-exec.desktop", Entry("/no/such/program %f", kDoc)},
+               {"sys/applications/no-exec-on-path.desktop", Entry("zv-no-such-program %f", kDoc)},
+               App("sys", "plain.desktop", "application/x-zv-doc;"),
+               DefaultsList("config/mimeapps.list",
+                            "gone.desktop;no-try-exec.desktop;no-exec.desktop;"
+                            "no-exec-on-path.desktop;plain.desktop")},
+              kDoc,
+              "plain.desktop"},
+             // Nor is such an entry the answer when no default names anything installed.
+             {{DefaultsList("config/mimeapps.list", "no-exec.desktop"),
+               {"sys/applications/mimeapps.list",
+                "[Added Associations]\napplication/x-zv-doc=no-exec-on-path.desktop;\n"}},
+              kDoc,
+              "plain.desktop"}}},
+        DefaultCase{"DefaultNotListingTheTypeIsHonoured",
+                    {{{App("sys", "lister.desktop", "application/x-zv-doc;"),
+                       App("sys", "unrelated.desktop", "text/html;"),
+                       DefaultsList("config/mimeapps.list", "unrelated.desktop")},
+                      kDoc,
+                      "unrelated.desktop"}}},
+        DefaultCase{
+            "RemovalInADataFolderSparesTheEntriesOfEarlierFolders",
+            {{{App("data", "mine.desktop", "application/x-zv-doc;"),
+               App("sys", "theirs.desktop", "application/x-zv-doc;"),
+               {"sys/applications/mimeapps.list",
+                "[Removed Associations]\napplication/x-zv-doc=theirs.desktop;mine.desktop;\n"}},
+              kDoc,
+              "mine.desktop"},
+             // The administrator's list reaches every folder.
+             {{{"etc-xdg/mimeapps.list",
+                "[Removed Associations]\napplication/x-zv-doc=mine.desktop;\n"}},
+              kDoc,
+              "<none>"}}},
+        DefaultCase{
+            "AdditionInADataFolderSparesTheEntriesOfEarlierFolders",
+            {{{App("data", "mine.desktop", "text/html;"),
+               App("sys", "theirs.desktop", "text/html;"),
+               {"sys/applications/mimeapps.list",
+                "[Added Associations]\napplication/x-zv-doc=mine.desktop;theirs.desktop;\n"}},
+              kDoc,
+              "theirs.desktop"}}},
+        DefaultCase{"AddedAssociationsComeBeforeEntriesListingTheType",
+                    {{{App("sys", "lister.desktop", "application/x-zv-doc;"),
+                       App("sys", "zz-added.desktop", "text/html;"),
+                       {"config/mimeapps.list",
+                        "[Added Associations]\napplication/x-zv-doc=zz-added.desktop;\n"}},
+                      kDoc,
+                      "zz-added.desktop"}}},
+        DefaultCase{
+            "RemovedAssociationHidesAnEntry",
+            {{{App("sys", "first.desktop", "application/x-zv-doc;"),
+               App("sys", "second.desktop", "application/x-zv-doc;"),
+               {"config/mimeapps.list",
+                "[Removed Associations]\napplication/x-zv-doc=first.desktop;\n"}},
+              kDoc,
+              "second.desktop"},
+             // Removed is removed also when a default of a less important file names it.
+             {{DefaultsList("sys/applications/mimeapps.list", "first.desktop")},
+              kDoc,
+              "second.desktop"},
+             {{{"config/mimeapps.list",
+                "[Removed Associations]\napplication/x-zv-doc=first.desktop;second.desktop\n"}},
+              kDoc,
+              "<none>"}}},
+        DefaultCase{"HiddenUserEntryMasksTheSystemOne",
+                    {{{App("sys", "masked.desktop", "application/x-zv-doc;"),
+                       App("data", "masked.desktop", "application/x-zv-doc;", "Hidden=true\n")},
+                      kDoc,
+                      "<none>"}}},
+        DefaultCase{"DesktopSpecificListOnlyForItsDesktop",
+                    {{{App("sys", "generic.desktop", "application/x-zv-doc;"),
+                       App("sys", "kde-app.desktop", "application/x-zv-doc;"),
+                       DefaultsList("config/mimeapps.list", "generic.desktop"),
+                       {"config/zvdesk-mimeapps.list",
+                        "[Default Applications]\napplication/x-zv-doc=kde-app.desktop\n"
+                        // associations are not changed by desktop-specific files
+                        "[Removed Associations]\napplication/x-zv-doc=generic.desktop\n"}},
+                      kDoc,
+                      "generic.desktop"},
+                     {{}, kDoc, "kde-app.desktop", "Other:ZvDesk"},
+                     {{DefaultsList("config/zvdesk-mimeapps.list", "missing.desktop")},
+                      kDoc,
+                      "generic.desktop",
+                      "Other:ZvDesk"}}},
+        DefaultCase{"DesktopIdOfANestedFolderUsesDashes",
+                    {{{{"data/applications/vendor/tool.desktop",
+                        Entry("/bin/true", "application/x-zv-doc;")},
+                       DefaultsList("config/mimeapps.list", "vendor-tool.desktop")},
+                      kDoc,
+                      "vendor-tool.desktop"}}},
+        // C source derives from plain text in the MIME database.
+        DefaultCase{
+            "ParentTypeWhenTheTypeItselfHasNone",
+            {{{App("sys", "texteditor.desktop", "text/plain;")},
+              "text/x-csrc",
+              "texteditor.desktop"},
+             // An application for the type itself wins over the parent's explicit default.
+             {{App("sys", "cedit.desktop", "text/x-csrc;"),
+               {"config/mimeapps.list", "[Default Applications]\ntext/plain=texteditor.desktop\n"}},
+              "text/x-csrc",
+              "cedit.desktop"}}}),
+    [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(DefaultApplication, FoldersAreThoseOfWhenTheIndexWasMade) {
   Install("sys", "zv-b.desktop", "application/x-zv-doc;");
@@ -211,123 +374,6 @@ TEST_F(DefaultApplication, FoldersAreThoseOfWhenTheIndexWasMade) {
   const auto e = index.DefaultApplicationFor(kDoc);
   ASSERT_TRUE(e);
   EXPECT_EQ(e->DesktopId, "zv-b.desktop");
-}
-
-TEST_F(DefaultApplication, UserListWinsOverSystemList) {
-  Install("sys", "sys-app.desktop", "application/x-zv-doc;");
-  Install("data", "user-app.desktop", "application/x-zv-doc;");
-  t.Write("etc-xdg/mimeapps.list",
-          "[Default Applications]\napplication/x-zv-doc=sys-app.desktop\n");
-  t.Write("sys/applications/mimeapps.list",
-          "[Default Applications]\napplication/x-zv-doc=sys-app.desktop\n");
-  EXPECT_EQ(DefaultId(kDoc), "sys-app.desktop");
-  t.Write("config/mimeapps.list",
-          "[Default Applications]\napplication/x-zv-doc=user-app.desktop;\n");
-  EXPECT_EQ(DefaultId(kDoc), "user-app.desktop");
-}
-
-TEST_F(DefaultApplication, DefaultWhoseProgramIsMissingIsPassedOver) {
-  Install("sys", "no-try-exec.desktop", "application/x-zv-doc;", "TryExec=/no/such/program\n");
-  t.Write("sys/applications/no-exec.desktop", Entry("/no/such/program %f", kDoc));
-  t.Write("sys/applications/no-exec-on-path.desktop", Entry("zv-no-such-program %f", kDoc));
-  Install("sys", "plain.desktop", "application/x-zv-doc;");
-  t.Write("config/mimeapps.list",
-          "[Default Applications]\n"
-          "application/x-zv-doc=gone.desktop;no-try-exec.desktop;no-exec.desktop;"
-          "no-exec-on-path.desktop;plain.desktop\n");
-  EXPECT_EQ(DefaultId(kDoc), "plain.desktop");
-  // Nor is such an entry the answer when no default names anything installed.
-  t.Write("config/mimeapps.list", "[Default Applications]\napplication/x-zv-doc=no-exec.desktop\n");
-  t.Write("sys/applications/mimeapps.list",
-          "[Added Associations]\napplication/x-zv-doc=no-exec-on-path.desktop;\n");
-  EXPECT_EQ(DefaultId(kDoc), "plain.desktop");
-}
-
-TEST_F(DefaultApplication, DefaultNotListingTheTypeIsHonoured) {
-  Install("sys", "lister.desktop", "application/x-zv-doc;");
-  Install("sys", "unrelated.desktop", "text/html;");
-  t.Write("config/mimeapps.list",
-          "[Default Applications]\napplication/x-zv-doc=unrelated.desktop\n");
-  EXPECT_EQ(DefaultId(kDoc), "unrelated.desktop");
-}
-
-TEST_F(DefaultApplication, RemovalInADataFolderSparesTheEntriesOfEarlierFolders) {
-  Install("data", "mine.desktop", "application/x-zv-doc;");
-  Install("sys", "theirs.desktop", "application/x-zv-doc;");
-  t.Write("sys/applications/mimeapps.list",
-          "[Removed Associations]\napplication/x-zv-doc=theirs.desktop;mine.desktop;\n");
-  EXPECT_EQ(DefaultId(kDoc), "mine.desktop");
-  // The administrator's list reaches every folder.
-  t.Write("etc-xdg/mimeapps.list", "[Removed Associations]\napplication/x-zv-doc=mine.desktop;\n");
-  EXPECT_EQ(DefaultId(kDoc), "<none>");
-}
-
-TEST_F(DefaultApplication, AdditionInADataFolderSparesTheEntriesOfEarlierFolders) {
-  Install("data", "mine.desktop", "text/html;");
-  Install("sys", "theirs.desktop", "text/html;");
-  t.Write("sys/applications/mimeapps.list",
-          "[Added Associations]\napplication/x-zv-doc=mine.desktop;theirs.desktop;\n");
-  EXPECT_EQ(DefaultId(kDoc), "theirs.desktop");
-}
-
-TEST_F(DefaultApplication, AddedAssociationsComeBeforeEntriesListingTheType) {
-  Install("sys", "lister.desktop", "application/x-zv-doc;");
-  Install("sys", "zz-added.desktop", "text/html;");
-  t.Write("config/mimeapps.list", "[Added Associations]\napplication/x-zv-doc=zz-added.desktop;\n");
-  EXPECT_EQ(DefaultId(kDoc), "zz-added.desktop");
-}
-
-TEST_F(DefaultApplication, RemovedAssociationHidesAnEntry) {
-  Install("sys", "first.desktop", "application/x-zv-doc;");
-  Install("sys", "second.desktop", "application/x-zv-doc;");
-  t.Write("config/mimeapps.list", "[Removed Associations]\napplication/x-zv-doc=first.desktop;\n");
-  EXPECT_EQ(DefaultId(kDoc), "second.desktop");
-  // Removed is removed also when a default of a less important file names it.
-  t.Write("sys/applications/mimeapps.list",
-          "[Default Applications]\napplication/x-zv-doc=first.desktop\n");
-  EXPECT_EQ(DefaultId(kDoc), "second.desktop");
-  t.Write("config/mimeapps.list",
-          "[Removed Associations]\napplication/x-zv-doc=first.desktop;second.desktop\n");
-  EXPECT_EQ(DefaultId(kDoc), "<none>");
-}
-
-TEST_F(DefaultApplication, HiddenUserEntryMasksTheSystemOne) {
-  Install("sys", "masked.desktop", "application/x-zv-doc;");
-  Install("data", "masked.desktop", "application/x-zv-doc;", "Hidden=true\n");
-  EXPECT_EQ(DefaultId(kDoc), "<none>");
-}
-
-TEST_F(DefaultApplication, DesktopSpecificListOnlyForItsDesktop) {
-  Install("sys", "generic.desktop", "application/x-zv-doc;");
-  Install("sys", "kde-app.desktop", "application/x-zv-doc;");
-  t.Write("config/mimeapps.list", "[Default Applications]\napplication/x-zv-doc=generic.desktop\n");
-  t.Write("config/zvdesk-mimeapps.list",
-          "[Default Applications]\napplication/x-zv-doc=kde-app.desktop\n"
-          // associations are not changed by desktop-specific files
-          "[Removed Associations]\napplication/x-zv-doc=generic.desktop\n");
-  EXPECT_EQ(DefaultId(kDoc), "generic.desktop");
-  const ScopedEnv otherDesktop("XDG_CURRENT_DESKTOP", "Other:ZvDesk");
-  EXPECT_EQ(DefaultId(kDoc), "kde-app.desktop");
-  t.Write("config/zvdesk-mimeapps.list",
-          "[Default Applications]\napplication/x-zv-doc=missing.desktop\n");
-  EXPECT_EQ(DefaultId(kDoc), "generic.desktop");
-}
-
-TEST_F(DefaultApplication, DesktopIdOfANestedFolderUsesDashes) {
-  t.Write("data/applications/vendor/tool.desktop", Entry("/bin/true", "application/x-zv-doc;"));
-  t.Write("config/mimeapps.list",
-          "[Default Applications]\napplication/x-zv-doc=vendor-tool.desktop\n");
-  EXPECT_EQ(DefaultId(kDoc), "vendor-tool.desktop");
-}
-
-TEST_F(DefaultApplication, ParentTypeWhenTheTypeItselfHasNone) {
-  // C source derives from plain text in the MIME database.
-  Install("sys", "texteditor.desktop", "text/plain;");
-  EXPECT_EQ(DefaultId("text/x-csrc"), "texteditor.desktop");
-  // An application for the type itself wins over the parent's explicit default.
-  Install("sys", "cedit.desktop", "text/x-csrc;");
-  t.Write("config/mimeapps.list", "[Default Applications]\ntext/plain=texteditor.desktop\n");
-  EXPECT_EQ(DefaultId("text/x-csrc"), "cedit.desktop");
 }
 
 TEST_F(DefaultApplication, MimeTypeOfAFileByNameAndContent) {
