@@ -502,7 +502,7 @@ TEST(LinuxPlatformFiles, ExistenceMeansARegularFile) {
 TEST(LinuxPlatformFiles, ExecutableFolderHoldsThisTestProgram) {
   const XdgIndex index;
   LinuxPlatform p(index);
-  const std::string folder = p.ExecutableFolder();
+  const std::string folder = ExecutableFolder();
   ASSERT_FALSE(folder.empty());
   EXPECT_EQ(folder.back(), '/');
   EXPECT_TRUE(p.FileExists(folder + "linux_platform_test"));
