@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <exception>
 #include <utility>
 
 using namespace zarventa;
@@ -120,20 +119,12 @@ void TForm1::FillGroupList(bool readWait) {
 }
 
 void TForm1::FormCreate() {
-  try {
-    FillGroupList(true);
-  } catch (const std::exception &e) {
+  if (!Guarded(FBoxes, this, [this] { FillGroupList(true); }))
     Timer1->stop();
-    FBoxes.ShowError(this, Utf8(e.what()));
-  }
 }
 
 void TForm1::ReloadGroupList() {
-  try {
-    FillGroupList(false);
-  } catch (const std::exception &e) {
-    FBoxes.ShowError(this, Utf8(e.what()));
-  }
+  Guarded(FBoxes, this, [this] { FillGroupList(false); });
 }
 
 void TForm1::Timer1Timer() {
@@ -147,8 +138,10 @@ void TForm1::Button1Click() {
 void TForm1::BtnCancelClick() {
   // The countdown does not resume once the user has asked for the configuration.
   Timer1->stop();
-  if (FConfigWindowOpener)
-    FConfigWindowOpener(this);
+  Guarded(FBoxes, this, [this] {
+    if (FConfigWindowOpener)
+      FConfigWindowOpener(this);
+  });
   ReloadGroupList();
 }
 
@@ -156,11 +149,9 @@ void TForm1::RunGroup() {
   Timer1->stop();
   hide();
   BtnCancel->setEnabled(false);
-  try {
-    RunStartGroup(FPlatform, FSettings.path, CmbGroup->currentIndex(), FIntval);
-  } catch (const std::exception &e) {
-    FBoxes.ShowError(nullptr, Utf8(e.what()));
-  }
+  // The window is hidden by now: the box stands on its own.
+  Guarded(FBoxes, nullptr,
+          [this] { RunStartGroup(FPlatform, FSettings.path, CmbGroup->currentIndex(), FIntval); });
   // Queued, so that this handler returns to the event loop before it ends.
   QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
                             Qt::QueuedConnection);

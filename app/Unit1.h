@@ -44,10 +44,9 @@ public:
 
   std::int32_t Intval() const { return FIntval; }
 
-  QTimer *Timer1 = nullptr;
-  QPushButton *BtnCancel = nullptr;
+  // The program picks the group of a start from its command line and presses "Run Now";
+  // every other control is found by its object name.
   QComboBox *CmbGroup = nullptr;
-  QLabel *Label1 = nullptr;
   QPushButton *Button1 = nullptr;
 
 protected:
@@ -60,6 +59,10 @@ private:
   void BtnCancelClick();
   void RunGroup();
   void FillGroupList(bool readWait);
+
+  QTimer *Timer1 = nullptr;
+  QPushButton *BtnCancel = nullptr;
+  QLabel *Label1 = nullptr;
 
   zarventa::Platform &FPlatform;
   zarventa::MessageBoxes &FBoxes;

@@ -178,11 +178,13 @@ void BM_UpdateItemAgainstItsLookup(benchmark::State &state) {
   TFrmConfigTree window(nullptr, platform, boxes, xdg,
                         {ConfigFolder(10000).string() + "/Zarventa.ini", {}});
   Shown(window);
-  QTreeWidgetItem *item = window.TreeView1->topLevelItem(500)->child(5);
-  window.TreeView1->setCurrentItem(item);
+  auto *tree = window.findChild<QTreeWidget *>(QStringLiteral("TreeView1"));
+  tree->setCurrentItem(tree->topLevelItem(500)->child(5));
   // The path of that item (item 5005).
   const std::vector<std::string> paths = ItemPaths(ConfigFolder(10000));
   const QString path = QString::fromStdString(paths[5005 % paths.size()]);
+  // A lookup of the window's kind, remembering as the window's does.
+  zarventa::IconLookup icons(xdg);
   zarventa::bench::Rounds rounds(2);
   for (auto _ : state) {
     rounds.Run([&](int contender) {
@@ -190,7 +192,7 @@ void BM_UpdateItemAgainstItsLookup(benchmark::State &state) {
       if (contender == Ours)
         window.BtnPrgUpDateClick();
       else
-        benchmark::DoNotOptimize(zarventa::GetPrgIcon(*xdg, path, false));
+        benchmark::DoNotOptimize(icons.Of(path, false));
       return Seconds(std::chrono::steady_clock::now() - start);
     });
     state.SetIterationTime(rounds.Last(Ours));

@@ -26,7 +26,7 @@
 
 namespace {
 
-using zarventa::GetPrgIcon;
+using zarventa::IconLookup;
 using zarventa::XdgIndex;
 
 struct Files {
@@ -75,15 +75,16 @@ struct Files {
 };
 
 Files *files = nullptr;
-XdgIndex *xdg = nullptr;
+std::shared_ptr<const XdgIndex> xdg;
 
 void Draw(const QIcon &icon) {
   benchmark::DoNotOptimize(icon.pixmap(QSize(16, 16), 1.0).cacheKey());
 }
 
+// A window's first lookup of the path: nothing remembered yet.
 void Lookup(benchmark::State &state, const QString &path, bool takeAsExisting) {
   for (auto _ : state)
-    Draw(GetPrgIcon(*xdg, path, takeAsExisting));
+    Draw(IconLookup(xdg).Of(path, takeAsExisting));
 }
 
 // One lookup for each kind of path.
@@ -126,12 +127,12 @@ void BM_Peer_QtLoadsPng(benchmark::State &state) {
 }
 
 // The editor opening on 1,000 items that are all programs: the index built once, then
-// one lookup each.
+// one lookup each through the window's one lookup.
 void BM_Executables1000_WithIndex(benchmark::State &state) {
   for (auto _ : state) {
-    const XdgIndex fresh;
+    IconLookup icons(std::make_shared<const XdgIndex>());
     for (const QString &path : files->executables)
-      Draw(GetPrgIcon(fresh, path, false));
+      Draw(icons.Of(path, false));
   }
   state.counters["files"] = static_cast<double>(files->executables.size());
 }
@@ -172,12 +173,12 @@ int main(int argc, char **argv) {
   QApplication app(argc, argv);
   Files f;
   files = &f;
-  auto built = std::make_unique<XdgIndex>();
-  xdg = built.get();
+  xdg = std::make_shared<const XdgIndex>();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  xdg.reset();
   return 0;
 }

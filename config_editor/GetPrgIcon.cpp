@@ -198,7 +198,7 @@ QIcon ImageFileIcon(const QString &path) {
 
 } // namespace
 
-// What a lookup may remember: empty for a single lookup, kept by an IconLookup.
+// What a lookup remembers for the life of its window.
 struct IconMemory {
   // By the installed entry's Icon value; a null icon when it resolves to nothing.
   std::unordered_map<std::string, QIcon> entryIcons;
@@ -284,21 +284,6 @@ QIcon AssociatedProgramIcon(const XdgIndex &index, const QString &path, IconMemo
   return InstalledEntryIcon(index.DefaultApplicationFor(mimeType), memory);
 }
 
-QIcon LookUp(const XdgIndex &index, IconMemory &memory, const QString &path, bool takeAsExisting) {
-  // One look at the file serves the existence test and the executable test after it.
-  const QFileInfo file(path);
-  if (!takeAsExisting && !file.isFile())
-    return MissingIcon();
-  const OwnIcon own = OwnIconOf(index, path, file, memory);
-  if (!own.icon.isNull())
-    return own.icon;
-  if (!own.runsItself) {
-    if (QIcon icon = AssociatedProgramIcon(index, path, memory); !icon.isNull())
-      return icon;
-  }
-  return GenericIcon();
-}
-
 } // namespace
 
 // The program's own pictures never change, so each is decoded once (it is not the result
@@ -321,18 +306,24 @@ QIcon GenericIcon() {
   return *icon;
 }
 
-QIcon GetPrgIcon(const XdgIndex &index, const QString &path, bool takeAsExisting) {
-  IconMemory nothingKept;
-  return LookUp(index, nothingKept, path, takeAsExisting);
-}
-
 IconLookup::IconLookup(std::shared_ptr<const XdgIndex> index)
     : index_(std::move(index)), memory_(std::make_unique<IconMemory>()) {}
 
 IconLookup::~IconLookup() = default;
 
 QIcon IconLookup::Of(const QString &path, bool takeAsExisting) {
-  return LookUp(*index_, *memory_, path, takeAsExisting);
+  // One look at the file serves the existence test and the executable test after it.
+  const QFileInfo file(path);
+  if (!takeAsExisting && !file.isFile())
+    return MissingIcon();
+  const OwnIcon own = OwnIconOf(*index_, path, file, *memory_);
+  if (!own.icon.isNull())
+    return own.icon;
+  if (!own.runsItself) {
+    if (QIcon icon = AssociatedProgramIcon(*index_, path, *memory_); !icon.isNull())
+      return icon;
+  }
+  return GenericIcon();
 }
 
 } // namespace zarventa

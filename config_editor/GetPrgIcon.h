@@ -12,17 +12,13 @@ namespace zarventa {
 class XdgIndex;
 struct IconMemory;
 
-// Runs the whole chain on every call and keeps nothing: a file that changed or vanished
-// since the last call gets its new picture. `index` is what the desktop knows (entries,
-// MIME defaults), built once by the caller. `takeAsExisting` skips the existence test,
-// for a file the shell just handed over. The result is never a null icon.
-QIcon GetPrgIcon(const XdgIndex &index, const QString &path, bool takeAsExisting);
-
-// The same chain for one window, which remembers for its life what each installed
-// entry's icon resolves to and which names the icon theme lacks: thousands of items
-// share a few programs, and a theme miss costs a search of every theme folder. The
-// item's own file is still read on every lookup. Shares the index, so that a lookup
-// made late (when a node is first drawn) finds it alive.
+// The chain for one window. `index` is what the desktop knows (entries, MIME defaults),
+// built once by the program and shared, so that a lookup made late (when a node is first
+// drawn) finds it alive. The item's own file is looked at on every call: a file that
+// changed or vanished since the last call gets its new picture. What each installed
+// entry's icon resolves to and which names the icon theme lacks are remembered for the
+// window's life: thousands of items share a few programs, and a theme miss costs a
+// search of every theme folder.
 class IconLookup {
 public:
   explicit IconLookup(std::shared_ptr<const XdgIndex> index);
@@ -30,6 +26,8 @@ public:
   IconLookup(const IconLookup &) = delete;
   IconLookup &operator=(const IconLookup &) = delete;
 
+  // `takeAsExisting` skips the existence test, for a file the shell just handed over.
+  // The result is never a null icon.
   QIcon Of(const QString &path, bool takeAsExisting);
 
 private:

@@ -4,31 +4,25 @@
 
 #include "config_editor/GetPrgIcon.h"
 #include "config_editor/RightEdit.h"
+#include "config_editor/TreeView.h"
 #include "config_editor/UpDown.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
-#include <QFontMetricsF>
 #include <QFrame>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
-#include <QStyleOptionViewItem>
 #include <QTimeEdit>
-#include <QTreeWidget>
 
-#include <algorithm>
-#include <cstddef>
 #include <exception>
 #include <memory>
 #include <string>
 #include <utility>
-#include <vector>
 
 using zarventa::TRightEdit;
 
@@ -110,72 +104,6 @@ zarventa::ImageList::LateLookUp LateIconLookUp(std::shared_ptr<zarventa::IconLoo
 
 } // namespace
 
-TTreeView::TTreeView(QWidget *parent) : QTreeWidget(parent) {
-  // The column grows to the widest shown node, so a long title gets a horizontal scroll
-  // bar; it does not shrink back.
-  header()->setSectionResizeMode(0, QHeaderView::Fixed);
-  setColumnWidth(0, 0);
-  connect(this, &QTreeView::expanded, this, [this](const QModelIndex &group) {
-    for (int row = 0; row < model()->rowCount(group); ++row)
-      FitColumnTo(model()->index(row, 0, group));
-  });
-}
-
-void TTreeView::FitColumnTo(const QModelIndex &index) {
-  if (!index.isValid() || (index.parent().isValid() && !isExpanded(index.parent())))
-    return;
-  QStyleOptionViewItem option;
-  initViewItemOption(&option);
-  const int depth = index.parent().isValid() ? 2 : 1;
-  const int needed =
-      depth * indentation() + itemDelegateForIndex(index)->sizeHint(option, index).width();
-  if (needed > columnWidth(0))
-    setColumnWidth(0, needed);
-}
-
-void TTreeView::rowsInserted(const QModelIndex &parent, int start, int end) {
-  QTreeWidget::rowsInserted(parent, start, end);
-  if (start == end) {
-    FitColumnTo(model()->index(start, 0, parent));
-    return;
-  }
-  if (parent.isValid() && !isExpanded(parent))
-    return;
-  // Many rows at once (the load): rows of one parent have the same depth and image size
-  // and differ in width by their text alone, so the text's advance picks the rows that
-  // the delegate, dearer as it also lays out and styles the row, needs to measure.
-  // Trailing blanks take no room in a row's label.
-  const QFontMetricsF metrics(font());
-  std::vector<std::pair<qreal, int>> widths;
-  widths.reserve(static_cast<std::size_t>(end - start) + 1);
-  qreal widest = 0;
-  for (int row = start; row <= end; ++row) {
-    const QString text = model()->index(row, 0, parent).data(Qt::DisplayRole).toString();
-    auto length = text.size();
-    while (length > 0 && text[length - 1].isSpace())
-      --length;
-    const qreal width = metrics.horizontalAdvance(text, static_cast<int>(length));
-    widest = std::max(widest, width);
-    widths.emplace_back(width, row);
-  }
-  // A pixel's leeway for the rounding of the two measures; texts of the very same
-  // advance lay out to the same width, so one of them is measured.
-  std::erase_if(widths, [widest](const auto &entry) { return entry.first < widest - 1; });
-  std::sort(widths.begin(), widths.end());
-  widths.erase(std::unique(widths.begin(), widths.end(),
-                           [](const auto &a, const auto &b) { return a.first == b.first; }),
-               widths.end());
-  for (const auto &entry : widths)
-    FitColumnTo(model()->index(entry.second, 0, parent));
-}
-
-void TTreeView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
-                            const QList<int> &roles) {
-  QTreeWidget::dataChanged(topLeft, bottomRight, roles);
-  for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
-    FitColumnTo(topLeft.siblingAtRow(row));
-}
-
 TFrmConfigTree::TFrmConfigTree(QWidget *owner, zarventa::Platform &platform,
                                zarventa::MessageBoxes &boxes,
                                std::shared_ptr<const zarventa::XdgIndex> index,
@@ -186,8 +114,7 @@ TFrmConfigTree::TFrmConfigTree(QWidget *owner, zarventa::Platform &platform,
   setObjectName(QStringLiteral("FrmConfigTree"));
   setWindowTitle(QStringLiteral("Zarventa"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFont(zarventa::WindowFont(12));
   setGeometry(196, 107, 487, 282);
   setFixedSize(487, 282);
@@ -217,17 +144,6 @@ void TFrmConfigTree::CreateControls() {
 
   TreeView1 = Named(new TTreeView(panel), "TreeView1");
   TreeView1->setGeometry(8, 24, 137, 169);
-  TreeView1->setColumnCount(1);
-  TreeView1->setHeaderHidden(true);
-  TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  TreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
-  TreeView1->setIndentation(19);
-  TreeView1->setIconSize(QSize(zarventa::ImageList::Side, zarventa::ImageList::Side));
-  TreeView1->setUniformRowHeights(true);
-  TreeView1->header()->setStretchLastSection(false);
-  // Hot tracking: the node under the pointer is highlighted.
-  TreeView1->setMouseTracking(true);
-  TreeView1->viewport()->setAttribute(Qt::WA_Hover);
 
   Button1 = MakeButton(panel, "Button1", QStringLiteral("上へ"), QRect(16, 200, 57, 17));
   SetHint(Button1, QStringLiteral("項目を上へ移動します"), true);
@@ -250,8 +166,6 @@ void TFrmConfigTree::CreateControls() {
 
   TimePicker1 = MakeTimePicker(panel, "TimePicker1", QRect(176, 156, 65, 20));
   SetHint(TimePicker1, QStringLiteral("時間帯の開始時刻"), true);
-  // Full-width alphanumeric input.
-  TimePicker1->setInputMethodHints(Qt::ImhPreferLatin);
   TimePicker2 = MakeTimePicker(panel, "TimePicker2", QRect(264, 156, 65, 20));
   SetHint(TimePicker2, QStringLiteral("時間帯の終了時刻"), true);
 
@@ -261,6 +175,12 @@ void TFrmConfigTree::CreateControls() {
   BtnAddPrg = MakeButton(panel, "BtnAddPrg", QStringLiteral("追加"), QRect(240, 192, 73, 25));
   SetHint(BtnAddPrg, QStringLiteral("アイテムを追加します"), false);
 
+  CreateModeControls(panel);
+  CreateBottomControls();
+}
+
+// The panel's group-mode controls, the test run, the parameters, the labels and the preview.
+void TFrmConfigTree::CreateModeControls(QWidget *panel) {
   ChkDef = Named(new QCheckBox(QStringLiteral("デフォルトグループ"), panel), "ChkDef");
   ChkDef->setGeometry(336, 24, 129, 17);
   SetHint(ChkDef, QStringLiteral("起動のデフォルトグループに設定します"), true);
@@ -269,8 +189,6 @@ void TFrmConfigTree::CreateControls() {
   EdtIntval = Named(new TRightEdit(QStringLiteral("0"), panel), "EdtIntval");
   EdtIntval->setGeometry(216, 56, 41, 20);
   EdtIntval->setReadOnly(true);
-  // Half-width alphanumeric input.
-  EdtIntval->setInputMethodHints(Qt::ImhPreferLatin | Qt::ImhLatinOnly);
   SetHint(EdtIntval, delayHint, true);
 
   UpDwnIntvl = Named(new TUpDown(panel), "UpDwnIntvl");
@@ -300,8 +218,6 @@ void TFrmConfigTree::CreateControls() {
   ImgIcon = Named(new QLabel(panel), "ImgIcon");
   ImgIcon->setGeometry(336, 12, 33, 33);
   ImgIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-  CreateBottomControls();
 }
 
 // Below the panel: the version, the emblem, the wait and the dialog's own buttons.

@@ -4,12 +4,10 @@
 
 #include "config_editor/ImageList.h"
 #include "launch/config_edit.h"
-#include "launch/config_file.h"
 #include "launch/settings_file.h"
 #include "ui_common/WindowCommon.h"
 
 #include <QDialog>
-#include <QTreeWidget>
 
 #include <cstdint>
 #include <functional>
@@ -25,6 +23,8 @@ class QLineEdit;
 class QMimeData;
 class QPushButton;
 class QTimeEdit;
+class QTreeWidgetItem;
+class TTreeView;
 class TUpDown;
 
 namespace zarventa {
@@ -33,47 +33,6 @@ class Platform;
 class TRightEdit;
 class XdgIndex;
 } // namespace zarventa
-
-// An item node of the tree: it owns the item's record for as long as it lives, wherever
-// it is moved. Group nodes are plain QTreeWidgetItems and carry no record.
-class TItemNode : public zarventa::ImageNode {
-public:
-  static constexpr int NodeType = QTreeWidgetItem::UserType + 1;
-  explicit TItemNode(zarventa::TMyRec rec) : ImageNode(NodeType), Rec(std::move(rec)) {}
-  zarventa::TMyRec Rec;
-};
-
-// The tree of the window. Dragging a node starts only when the drag mode was automatic
-// (an item selected) at the press, and carries our own MIME type, so that only this tree
-// takes the drop; what the drop does is the window's.
-class TTreeView : public QTreeWidget {
-  Q_OBJECT
-
-public:
-  static constexpr const char *NodeMimeType = "application/x-zarventa-tree-node";
-
-  explicit TTreeView(QWidget *parent);
-
-  // What lies under a point of the viewport (zarventa::HitKind flags), from the node's
-  // row, its indentation, its icon and the width of its label.
-  unsigned HitKindsAt(const QPoint &pos) const;
-  // The node whose row holds the point, wherever the point is across the row.
-  QTreeWidgetItem *NodeAt(const QPoint &pos) const;
-
-protected:
-  void mousePressEvent(QMouseEvent *event) override;
-  void startDrag(Qt::DropActions supportedActions) override;
-  void rowsInserted(const QModelIndex &parent, int start, int end) override;
-  void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
-                   const QList<int> &roles) override;
-
-private:
-  // Widens the column to a shown node's width. Qt's own fit to contents measures every
-  // shown row on each change, which would make every command cost as much as the tree.
-  void FitColumnTo(const QModelIndex &index);
-
-  bool FDragModeAtPress = false;
-};
 
 class TFrmConfigTree : public QDialog {
   Q_OBJECT
@@ -89,53 +48,10 @@ public:
                  std::shared_ptr<const zarventa::XdgIndex> index, zarventa::SettingsFile settings);
   ~TFrmConfigTree() override;
 
-  // Controls, named as in the layout (objectName = member name).
-  QFrame *Panel1;
-  QLabel *LblTree;
-  TTreeView *TreeView1;
-  QPushButton *Button1;
-  QPushButton *Button2;
-  QPushButton *Button3;
-  QCheckBox *ChkTerm;
-  QLineEdit *EdtTitle;
-  QLineEdit *EdtPath;
-  QTimeEdit *TimePicker1;
-  QTimeEdit *TimePicker2;
-  QPushButton *BtnPrgUpDate;
-  QPushButton *BtnBrowse;
-  QPushButton *BtnAddPrg;
-  QCheckBox *ChkDef;
-  TUpDown *UpDwnIntvl;
-  QPushButton *BtnAddChild;
-  QPushButton *BtnDoTest;
-  QLineEdit *EdtCmdLin;
-  zarventa::TRightEdit *EdtIntval;
-  QLabel *LblName;
-  QLabel *LblPath;
-  QLabel *Label1;
-  QLabel *LblCmdLin;
-  QLabel *LblKara;
-  QLabel *ImgIcon;
-  QLabel *LblVer1;
-  QLabel *LblVer2;
-  QLabel *Image1;
-  QLabel *LblWait;
-  zarventa::TRightEdit *RightEditWait;
-  QLabel *LblSec;
-  QPushButton *BtnOK;
-  QPushButton *BtnAdopt;
-  QPushButton *Button4;
-  // Made on first use (building Qt's file dialog costs more than the rest of the
-  // window), then kept, so it remembers its file name; reach it through OpenDialog().
-  QFileDialog *OpenDialog1 = nullptr;
-
   // State the tests and the start window may look at.
   std::int32_t StrtGrp() const { return FStrtGrp; }
   std::int32_t GrpCount() const { return FGrpCount; }
   const zarventa::ImageList &imageList() const { return ImageList1; }
-
-  // The record an item node owns; nullptr for a group node (or no node).
-  static zarventa::TMyRec *RecordOf(QTreeWidgetItem *node);
 
   // Tests answer the file dialog through this instead of showing it.
   void SetOpenDialogRunner(OpenDialogRunner runner) { FOpenDialogRunner = std::move(runner); }
@@ -177,6 +93,7 @@ protected:
 
 private:
   void CreateControls();
+  void CreateModeControls(QWidget *panel);
   void CreateBottomControls();
   void SetTabOrder();
   void ConnectHandlers();
@@ -189,8 +106,8 @@ private:
   void ShowPreview(const QIcon &icon);
   // Where a node stands, for the rules of the commands.
   zarventa::TreeSpot SpotOf(QTreeWidgetItem *node) const;
-  // One item step of up/down: `sibling` leaves its place and is put back at `position`,
-  // so the selected item itself never leaves the tree and stays selected, unrefreshed.
+  // One item step of up/down: the sibling at `from` leaves its place and is put back at
+  // `to`, so the selected item itself never leaves the tree and stays selected, unrefreshed.
   void MoveSibling(QTreeWidgetItem *group, int from, int to);
   // The icon of `path`, previewed and attached to the selected node as a new image.
   void IconStep(const QString &path, bool takeAsExisting);
@@ -200,11 +117,51 @@ private:
   zarventa::TMyRec PanelRecord() const;
   // The title of a new item for a chosen or dropped file.
   static QString TitleForFile(const QString &path);
+  // A group node named `name`, with the group image.
+  QTreeWidgetItem *NewGroupNode(const QString &name);
+  // Fills the tree and the counters from the configuration read on opening.
+  void LoadTree(zarventa::Configuration config);
   // The save from the window's state; shows the refusal and gives false when it fails.
   bool SaveToFile();
-  // Runs a handler's body; a failure inside it goes to the standard error box instead
-  // of crossing the event loop.
-  void Guarded(const std::function<void()> &body);
+  // Controls, named as in the layout (objectName = member name); tests find them by name.
+  QFrame *Panel1;
+  QLabel *LblTree;
+  TTreeView *TreeView1;
+  QPushButton *Button1;
+  QPushButton *Button2;
+  QPushButton *Button3;
+  QCheckBox *ChkTerm;
+  QLineEdit *EdtTitle;
+  QLineEdit *EdtPath;
+  QTimeEdit *TimePicker1;
+  QTimeEdit *TimePicker2;
+  QPushButton *BtnPrgUpDate;
+  QPushButton *BtnBrowse;
+  QPushButton *BtnAddPrg;
+  QCheckBox *ChkDef;
+  TUpDown *UpDwnIntvl;
+  QPushButton *BtnAddChild;
+  QPushButton *BtnDoTest;
+  QLineEdit *EdtCmdLin;
+  zarventa::TRightEdit *EdtIntval;
+  QLabel *LblName;
+  QLabel *LblPath;
+  QLabel *Label1;
+  QLabel *LblCmdLin;
+  QLabel *LblKara;
+  QLabel *ImgIcon;
+  QLabel *LblVer1;
+  QLabel *LblVer2;
+  QLabel *Image1;
+  QLabel *LblWait;
+  zarventa::TRightEdit *RightEditWait;
+  QLabel *LblSec;
+  QPushButton *BtnOK;
+  QPushButton *BtnAdopt;
+  QPushButton *Button4;
+  // Made on first use (building Qt's file dialog costs more than the rest of the
+  // window), then kept, so it remembers its file name; reach it through OpenDialog().
+  QFileDialog *OpenDialog1 = nullptr;
 
   zarventa::Platform &FPlatform;
   zarventa::MessageBoxes &FBoxes;
@@ -214,9 +171,6 @@ private:
   std::shared_ptr<zarventa::IconLookup> FIcons;
   zarventa::ImageList ImageList1;
   OpenDialogRunner FOpenDialogRunner;
-  // The file as the opening read or the last save left it, so that a save after a
-  // small change does not read and parse it again.
-  zarventa::ConfigFile FConfigFile;
   std::int32_t FStrtGrp = 0;  // index of the default start group
   std::int32_t FGrpCount = 0; // index of the last group: group nodes minus one
   bool FReportTimes = false;  // the next refresh is that of a new selection

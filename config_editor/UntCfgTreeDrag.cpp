@@ -2,84 +2,16 @@
 // dropped from the desktop onto the window or any control on it.
 #include "config_editor/UntCfgTree.h"
 
+#include "config_editor/TreeView.h"
 #include "launch/config_edit.h"
 
-#include <QDrag>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSignalBlocker>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 #include <QUrl>
 
 using namespace zarventa;
-
-QTreeWidgetItem *TTreeView::NodeAt(const QPoint &pos) const {
-  if (!viewport()->rect().contains(pos))
-    return nullptr;
-  // Column 0 starts at the left edge, its branch area included.
-  return itemFromIndex(indexAt(QPoint(0, pos.y())));
-}
-
-unsigned TTreeView::HitKindsAt(const QPoint &pos) const {
-  const QRect area = viewport()->rect();
-  unsigned outside = 0;
-  if (pos.y() < area.top())
-    outside |= HitAbove;
-  if (pos.y() > area.bottom())
-    outside |= HitBelow;
-  if (pos.x() < area.left())
-    outside |= HitToLeft;
-  if (pos.x() > area.right())
-    outside |= HitToRight;
-  if (outside != 0)
-    return outside;
-
-  QTreeWidgetItem *node = NodeAt(pos);
-  if (node == nullptr)
-    return HitNowhere;
-  // The node's cell starts after its indentation; the last step of the indentation is
-  // where its expand button stands.
-  const QRect cell = visualItemRect(node);
-  if (pos.x() < cell.left() - indentation())
-    return HitOnIndent;
-  if (pos.x() < cell.left())
-    return node->childCount() > 0 ? HitOnButton : HitOnIndent;
-
-  QStyleOptionViewItem option;
-  initViewItemOption(&option);
-  option.rect = cell;
-  option.features |= QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasDisplay;
-  option.icon = node->icon(0);
-  option.text = node->text(0);
-  option.decorationSize = iconSize();
-  const QRect icon = style()->subElementRect(QStyle::SE_ItemViewItemDecoration, &option, this);
-  if (pos.x() <= icon.right())
-    return HitOnIcon;
-  const QRect text = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
-  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-  const int labelRight = text.left() + 2 * margin + fontMetrics().horizontalAdvance(option.text);
-  return pos.x() < labelRight ? HitOnLabel : HitOnRight;
-}
-
-void TTreeView::mousePressEvent(QMouseEvent *event) {
-  // The press itself may select a group and switch the mode off, or an item and switch
-  // it on; what counts is the mode the press found.
-  FDragModeAtPress = dragEnabled();
-  QTreeWidget::mousePressEvent(event);
-}
-
-void TTreeView::startDrag(Qt::DropActions) {
-  if (!FDragModeAtPress)
-    return;
-  // The drop moves the selected node, so the payload only says where the drag is from.
-  auto *payload = new QMimeData;
-  payload->setData(QString::fromLatin1(NodeMimeType), QByteArray());
-  auto *drag = new QDrag(this);
-  drag->setMimeData(payload);
-  drag->exec(Qt::MoveAction);
-}
 
 void TFrmConfigTree::AcceptDroppedFiles() {
   setAcceptDrops(true);
@@ -157,7 +89,7 @@ void TFrmConfigTree::WMDropFiles(const QMimeData &mime) {
   QTreeWidgetItem *selected = TreeView1->currentItem();
   if (!file || selected == nullptr)
     return;
-  Guarded([&] {
+  Guarded(FBoxes, this, [&] {
     const QString path = QString::fromStdString(*file);
     TMyRec rec = RecordFromFile(*file, TitleForFile(path).toStdString());
     EdtPath->setText(path);

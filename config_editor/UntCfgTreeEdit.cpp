@@ -3,6 +3,7 @@
 #include "config_editor/UntCfgTree.h"
 
 #include "config_editor/GetPrgIcon.h"
+#include "config_editor/TreeView.h"
 #include "launch/config_edit.h"
 #include "platform/desktop_name.h"
 
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimeEdit>
-#include <QTreeWidget>
 
 using namespace zarventa;
 
@@ -121,8 +121,8 @@ void TFrmConfigTree::BtnPrgUpDateClick() {
   const TreeSpot spot = SpotOf(node);
   if (!PanelStorable(!spot.isGroup, Std(EdtTitle->text()), Std(EdtPath->text())))
     return;
-  Guarded([&] {
-    if (TMyRec *rec = RecordOf(node)) {
+  Guarded(FBoxes, this, [&] {
+    if (TMyRec *rec = TItemNode::RecordOf(node)) {
       *rec = PanelRecord();
       IconStep(EdtPath->text(), false);
     } else {
@@ -141,11 +141,10 @@ void TFrmConfigTree::BtnAddPrgClick() {
   const TreeSpot spot = SpotOf(node);
   if (!PanelStorable(!spot.isGroup, Std(EdtTitle->text()), Std(EdtPath->text())))
     return;
-  Guarded([&] {
+  Guarded(FBoxes, this, [&] {
     if (spot.isGroup) {
       const Counters counters = AddGroup(ChkDef->isChecked(), {FStrtGrp, FGrpCount});
-      auto *group = new QTreeWidgetItem(QStringList{EdtTitle->text()});
-      ImageList1.SetImage(group, ImageList::GroupImage);
+      QTreeWidgetItem *group = NewGroupNode(EdtTitle->text());
       TreeView1->addTopLevelItem(group);
       FStrtGrp = counters.StrtGrp;
       FGrpCount = counters.GrpCount;
@@ -165,7 +164,7 @@ void TFrmConfigTree::BtnAddChildClick() {
   const std::optional<QString> chosen = ExecuteOpenDialog();
   if (!chosen)
     return;
-  Guarded([&] {
+  Guarded(FBoxes, this, [&] {
     AppendItem(group, RecordFromFile(Std(*chosen), Std(TitleForFile(*chosen))));
     IconStep(*chosen, false);
   });
@@ -177,7 +176,7 @@ void TFrmConfigTree::BtnBrowseClick() {
   const std::optional<QString> chosen = ExecuteOpenDialog();
   if (!chosen)
     return;
-  Guarded([&] {
+  Guarded(FBoxes, this, [&] {
     EdtTitle->setText(TitleForFile(*chosen));
     EdtPath->setText(*chosen);
     EdtPath->setProperty("hint", *chosen);

@@ -6,9 +6,11 @@
 #include "config_editor/GetPrgIcon.h"
 #include "config_editor/LivePause.h"
 #include "config_editor/RightEdit.h"
+#include "config_editor/TreeView.h"
 #include "config_editor/UpDown.h"
 #include "launch/config_edit.h"
 #include "launch/config_file.h"
+#include "launch/item_line.h"
 #include "launch/launch_run.h"
 #include "launch/platform.h"
 
@@ -18,10 +20,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTimeEdit>
-#include <QTreeWidget>
 
 #include <algorithm>
-#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,12 +42,6 @@ void ShowControls(std::initializer_list<QWidget *> controls, bool shown) {
 }
 
 } // namespace
-
-TMyRec *TFrmConfigTree::RecordOf(QTreeWidgetItem *node) {
-  if (node == nullptr || node->type() != TItemNode::NodeType)
-    return nullptr;
-  return &static_cast<TItemNode *>(node)->Rec;
-}
 
 void TFrmConfigTree::ConnectHandlers() {
   connect(TreeView1, &QTreeWidget::itemClicked, this, [this] { TreeView1Click(); });
@@ -72,19 +66,17 @@ void TFrmConfigTree::ConnectHandlers() {
   connect(ChkTerm, &QCheckBox::clicked, this, [this] { ChkTermClick(); });
 }
 
-void TFrmConfigTree::Guarded(const std::function<void()> &body) {
-  try {
-    body();
-  } catch (const std::exception &failure) {
-    FBoxes.ShowError(this, QString::fromLocal8Bit(failure.what()));
-  }
+QTreeWidgetItem *TFrmConfigTree::NewGroupNode(const QString &name) {
+  auto *group = new QTreeWidgetItem(QStringList{name});
+  ImageList1.SetImage(group, ImageList::GroupImage);
+  return group;
 }
 
 void TFrmConfigTree::FormCreate() {
   EdtCmdLin->clear();
   TreeView1->clear();
   TreeView1->setUpdatesEnabled(false);
-  Guarded([this] {
+  Guarded(FBoxes, this, [this] {
     const std::string &iniPath = FSettings.path;
     if (!FPlatform.FileExists(iniPath)) {
       FStrtGrp = 0;
@@ -94,37 +86,12 @@ void TFrmConfigTree::FormCreate() {
     // The reads of the file, in their order and with their defaults, are the core's; a
     // hand-edited count far beyond the groups the file holds is already cut there, and
     // the window counts only the groups it shows.
-    Configuration config = FConfigFile.Read(iniPath);
-    RightEditWait->setText(QString::number(config.Wait));
-    FGrpCount = config.GrpCount;
-    QList<QTreeWidgetItem *> groups;
-    groups.reserve(static_cast<qsizetype>(config.Groups.size()));
-    auto owned = qScopeGuard([&groups] { qDeleteAll(groups); }); // until the tree takes them
-    for (SavedGroup &saved : config.Groups) {
-      auto *group = groups.emplace_back(new QTreeWidgetItem(QStringList{Utf8(saved.Name)}));
-      ImageList1.SetImage(group, ImageList::GroupImage);
-      for (TMyRec &rec : saved.Items) {
-        auto *node = new TItemNode(std::move(rec));
-        node->setText(0, Utf8(node->Rec.Title));
-        // Every item has its own image from the start, in the order of the file; only
-        // the lookup waits, since every group opens collapsed.
-        ImageList1.SetImage(node, ImageList1.AppendLater(node->Rec.Path));
-        group->addChild(node);
-      }
-    }
-    // Added with their items in one step, so the view hears of the load once.
-    TreeView1->addTopLevelItems(groups);
-    owned.dismiss();
-    FStrtGrp = config.StrtGrp;
-    UpDwnIntvl->SetPosition(config.Intval);
+    const ConfigReader reader(iniPath);
+    LoadTree(ReadConfiguration(reader));
   });
-
-  Configuration fallback;
-  if (TreeView1->topLevelItemCount() == 0 && AddFallbackGroup(fallback)) {
-    auto *group = new QTreeWidgetItem(QStringList{Utf8(fallback.Groups.front().Name)});
-    ImageList1.SetImage(group, ImageList::GroupImage);
-    TreeView1->addTopLevelItem(group);
-    FGrpCount = fallback.GrpCount;
+  if (TreeView1->topLevelItemCount() == 0) {
+    TreeView1->addTopLevelItem(NewGroupNode(Utf8(std::string(kFallbackGroupName))));
+    FGrpCount = 0;
   }
   TreeView1->setUpdatesEnabled(true);
 
@@ -135,6 +102,30 @@ void TFrmConfigTree::FormCreate() {
     TreeView1->setCurrentItem(first);
 
   AcceptDroppedFiles();
+}
+
+void TFrmConfigTree::LoadTree(Configuration config) {
+  RightEditWait->setText(QString::number(config.Wait));
+  FGrpCount = config.GrpCount;
+  QList<QTreeWidgetItem *> groups;
+  groups.reserve(static_cast<qsizetype>(config.Groups.size()));
+  auto owned = qScopeGuard([&groups] { qDeleteAll(groups); }); // until the tree takes them
+  for (SavedGroup &saved : config.Groups) {
+    QTreeWidgetItem *group = groups.emplace_back(NewGroupNode(Utf8(saved.Name)));
+    for (TMyRec &rec : saved.Items) {
+      auto *node = new TItemNode(std::move(rec));
+      node->setText(0, Utf8(node->Rec.Title));
+      // Every item has its own image from the start, in the order of the file; only
+      // the lookup waits, since every group opens collapsed.
+      ImageList1.SetImage(node, ImageList1.AppendLater(node->Rec.Path));
+      group->addChild(node);
+    }
+  }
+  // Added with their items in one step, so the view hears of the load once.
+  TreeView1->addTopLevelItems(groups);
+  owned.dismiss();
+  FStrtGrp = config.StrtGrp;
+  UpDwnIntvl->SetPosition(config.Intval);
 }
 
 void TFrmConfigTree::TreeView1Change() {
@@ -149,7 +140,7 @@ void TFrmConfigTree::TreeView1Click() {
   QTreeWidgetItem *node = TreeView1->currentItem();
   if (node == nullptr)
     return;
-  Guarded([this, node, reportTimes] {
+  Guarded(FBoxes, this, [this, node, reportTimes] {
     if (node->parent() == nullptr)
       ShowGroupMode(node);
     else
@@ -170,7 +161,7 @@ void TFrmConfigTree::ShowGroupMode(QTreeWidgetItem *node) {
 }
 
 void TFrmConfigTree::ShowItemMode(QTreeWidgetItem *node, bool reportTimes) {
-  const TMyRec *rec = RecordOf(node);
+  const TMyRec *rec = TItemNode::RecordOf(node);
   if (rec == nullptr)
     return;
   TreeView1->setDragEnabled(true);
@@ -214,15 +205,11 @@ bool TFrmConfigTree::SaveToFile() {
   config.Intval = UpDwnIntvl->Position();
   config.Wait = StrToIntDef(RightEditWait->text().toStdString(), 5);
   for (int g = 0; g < TreeView1->topLevelItemCount(); ++g) {
-    QTreeWidgetItem *groupNode = TreeView1->topLevelItem(g);
-    SavedGroup &group = config.Groups.emplace_back();
-    group.Name = groupNode->text(0).toStdString();
-    for (int i = 0; i < groupNode->childCount(); ++i)
-      if (const TMyRec *rec = RecordOf(groupNode->child(i)))
-        group.Items.push_back(*rec);
+    const QTreeWidgetItem *groupNode = TreeView1->topLevelItem(g);
+    config.Groups.push_back({groupNode->text(0).toStdString(), TItemNode::RecordsOf(*groupNode)});
   }
   PrepareFolder(FSettings);
-  const SaveResult result = FConfigFile.Save(FSettings.path, config);
+  const SaveResult result = SaveConfiguration(FSettings.path, config);
   if (!result.ok) {
     FBoxes.ShowError(this, Utf8(result.message));
     return false;
@@ -231,12 +218,12 @@ bool TFrmConfigTree::SaveToFile() {
 }
 
 void TFrmConfigTree::BtnAdoptClick() {
-  Guarded([this] { SaveToFile(); });
+  Guarded(FBoxes, this, [this] { SaveToFile(); });
 }
 
 void TFrmConfigTree::BtnOKClick() {
   bool saved = false;
-  Guarded([this, &saved] { saved = SaveToFile(); });
+  Guarded(FBoxes, this, [this, &saved] { saved = SaveToFile(); });
   if (saved)
     accept();
 }
@@ -249,17 +236,14 @@ void TFrmConfigTree::BtnDoTestClick() {
   QTreeWidgetItem *node = TreeView1->currentItem();
   if (node == nullptr)
     return;
-  Guarded([this, node] {
+  Guarded(FBoxes, this, [this, node] {
     if (node->parent() != nullptr) {
       TestRunItem(FPlatform, EdtPath->text().toStdString(), EdtCmdLin->text().toStdString());
       return;
     }
-    std::vector<TMyRec> items;
-    for (int i = 0; i < node->childCount(); ++i)
-      if (const TMyRec *rec = RecordOf(node->child(i)))
-        items.push_back(*rec);
     // The spinner's 16-bit position, widened with its sign.
     LivePause live(FPlatform);
-    TestRunGroup(live, items, static_cast<std::int32_t>(UpDwnIntvl->Position()));
+    TestRunGroup(live, TItemNode::RecordsOf(*node),
+                 static_cast<std::int32_t>(UpDwnIntvl->Position()));
   });
 }

@@ -86,7 +86,7 @@ TMyRec RecordFromFile(std::string_view path, std::string_view title) {
 }
 
 bool DropGoesOn(unsigned hitKinds) {
-  return (hitKinds & (HitNowhere | HitOnIcon | HitOnLabel | HitOnIndent | HitOnStateIcon)) != 0;
+  return (hitKinds & (HitNowhere | HitOnIcon | HitOnLabel | HitOnIndent)) != 0;
 }
 
 std::optional<TreePlace> DropDestination(const TreeSpot &selected, const TreeSpot &target) {

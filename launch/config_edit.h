@@ -96,15 +96,14 @@ enum HitKind : unsigned {
   HitOnIndent = 0x8,  // left of the node, where its parents' lines run
   HitOnButton = 0x10, // the node's expand button
   HitOnRight = 0x20,  // right of the node's label
-  HitOnStateIcon = 0x40,
   HitAbove = 0x100,
   HitBelow = 0x200,
   HitToRight = 0x400,
   HitToLeft = 0x800,
 };
 
-// Whether a drop at a point with these kinds goes on: on a node's icon, label, state
-// icon or indentation, or on the empty area below the nodes; never on an expand button,
+// Whether a drop at a point with these kinds goes on: on a node's icon, label or
+// indentation, or on the empty area below the nodes; never on an expand button,
 // right of a label, or outside the tree.
 bool DropGoesOn(unsigned hitKinds);
 

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include <exception>
+
 namespace zarventa {
 
 QFont WindowFont(int pixelHeight) {
@@ -65,6 +67,16 @@ void ShowBox(QWidget *parent, const QString &text, QMessageBox::Icon icon) {
   box.exec();
 }
 } // namespace
+
+bool Guarded(MessageBoxes &boxes, QWidget *parent, const std::function<void()> &body) {
+  try {
+    body();
+    return true;
+  } catch (const std::exception &failure) {
+    boxes.ShowError(parent, QString::fromUtf8(failure.what()));
+    return false;
+  }
+}
 
 void QtMessageBoxes::ShowError(QWidget *parent, const QString &text) {
   ShowBox(parent, text, QMessageBox::Critical);

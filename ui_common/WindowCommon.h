@@ -1,11 +1,13 @@
-// What both windows share: their font, their Enter key, the application emblem, and the
+// What both windows share: their font, their Enter key, the application emblem, the
 // seam through which they show the program's message boxes (tests answer it instead of a
-// real box).
+// real box), and the guard every handler that can fail runs in.
 #pragma once
 
 #include <QFont>
 #include <QIcon>
 #include <QString>
+
+#include <functional>
 
 class QKeyEvent;
 class QWidget;
@@ -32,6 +34,11 @@ public:
   // The plain message box: no icon, one OK button, captioned "Zarventa".
   virtual void ShowMessage(QWidget *parent, const QString &text) = 0;
 };
+
+// Runs a handler's body; a failure inside it (a std::exception) goes to the standard error
+// box of `boxes` over `parent`, with the failure's text read as UTF-8, so that no exception
+// crosses the event loop. True when the body ran to its end.
+bool Guarded(MessageBoxes &boxes, QWidget *parent, const std::function<void()> &body);
 
 // Real boxes, modal, centred on the screen.
 class QtMessageBoxes : public MessageBoxes {

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,23 @@ using zarventa::testing::RecordingBoxes;
 
 namespace {
 
+// Controls the program itself does not reach are found by their object name.
+template <class T> T &Control(const TForm1 &form, const char *name) {
+  T *control = form.findChild<T *>(QLatin1String(name));
+  if (control == nullptr)
+    throw std::runtime_error(std::string("no control ") + name);
+  return *control;
+}
+QTimer &Timer1Of(const TForm1 &form) {
+  return Control<QTimer>(form, "Timer1");
+}
+QPushButton &BtnCancelOf(const TForm1 &form) {
+  return Control<QPushButton>(form, "BtnCancel");
+}
+QLabel &Label1Of(const TForm1 &form) {
+  return Control<QLabel>(form, "Label1");
+}
+
 // Remembers what the window looked like at the moment of each launch, to check that
 // the run hides the window and disables "Config..." before it opens anything.
 class ObservingPlatform : public FakePlatform {
@@ -40,7 +58,8 @@ public:
   };
   void Open(const zarventa::LaunchRequest &request) override {
     if (form)
-      seen.push_back({form->isVisible(), form->Timer1->isActive(), form->BtnCancel->isEnabled()});
+      seen.push_back(
+          {form->isVisible(), Timer1Of(*form).isActive(), BtnCancelOf(*form).isEnabled()});
     FakePlatform::Open(request);
   }
   TForm1 *form = nullptr;
@@ -94,14 +113,32 @@ TEST_F(StartWindowTest, LayoutFollowsTheDesign) {
   EXPECT_EQ(form->size(), QSize(314, 76));
   EXPECT_EQ(form->Button1->geometry(), QRect(216, 8, 75, 25));
   EXPECT_EQ(form->CmbGroup->geometry(), QRect(24, 36, 145, 20));
-  EXPECT_EQ(form->BtnCancel->geometry(), QRect(216, 40, 75, 25));
-  EXPECT_EQ(form->Label1->pos(), QPoint(24, 16));
-  EXPECT_EQ(form->Label1->text(), "Start Group");
+  EXPECT_EQ(BtnCancelOf(*form).geometry(), QRect(216, 40, 75, 25));
+  EXPECT_EQ(Label1Of(*form).pos(), QPoint(24, 16));
+  EXPECT_EQ(Label1Of(*form).text(), "Start Group");
   EXPECT_TRUE(form->Button1->isDefault());
   EXPECT_FALSE(form->CmbGroup->isEditable());
   EXPECT_EQ(form->Button1->nextInFocusChain(), form->CmbGroup);
-  EXPECT_EQ(form->CmbGroup->nextInFocusChain(), form->BtnCancel);
+  EXPECT_EQ(form->CmbGroup->nextInFocusChain(), &BtnCancelOf(*form));
   EXPECT_EQ(form->CmbGroup->toolTip(), "スタートグループを選択してください");
+}
+
+// Both windows' handlers run in it: a failure stops the body and reaches the error box
+// with its text as UTF-8; a body that ends shows nothing.
+TEST(GuardedTest, AFailureGoesToTheErrorBoxWithItsText) {
+  RecordingBoxes boxes;
+  int steps = 0;
+  EXPECT_FALSE(zarventa::Guarded(boxes, nullptr, [&] {
+    ++steps;
+    if (steps == 1)
+      throw std::runtime_error("'25:00' は時刻ではありません");
+    ++steps;
+  }));
+  EXPECT_EQ(steps, 1);
+  EXPECT_EQ(boxes.errors, std::vector<std::string>{"'25:00' は時刻ではありません"});
+  EXPECT_TRUE(zarventa::Guarded(boxes, nullptr, [&] { ++steps; }));
+  EXPECT_EQ(steps, 2);
+  EXPECT_EQ(boxes.errors.size(), 1u);
 }
 
 // The emblem compiled into the program is its PNGs, pixel for pixel, at every size.
@@ -146,7 +183,7 @@ TEST_F(StartWindowTest, NoFileMeansEmptyListNoCountdownAndRunNowEndsTheProgram) 
   auto form = MakeForm();
   EXPECT_EQ(form->CmbGroup->count(), 0);
   EXPECT_EQ(form->CmbGroup->currentIndex(), -1);
-  EXPECT_FALSE(form->Timer1->isActive());
+  EXPECT_FALSE(Timer1Of(*form).isActive());
   EXPECT_EQ(form->Intval(), 0);
 
   QTimer::singleShot(0, form->Button1, &QPushButton::click);
@@ -177,9 +214,9 @@ TEST_F(StartWindowTest, CountdownIsArmedOnlyForAWaitThatCanFire) {
       ini += std::string("Wait=") + c.wait + "\n";
     WriteIni(ini);
     auto form = MakeForm();
-    EXPECT_EQ(form->Timer1->isActive(), c.active);
+    EXPECT_EQ(Timer1Of(*form).isActive(), c.active);
     if (c.active) {
-      EXPECT_EQ(form->Timer1->interval(), c.interval);
+      EXPECT_EQ(Timer1Of(*form).interval(), c.interval);
     }
   }
 }
@@ -242,7 +279,7 @@ TEST_F(StartWindowTest, CountdownRunsTheGroupSelectedWhenItFires) {
            "[Group0]\nPrg_Count=1\n1=\"A\",\"/a\",\"\",0,00:00,00:00\n"
            "[Group1]\nPrg_Count=1\n1=\"B\",\"/b\",\"\",0,00:00,00:00\n");
   auto form = MakeForm();
-  ASSERT_TRUE(form->Timer1->isActive());
+  ASSERT_TRUE(Timer1Of(*form).isActive());
   form->CmbGroup->setCurrentIndex(1);
   EXPECT_TRUE(RunUntilQuit());
   EXPECT_EQ(platform.LaunchedFiles(), (std::vector<std::string>{"/b"}));
@@ -251,30 +288,43 @@ TEST_F(StartWindowTest, CountdownRunsTheGroupSelectedWhenItFires) {
 TEST_F(StartWindowTest, ConfigStopsTheCountdownForGoodAndReloadsTheList) {
   WriteIni("[Config]\nGrp_Count=0\nStrtGrp=0\nIntval=100\nWait=30\n[GroupName]\n0=old\n");
   auto form = MakeForm();
-  ASSERT_TRUE(form->Timer1->isActive());
+  ASSERT_TRUE(Timer1Of(*form).isActive());
 
   bool countdownStoppedWhileOpen = false;
   form->SetConfigWindowOpener([&](QWidget *owner) {
     EXPECT_EQ(owner, form.get());
-    countdownStoppedWhileOpen = !form->Timer1->isActive();
+    countdownStoppedWhileOpen = !Timer1Of(*form).isActive();
     // What the configuration window would have saved; the new wait must not be read.
     WriteIni("[Config]\nGrp_Count=1\nStrtGrp=1\nIntval=700\nWait=1\n[GroupName]\n0=x\n1=y\n");
   });
-  form->BtnCancel->click();
+  BtnCancelOf(*form).click();
 
   EXPECT_TRUE(countdownStoppedWhileOpen);
-  EXPECT_FALSE(form->Timer1->isActive());
-  EXPECT_EQ(form->Timer1->interval(), 30000);
+  EXPECT_FALSE(Timer1Of(*form).isActive());
+  EXPECT_EQ(Timer1Of(*form).interval(), 30000);
   EXPECT_EQ(Entries(*form), (std::vector<std::string>{"x", "y"}));
   EXPECT_EQ(form->CmbGroup->currentIndex(), 1);
   EXPECT_EQ(form->Intval(), 700);
+}
+
+TEST_F(StartWindowTest, AConfigurationWindowThatFailsShowsTheErrorBoxAndTheListIsReadAgain) {
+  WriteIni("[Config]\nGrp_Count=0\nWait=0\n[GroupName]\n0=old\n");
+  auto form = MakeForm();
+  form->SetConfigWindowOpener([&](QWidget *) {
+    WriteIni("[Config]\nGrp_Count=0\n[GroupName]\n0=new\n");
+    throw std::runtime_error("/tmp/設定 に書き込めません");
+  });
+  BtnCancelOf(*form).click();
+  EXPECT_EQ(boxes.errors, std::vector<std::string>{"/tmp/設定 に書き込めません"});
+  EXPECT_EQ(Entries(*form), std::vector<std::string>{"new"});
+  EXPECT_TRUE(form->isVisible());
 }
 
 TEST_F(StartWindowTest, ReloadWithTheFileGoneEmptiesTheListAndKeepsTheDelay) {
   WriteIni("[Config]\nGrp_Count=0\nIntval=300\nWait=0\n[GroupName]\n0=a\n");
   auto form = MakeForm();
   form->SetConfigWindowOpener([&](QWidget *) { std::remove(IniPath().c_str()); });
-  form->BtnCancel->click();
+  BtnCancelOf(*form).click();
   EXPECT_EQ(form->CmbGroup->count(), 0);
   EXPECT_EQ(form->CmbGroup->currentIndex(), -1);
   EXPECT_EQ(form->Intval(), 300);

@@ -150,7 +150,6 @@ TEST(DropGoesOn, OnTheNodeOrBelowTheNodesButNotOnButtonsRightOfLabelsOrOutside) 
   const std::vector<Case> cases{
       {"icon", HitOnIcon, true},
       {"label", HitOnLabel, true},
-      {"state icon", HitOnStateIcon, true},
       {"indentation", HitOnIndent, true},
       {"below the last node", HitNowhere, true},
       {"expand button", HitOnButton, false},

@@ -1,10 +1,11 @@
-// GetPrgIcon over real files, with the XDG folders and the icon theme pointed at a
+// The icon lookup over real files, with the XDG folders and the icon theme pointed at a
 // fixture tree so that nothing depends on this machine's desktop. Each case checks
 // which picture came back by comparing it at 16 x 16 with the expected one.
 #include "config_editor/GetPrgIcon.h"
 
 #include "platform/xdg_index.h"
 #include "scoped_env.h"
+#include "temp_tree.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,11 +15,9 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QPixmap>
-#include <QTemporaryDir>
 
 #include <map>
 #include <memory>
-#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -102,11 +101,10 @@ class GetPrgIconTest : public ::testing::Test {
 public:
   static void SetUpTestSuite() {
     EnsureIconResources();
-    root_ = std::make_unique<QTemporaryDir>();
-    ASSERT_TRUE(root_->isValid());
+    root_ = std::make_unique<testing::TempTree>();
     // The system's data folder holds the theme and the applications; the MIME database
     // stays the system's.
-    xdg_ = std::make_unique<testing::ScopedXdgTree>(root_->path().toStdString());
+    xdg_ = std::make_unique<testing::ScopedXdgTree>(root_->Root());
     const QString data = Path("sys"), config = Path("config");
 
     // The icon theme.
@@ -172,7 +170,7 @@ public:
     WriteText(Path("files/read-me.sh"), "#!/bin/sh\necho hello\n");
     WriteText(Path("files/report.pdf"), "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n");
 
-    index_ = std::make_unique<XdgIndex>();
+    index_ = std::make_shared<const XdgIndex>();
   }
 
   static void TearDownTestSuite() {
@@ -181,7 +179,14 @@ public:
     root_.reset();
   }
 
-  static QString Path(const QString &relative) { return root_->filePath(relative); }
+  static QString Path(const QString &relative) {
+    return QString::fromStdString(*root_ / relative.toStdString());
+  }
+
+  // A lookup of the window's own kind, made for this one call.
+  static QIcon LookUp(const QString &path, bool takeAsExisting) {
+    return IconLookup(index_).Of(path, takeAsExisting);
+  }
 
   static QImage Expected(Picture picture) {
     switch (picture) {
@@ -212,14 +217,14 @@ public:
     return {};
   }
 
-  static std::unique_ptr<QTemporaryDir> root_;
+  static std::unique_ptr<testing::TempTree> root_;
   static std::unique_ptr<testing::ScopedXdgTree> xdg_;
-  static std::unique_ptr<XdgIndex> index_;
+  static std::shared_ptr<const XdgIndex> index_;
 };
 
-std::unique_ptr<QTemporaryDir> GetPrgIconTest::root_;
+std::unique_ptr<testing::TempTree> GetPrgIconTest::root_;
 std::unique_ptr<testing::ScopedXdgTree> GetPrgIconTest::xdg_;
-std::unique_ptr<XdgIndex> GetPrgIconTest::index_;
+std::shared_ptr<const XdgIndex> GetPrgIconTest::index_;
 
 struct Case;
 void PrintTo(const Case &c, std::ostream *os);
@@ -272,7 +277,7 @@ class GetPrgIconCases : public GetPrgIconTest, public ::testing::WithParamInterf
 TEST_P(GetPrgIconCases, ShowsTheExpectedPicture) {
   const Case &c = GetParam();
   const QString path = c.file ? Path(QStringLiteral("files/") + c.file) : QString();
-  const QIcon icon = GetPrgIcon(*index_, path, c.takeAsExisting);
+  const QIcon icon = LookUp(path, c.takeAsExisting);
   ASSERT_FALSE(icon.isNull());
   const QImage expected = Expected(c.expected);
   ASSERT_FALSE(expected.isNull());
@@ -294,44 +299,40 @@ TEST_F(GetPrgIconTest, OwnPicturesAreDistinct) {
   }
 }
 
-TEST_F(GetPrgIconTest, EveryCallLooksAtTheFileAgain) {
+TEST_F(GetPrgIconTest, EveryCallOfOneLookupLooksAtTheFileAgain) {
+  IconLookup icons(index_);
   const QString path = Path("files/changing.png");
   WriteImage(path, Expected(Picture::OwnPng));
-  EXPECT_EQ(At16(GetPrgIcon(*index_, path, false)), Expected(Picture::OwnPng));
+  EXPECT_EQ(At16(icons.Of(path, false)), Expected(Picture::OwnPng));
 
   QFile::remove(path);
   WriteImage(path, Expected(Picture::OwnIco));
-  EXPECT_EQ(At16(GetPrgIcon(*index_, path, false)), Expected(Picture::OwnIco));
+  EXPECT_EQ(At16(icons.Of(path, false)), Expected(Picture::OwnIco));
 
   QFile::remove(path);
-  EXPECT_EQ(At16(GetPrgIcon(*index_, path, false)), Expected(Picture::Missing));
+  EXPECT_EQ(At16(icons.Of(path, false)), Expected(Picture::Missing));
 }
 
 TEST_F(GetPrgIconTest, FifoOrEndlessDeviceTakenAsExistingIsNeverRead) {
   // Named like pictures, entries and documents; a dropped file is taken as it is.
-  const QString pipe = Path("files/special/pipe.png");
-  QDir().mkpath(Path("files/special"));
-  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
-  ASSERT_TRUE(QFile::link("/dev/zero", Path("files/special/zero.desktop")));
-  ASSERT_TRUE(QFile::link("/dev/zero", Path("files/special/zero.png")));
+  const QString pipe = QString::fromStdString(root_->Fifo("files/special/pipe.png"));
+  root_->EndlessLink("files/special/zero.desktop");
+  root_->EndlessLink("files/special/zero.png");
   ASSERT_TRUE(QFile::link(pipe, Path("files/special/pipe.txt")));
   // Nothing of their own; the default application of the type their name gives.
-  EXPECT_EQ(At16(GetPrgIcon(*index_, pipe, true)), Expected(Picture::Viewer));
-  EXPECT_EQ(At16(GetPrgIcon(*index_, Path("files/special/zero.png"), true)),
-            Expected(Picture::Viewer));
-  EXPECT_EQ(At16(GetPrgIcon(*index_, Path("files/special/pipe.txt"), true)),
-            Expected(Picture::Editor));
+  EXPECT_EQ(At16(LookUp(pipe, true)), Expected(Picture::Viewer));
+  EXPECT_EQ(At16(LookUp(Path("files/special/zero.png"), true)), Expected(Picture::Viewer));
+  EXPECT_EQ(At16(LookUp(Path("files/special/pipe.txt"), true)), Expected(Picture::Editor));
   // An entry that cannot be read is a text document, as a broken one is.
-  EXPECT_EQ(At16(GetPrgIcon(*index_, Path("files/special/zero.desktop"), true)),
-            Expected(Picture::Editor));
+  EXPECT_EQ(At16(LookUp(Path("files/special/zero.desktop"), true)), Expected(Picture::Editor));
   // Looked up as a stored path, none of them is a file.
-  EXPECT_EQ(At16(GetPrgIcon(*index_, pipe, false)), Expected(Picture::Missing));
+  EXPECT_EQ(At16(LookUp(pipe, false)), Expected(Picture::Missing));
 }
 
 TEST_F(GetPrgIconTest, FallbackPicturesComeAtTheirLargeSizeToo) {
   // The item panel shows the icon at 32 x 32; the program's own pictures are drawn for it.
-  const QIcon missing = GetPrgIcon(*index_, Path("files/nothing-here"), false);
-  const QIcon generic = GetPrgIcon(*index_, Path("files/report.pdf"), false);
+  const QIcon missing = LookUp(Path("files/nothing-here"), false);
+  const QIcon generic = LookUp(Path("files/report.pdf"), false);
   const auto at32 = [](const QIcon &icon) {
     return icon.pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
   };

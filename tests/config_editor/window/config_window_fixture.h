@@ -3,6 +3,7 @@
 // installed program; helpers that find controls by name and click as the user does.
 #pragma once
 
+#include "config_editor/TreeView.h"
 #include "config_editor/UntCfgTree.h"
 #include "fake_platform.h"
 #include "fixture_index.h"

@@ -417,11 +417,11 @@ TEST_F(ConfigWindowTest, ItemsLoadInOrderWithTheirRecordsAndOneIconEach) {
   ASSERT_EQ(a->childCount(), 2) << "the empty line and the missing key make no node";
   EXPECT_EQ(a->child(0)->text(0), "One");
   EXPECT_EQ(a->child(1)->text(0), "Four");
-  EXPECT_EQ(*TFrmConfigTree::RecordOf(a->child(0)),
+  EXPECT_EQ(*TItemNode::RecordOf(a->child(0)),
             (TMyRec{"One", "/opt/one", "-a \"b c\"", "1", "08:00", "09:30"}));
-  EXPECT_EQ(*TFrmConfigTree::RecordOf(a->child(1)), (TMyRec{"Four", "/opt/four", "", "", "", ""}))
+  EXPECT_EQ(*TItemNode::RecordOf(a->child(1)), (TMyRec{"Four", "/opt/four", "", "", "", ""}))
       << "a short line leaves the missing fields empty";
-  EXPECT_EQ(TFrmConfigTree::RecordOf(a), nullptr) << "a group node carries no record";
+  EXPECT_EQ(TItemNode::RecordOf(a), nullptr) << "a group node carries no record";
 
   // Two layout images, then one per item, each item on its own image.
   EXPECT_EQ(window->imageList().Count(), 2 + 3);
@@ -442,8 +442,8 @@ TEST_F(ConfigWindowTest, AnItemsIconIsLookedUpWhenItsRowIsFirstDrawn) {
   // The image an item shows: its lookup drawn into the list as any image is.
   auto drawnAtLookup = [](const std::string &path) {
     zarventa::ImageList list;
-    const QIcon icon = zarventa::GetPrgIcon(zarventa::testing::FixtureIndex::Get(),
-                                            QString::fromStdString(path), false);
+    const QIcon icon = zarventa::IconLookup(zarventa::testing::SharedFixtureIndex())
+                           .Of(QString::fromStdString(path), false);
     return list.Image(list.Append(icon)).pixmap(16).toImage();
   };
   const std::string red = folder + "red.png", late = folder + "late.png",
@@ -506,10 +506,10 @@ TEST_F(ConfigWindowTest, StoredNumbersShowByTheIntegerRules) {
     std::string wait, intval;
     QString waitShown, delayShown;
   };
+  // The integer rules themselves are the core's table; the spinner keeps its range.
   const std::vector<Case> cases{
-      {"0x1E", "500", "30", "500"}, {" 12", "150", "12", "150"}, {"$FFFFFFFF", "abc", "-1", "0"},
-      {"12s", "5000", "5", "3000"}, // a delay beyond the spinner's range stops at its top
-      {"", "-100", "5", "0"},
+      {"0x1E", "5000", "30", "3000"},
+      {"12s", "-100", "5", "0"},
   };
   for (const Case &c : cases) {
     WriteIni("[Config]\nGrp_Count=0\nWait=" + c.wait + "\nIntval=" + c.intval + "\n");
@@ -622,7 +622,7 @@ TEST_F(ConfigWindowTest, ClickingTheSelectedNodeAgainDiscardsTyping) {
   ClickNode(*window, item);
   EXPECT_EQ(title->text(), "Mail");
   EXPECT_EQ(path->text(), "/opt/mail/mail");
-  EXPECT_EQ(TFrmConfigTree::RecordOf(item)->Title, "Mail");
+  EXPECT_EQ(TItemNode::RecordOf(item)->Title, "Mail");
 
   QTreeWidgetItem *group = Tree(*window)->topLevelItem(0);
   ClickNode(*window, group);
@@ -699,31 +699,18 @@ TEST_F(ConfigWindowTest, AStoredTimeThatIsNoTimeOfDayIsReportedOnceAndReadsAsMid
     EXPECT_EQ(boxes.errors.size(), 1u);
     boxes.errors.clear();
   }
-  EXPECT_EQ(TFrmConfigTree::RecordOf(group->child(2))->TermEnd, "25:00") << "the record is kept";
+  EXPECT_EQ(TItemNode::RecordOf(group->child(2))->TermEnd, "25:00") << "the record is kept";
 }
 
 TEST_F(ConfigWindowTest, TimesOfDayAreReadLeniently) {
-  WriteIni("[Config]\nGrp_Count=0\n[Group0]\nPrg_Count=4\n"
-           "1=\"a\",\"/a\",\"\",1,9:05,23:59\n"
-           "2=\"b\",\"/b\",\"\",1,7,00:00:30\n"
-           "3=\"c\",\"/c\",\"\",1,24:00,00:00\n"
-           "4=\"d\",\"/d\",\"\",1,12:60,00:00\n");
+  // Which texts are times is the core's table; the pickers show what it reads, seconds too.
+  WriteIni("[Config]\nGrp_Count=0\n[Group0]\nPrg_Count=1\n"
+           "1=\"a\",\"/a\",\"\",1,9:05,00:00:30\n");
   auto window = Open();
-  QTreeWidgetItem *group = Tree(*window)->topLevelItem(0);
-  auto *picker1 = Find<QTimeEdit>(*window, "TimePicker1");
-  auto *picker2 = Find<QTimeEdit>(*window, "TimePicker2");
-  ClickNode(*window, group->child(0));
-  EXPECT_EQ(picker1->time(), QTime(9, 5));
-  EXPECT_EQ(picker2->time(), QTime(23, 59));
-  ClickNode(*window, group->child(1));
-  EXPECT_EQ(picker1->time(), QTime(7, 0));
-  EXPECT_EQ(picker2->time(), QTime(0, 0, 30));
+  ClickNode(*window, Tree(*window)->topLevelItem(0)->child(0));
+  EXPECT_EQ(Find<QTimeEdit>(*window, "TimePicker1")->time(), QTime(9, 5));
+  EXPECT_EQ(Find<QTimeEdit>(*window, "TimePicker2")->time(), QTime(0, 0, 30));
   EXPECT_TRUE(boxes.errors.empty());
-  // Selected without a click, so that each refresh runs once.
-  Tree(*window)->setCurrentItem(group->child(2));
-  Tree(*window)->setCurrentItem(group->child(3));
-  EXPECT_EQ(boxes.errors, (std::vector<std::string>{"'24:00' は時刻ではありません",
-                                                    "'12:60' は時刻ではありません"}));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -897,7 +884,7 @@ TEST_F(ConfigWindowTest, TestRunOfAnItemLaunchesTheFieldsAsTyped) {
   EXPECT_EQ(launch.parameters, "--edited");
   EXPECT_EQ(launch.directory, folder);
   EXPECT_EQ(ReadIni(), kTwoGroups) << "a test run saves nothing";
-  EXPECT_EQ(TFrmConfigTree::RecordOf(Tree(*window)->topLevelItem(0)->child(0))->Path,
+  EXPECT_EQ(TItemNode::RecordOf(Tree(*window)->topLevelItem(0)->child(0))->Path,
             "/opt/mail/mail");
 
   platform.journal.clear();

@@ -86,7 +86,7 @@ protected:
     return Tree(window)->fontMetrics().horizontalAdvance(node->text(0));
   }
   static unsigned Kinds(TFrmConfigTree &window, QPoint pos) {
-    return window.TreeView1->HitKindsAt(pos);
+    return Find<TTreeView>(window, "TreeView1")->HitKindsAt(pos);
   }
   static QLineEdit &Edit(TFrmConfigTree &window) { return *Find<QLineEdit>(window, "EdtTitle"); }
 
@@ -162,21 +162,18 @@ TEST_F(DragDropTest, DroppedItemsLandByTheRules) {
     const char *target; // an item's title, or a group's name
     Names alpha, beta;
   };
+  // One drop per kind of target; where each lands is the core's table.
   const std::vector<Case> cases{
       {"A onto C", "A", "C", {"B", "A", "C"}, {"X"}},
-      {"C onto A", "C", "A", {"C", "A", "B"}, {"X"}},
-      {"A onto B", "A", "B", {"A", "B", "C"}, {"X"}},
-      {"B onto itself", "B", "B", {"A", "B", "C"}, {"X"}},
       {"B onto another group's item", "B", "X", {"A", "C"}, {"B", "X"}},
       {"A onto another group", "A", "Beta", {"B", "C"}, {"X", "A"}},
-      {"A onto its own group", "A", "Alpha", {"B", "C", "A"}, {"X"}},
   };
   for (const Case &c : cases) {
     auto window = OpenTree();
     Tree(*window)->expandItem(Group(*window, 1));
     QTreeWidgetItem *moved = ItemNamed(*window, c.moved);
     ClickNode(*window, moved);
-    const TMyRec rec = *TFrmConfigTree::RecordOf(moved);
+    const TMyRec rec = *TItemNode::RecordOf(moved);
     const int image = ImageList::ImageIndexOf(moved);
     Edit(*window).setText("typed");
     QTreeWidgetItem *target = ItemNamed(*window, c.target);
@@ -187,7 +184,7 @@ TEST_F(DragDropTest, DroppedItemsLandByTheRules) {
     EXPECT_EQ(Tree(*window)->currentItem(), moved) << c.name;
     EXPECT_TRUE(moved->isSelected()) << c.name;
     EXPECT_TRUE(moved->parent()->isExpanded()) << c.name;
-    EXPECT_EQ(*TFrmConfigTree::RecordOf(moved), rec) << c.name;
+    EXPECT_EQ(*TItemNode::RecordOf(moved), rec) << c.name;
     EXPECT_EQ(ImageList::ImageIndexOf(moved), image) << c.name;
     EXPECT_EQ(Edit(*window).text(), "typed") << c.name << ": no refresh";
   }
@@ -241,14 +238,14 @@ TEST_F(DragDropTest, ADroppedFileBecomesTheLastItemOfTheCurrentGroup) {
   EXPECT_TRUE(DropOn(window.get(), {File(file)}));
   ASSERT_EQ(Titles(alpha), (Names{"A", "B", "C", "report.final"}));
   QTreeWidgetItem *added = alpha->child(3);
-  EXPECT_EQ(*TFrmConfigTree::RecordOf(added),
+  EXPECT_EQ(*TItemNode::RecordOf(added),
             (TMyRec{"report.final", file, "", "0", "00:00", "00:00"}));
   EXPECT_EQ(Tree(*window)->currentItem(), added);
   EXPECT_EQ(ImageList::ImageIndexOf(added), images);
   EXPECT_EQ(window->imageList().Count(), images + 1);
   EXPECT_EQ(Edit(*window).text(), "report.final");
   EXPECT_EQ(Find<QLineEdit>(*window, "EdtPath")->text().toStdString(), file);
-  EXPECT_EQ(TFrmConfigTree::RecordOf(alpha->child(1))->Path, "/opt/b") << "B keeps its record";
+  EXPECT_EQ(TItemNode::RecordOf(alpha->child(1))->Path, "/opt/b") << "B keeps its record";
 
   // With a group selected, the file goes to the end of that group.
   ClickNode(*window, Group(*window, 2));

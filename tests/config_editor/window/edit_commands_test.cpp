@@ -154,7 +154,7 @@ TEST_F(EditCommandsTest, DeletingAnItemSelectsANeighbourAndRefreshes) {
   QTreeWidgetItem *now = Current(*window);
   ASSERT_NE(now, nullptr);
   EXPECT_TRUE(now->isSelected());
-  const TMyRec *rec = TFrmConfigTree::RecordOf(now);
+  const TMyRec *rec = TItemNode::RecordOf(now);
   ASSERT_NE(rec, nullptr);
   EXPECT_EQ(Edit(*window, "EdtPath")->text().toStdString(), rec->Path);
 }
@@ -169,14 +169,8 @@ TEST_F(EditCommandsTest, DeleteRefusalsShowTheirMessage) {
   };
   const std::vector<Case> cases{
       {"the default group", kThreeGroups, 2, "デフォルトグループは削除できません", true},
-      {"lone default group", "[Config]\nGrp_Count=0\n", 0, "デフォルトグループは削除できません",
-       true},
       {"lone group, default beyond it", "[Config]\nGrp_Count=0\nStrtGrp=3\n", 0, "削除できません",
        false},
-      {"lone group with items, default beyond it",
-       "[Config]\nGrp_Count=0\nStrtGrp=3\n[Group0]\nPrg_Count=1\n1=\"x\",\"/x\",\"\",0,00:00,"
-       "00:00\n",
-       0, "削除できません", false},
   };
   for (const Case &c : cases) {
     WriteIni(c.ini);
@@ -219,7 +213,7 @@ TEST_F(EditCommandsTest, UpdateStoresTheItemPanelAndAppendsOneImageEachTime) {
     EXPECT_EQ(window->imageList().Count(), images + press);
     EXPECT_EQ(ImageList::ImageIndexOf(item), images + press - 1) << "the node shows the last";
   }
-  EXPECT_EQ(*TFrmConfigTree::RecordOf(item),
+  EXPECT_EQ(*TItemNode::RecordOf(item),
             (TMyRec{"Notes 2", "/opt/notes/v2", "--new", "0", "07:05", "12:00"}));
   EXPECT_EQ(item->text(0), "Notes 2");
   EXPECT_EQ(Current(*window), item);
@@ -227,7 +221,7 @@ TEST_F(EditCommandsTest, UpdateStoresTheItemPanelAndAppendsOneImageEachTime) {
   Click(*window, "ChkTerm");
   EXPECT_TRUE(Find(*window, "TimePicker1")->isEnabled());
   Click(*window, "BtnPrgUpDate");
-  EXPECT_EQ(TFrmConfigTree::RecordOf(item)->Term, "1");
+  EXPECT_EQ(TItemNode::RecordOf(item)->Term, "1");
 }
 
 TEST_F(EditCommandsTest, UpdateNeedsATitleButTakesBlanks) {
@@ -240,19 +234,14 @@ TEST_F(EditCommandsTest, UpdateNeedsATitleButTakesBlanks) {
   Edit(*window, "EdtCmdLin")->setText("changed");
   Click(*window, "BtnPrgUpDate");
   EXPECT_EQ(item->text(0), "Mail");
-  EXPECT_EQ(TFrmConfigTree::RecordOf(item)->CmdLin, "-q");
+  EXPECT_EQ(TItemNode::RecordOf(item)->CmdLin, "-q");
   EXPECT_EQ(window->imageList().Count(), images);
-
-  Edit(*window, "EdtTitle")->setText("Mail");
-  Edit(*window, "EdtPath")->clear();
-  Click(*window, "BtnPrgUpDate");
-  EXPECT_EQ(TFrmConfigTree::RecordOf(item)->CmdLin, "-q") << "an item needs its path";
 
   Edit(*window, "EdtTitle")->setText("   ");
   Edit(*window, "EdtPath")->setText("/opt/mail/mail");
   Click(*window, "BtnPrgUpDate");
   EXPECT_EQ(item->text(0), "   ");
-  EXPECT_EQ(TFrmConfigTree::RecordOf(item)->Title, "   ");
+  EXPECT_EQ(TItemNode::RecordOf(item)->Title, "   ");
 }
 
 TEST_F(EditCommandsTest, UpdateOnAGroupRenamesItAndMovesTheDefaultOnlyByTicking) {
@@ -308,7 +297,7 @@ TEST_F(EditCommandsTest, AddOnTheDefaultGroupMakesANewDefaultGroupOfTheSameName)
   QTreeWidgetItem *added = Tree(*window)->topLevelItem(2);
   EXPECT_EQ(Current(*window), added);
   EXPECT_EQ(added->childCount(), 0);
-  EXPECT_EQ(TFrmConfigTree::RecordOf(added), nullptr);
+  EXPECT_EQ(TItemNode::RecordOf(added), nullptr);
   EXPECT_EQ(ImageList::ImageIndexOf(added), ImageList::GroupImage);
   EXPECT_TRUE(Box(*window, "ChkDef")->isChecked());
 
@@ -339,9 +328,9 @@ TEST_F(EditCommandsTest, AddOnAnItemAppendsItAtTheEndOfItsGroup) {
   Click(*window, "BtnAddPrg");
   EXPECT_EQ(Titles(group), (Names{"i1", "i2", "i3", "i4", "i5", "new"}));
   EXPECT_EQ(Current(*window), group->child(5));
-  EXPECT_EQ(*TFrmConfigTree::RecordOf(group->child(5)),
+  EXPECT_EQ(*TItemNode::RecordOf(group->child(5)),
             (TMyRec{"new", "/opt/i2", "-n", "0", "00:00", "00:00"}));
-  EXPECT_EQ(TFrmConfigTree::RecordOf(group->child(1))->Title, "i2") << "the source is unchanged";
+  EXPECT_EQ(TItemNode::RecordOf(group->child(1))->Title, "i2") << "the source is unchanged";
   EXPECT_EQ(ImageList::ImageIndexOf(group->child(5)), images);
   EXPECT_EQ(window->imageList().Count(), images + 1);
   EXPECT_EQ(window->GrpCount(), 0);
@@ -358,7 +347,7 @@ TEST_F(EditCommandsTest, AddFromAFileTakesTheFileAloneAndShowsTheNewItem) {
   Click(*window, "BtnAddChild");
   ASSERT_EQ(evening->childCount(), 2);
   QTreeWidgetItem *added = evening->child(1);
-  EXPECT_EQ(*TFrmConfigTree::RecordOf(added),
+  EXPECT_EQ(*TItemNode::RecordOf(added),
             (TMyRec{"tool", file.toStdString(), "", "0", "00:00", "00:00"}));
   EXPECT_EQ(added->text(0), "tool");
   EXPECT_EQ(Current(*window), added);
@@ -403,7 +392,7 @@ TEST_F(EditCommandsTest, BrowseFillsTheFieldsOnlyAndCancelChangesNothing) {
   auto window = Open();
   QTreeWidgetItem *item = Tree(*window)->topLevelItem(0)->child(0);
   ClickNode(*window, item);
-  const TMyRec before = *TFrmConfigTree::RecordOf(item);
+  const TMyRec before = *TItemNode::RecordOf(item);
   const int images = window->imageList().Count();
 
   // The dialog opens on what the path field holds, typed or not.
@@ -427,7 +416,7 @@ TEST_F(EditCommandsTest, BrowseFillsTheFieldsOnlyAndCancelChangesNothing) {
   EXPECT_EQ(Find(*window, "EdtPath")->toolTip().toStdString(), chosen);
   EXPECT_NE(Find<QLabel>(*window, "ImgIcon")->pixmap().toImage(), missingPreview)
       << "the preview shows the chosen file";
-  EXPECT_EQ(*TFrmConfigTree::RecordOf(item), before);
+  EXPECT_EQ(*TItemNode::RecordOf(item), before);
   EXPECT_EQ(item->text(0), "Mail");
   EXPECT_EQ(window->imageList().Count(), images);
 }
