@@ -211,9 +211,6 @@ private:
   std::shared_ptr<zarventa::IconLookup> FIcons;
   zarventa::ImageList ImageList1;
   OpenDialogRunner FOpenDialogRunner;
-  // The file as the opening read or the last save left it, so that a save after a
-  // small change does not read and parse it again.
-  zarventa::ConfigFile FConfigFile;
   std::int32_t FStrtGrp = 0;  // index of the default start group
   std::int32_t FGrpCount = 0; // index of the last group: group nodes minus one
   bool FReportTimes = false;  // the next refresh is that of a new selection

@@ -94,7 +94,7 @@ void TFrmConfigTree::FormCreate() {
     // The reads of the file, in their order and with their defaults, are the core's; a
     // hand-edited count far beyond the groups the file holds is already cut there, and
     // the window counts only the groups it shows.
-    Configuration config = FConfigFile.Read(iniPath);
+    Configuration config = ReadConfiguration(ConfigReader(iniPath));
     RightEditWait->setText(QString::number(config.Wait));
     FGrpCount = config.GrpCount;
     QList<QTreeWidgetItem *> groups;
@@ -221,7 +221,7 @@ bool TFrmConfigTree::SaveToFile() {
       if (const TMyRec *rec = RecordOf(groupNode->child(i)))
         group.Items.push_back(*rec);
   }
-  const SaveResult result = FConfigFile.Save(IniFileNameForSave(FPlatform), config);
+  const SaveResult result = SaveConfiguration(IniFileNameForSave(FPlatform), config);
   if (!result.ok) {
     FBoxes.ShowError(this, Utf8(result.message));
     return false;
