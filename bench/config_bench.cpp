@@ -9,6 +9,7 @@
 #include "launch/atomic_file.h"
 #include "launch/config_file.h"
 #include "paired.h"
+#include "tests/support/temp_tree.h"
 
 #include <benchmark/benchmark.h>
 #include <ini.h>
@@ -70,13 +71,8 @@ Configuration MakeConfiguration(int items) {
 }
 
 fs::path Folder() {
-  static const fs::path folder = [] {
-    std::string pattern = (fs::temp_directory_path() / "zarventa-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-      std::abort();
-    return fs::path(pattern);
-  }();
-  return folder;
+  static const zarventa::testing::TempTree folder;
+  return folder.Root();
 }
 
 // A file saved once per size, shared by the load benchmarks.
@@ -354,20 +350,12 @@ BENCHMARK(BM_SaveOneChangeAgainstPlainWrite)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-struct RemoveFolder {
-  ~RemoveFolder() {
-    std::error_code ec;
-    fs::remove_all(Folder(), ec);
-  }
-};
-
 } // namespace
 
 int main(int argc, char **argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
-  RemoveFolder cleanup;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
