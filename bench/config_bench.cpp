@@ -1,13 +1,15 @@
 // The configuration file at 10, 1,000 and 100,000 items: a full load as the configuration
 // window reads it against inih parsing the same file into a map, and a save after one
-// changed value against a plain write and fsync of the same bytes. Also the peak memory of
-// a load, against the file's size, for ordinary and hostile files.
+// changed value (at 1,000, 5,000 and 100,000 items) against a plain write and fsync of the
+// same bytes; the save alone up to 1,000,000 items, to show it stays linear. Also the peak
+// memory of a load, against the file's size, for ordinary and hostile files.
 //
 // The comparisons that matter run paired (bench/paired.h): each round times both sides,
 // and scripts/bench reads the median of the per-round ratios and its spread.
 #include "launch/atomic_file.h"
 #include "launch/config_file.h"
 #include "paired.h"
+#include "tests/support/temp_tree.h"
 
 #include <benchmark/benchmark.h>
 #include <ini.h>
@@ -36,8 +38,8 @@ namespace {
 namespace fs = std::filesystem;
 using zarventa::Configuration;
 
-// 10 = 1 group of 10, 1,000 = 10 groups of 100, 100,000 = 100 groups of 1,000; item
-// lines of about 100 bytes.
+// 10 = 1 group of 10, 1,000 = 10 groups of 100, 5,000 = 10 groups of 500, 100,000 = 100
+// groups of 1,000; item lines of about 100 bytes.
 Configuration MakeConfiguration(int items) {
   const int groups = items >= 100000 ? 100 : items >= 1000 ? 10 : 1;
   Configuration c;
@@ -69,13 +71,8 @@ Configuration MakeConfiguration(int items) {
 }
 
 fs::path Folder() {
-  static const fs::path folder = [] {
-    std::string pattern = (fs::temp_directory_path() / "zarventa-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-      std::abort();
-    return fs::path(pattern);
-  }();
-  return folder;
+  static const zarventa::testing::TempTree folder;
+  return folder.Root();
 }
 
 // A file saved once per size, shared by the load benchmarks.
@@ -127,29 +124,26 @@ void ChangeOneValue(Configuration &c, std::int64_t round) {
   rec.CmdLin = round % 2 ? "--profile \"Default\" -v" : "--profile \"default\" -v";
 }
 
-// The saves the configuration window makes: one object kept from the window's opening read
-// on, one value changed since the last save. The first save, which compares every key with
-// the text read, is made before the rounds.
+// The saves the configuration window makes, one value changed since the last save; each
+// reads the file, writes every key and replaces the file, as every save does.
 class WindowSaves {
 public:
   WindowSaves(int items, const std::string &name)
       : config_(MakeConfiguration(items)), path_((Folder() / name).string()) {
     std::remove(path_.c_str());
     ok_ = zarventa::SaveConfiguration(path_, config_).ok;
-    config_ = file_.Read(path_);
     ok_ = ok_ && Next();
   }
 
   bool Next() {
     ChangeOneValue(config_, ++round_);
-    return ok_ = ok_ && file_.Save(path_, config_).ok;
+    return ok_ = ok_ && zarventa::SaveConfiguration(path_, config_).ok;
   }
 
   bool Ok() const { return ok_; }
   const std::string &Path() const { return path_; }
 
 private:
-  zarventa::ConfigFile file_;
   Configuration config_;
   std::string path_;
   std::int64_t round_ = 0;
@@ -261,6 +255,8 @@ void Sizes(benchmark::internal::Benchmark *b) {
 BENCHMARK(FullLoad)->Apply(Sizes);
 BENCHMARK(InihParse)->Apply(Sizes);
 BENCHMARK(Save)->Apply(Sizes);
+// Ten times the items, ten times the time: the save stays linear.
+BENCHMARK(Save)->Arg(1000000)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainWriteFsync)->Apply(Sizes);
 // 0: 100,000 items as saved; 1: one 50 MB value; 2: 50 MB of undecodable bytes; 3: a
 // 50 MB section name; 4: 50 MB of short numbered keys under a Prg_Count of 2^31 - 1.
@@ -343,7 +339,8 @@ BENCHMARK(BM_FullLoadAgainstInih)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveOneChangeAgainstPlainWrite)
-    ->Arg(10000)
+    ->Arg(1000)
+    ->Arg(5000)
     ->Iterations(41)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
@@ -353,20 +350,12 @@ BENCHMARK(BM_SaveOneChangeAgainstPlainWrite)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-struct RemoveFolder {
-  ~RemoveFolder() {
-    std::error_code ec;
-    fs::remove_all(Folder(), ec);
-  }
-};
-
 } // namespace
 
 int main(int argc, char **argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
-  RemoveFolder cleanup;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -69,10 +69,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     last[{Lower(name.first), Lower(name.second)}] = Stored(value);
   }
   const std::string out = doc.Serialize();
-  std::string storage, joined;
-  for (const std::string_view piece : doc.SerializedPieces(storage))
-    joined.append(piece);
-  Check(joined == out);
   const IniDocument back(out);
   Check(back.Encoding() == original.Encoding() || back.Encoding() == IniEncoding::Utf8);
   for (const std::string &section : kSections) {

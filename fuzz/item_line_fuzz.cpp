@@ -1,7 +1,8 @@
-// Any item line splits without a fault, and a record the program could hold comes back
-// from its composed line unchanged.
+// Any item line reads without a fault as the plain reading of it does, and a record the
+// program could hold comes back from its composed line unchanged.
 #include "fuzz/fuzz_check.h"
 #include "launch/item_line.h"
+#include "tests/support/item_line_oracle.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -36,9 +37,9 @@ std::string BareText(FuzzedDataProvider &input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   const std::string line(reinterpret_cast<const char *>(data), size);
-  const auto fields = SplitItemLine(line);
+  const auto fields = testing::SplitItemLine(line);
   Check(fields.size() <= line.size());
-  Check(ParseItemLine(line) == RecordFromFields(fields));
+  Check(ParseItemLine(line) == testing::RecordOfFields(fields));
 
   FuzzedDataProvider input(data, size);
   TMyRec rec;
@@ -48,6 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   rec.Term = BareText(input);
   rec.TermStart = BareText(input);
   rec.TermEnd = BareText(input);
-  Check(RecordFromFields(SplitItemLine(ComposeItemLine(rec))) == rec);
+  Check(ParseItemLine(ComposeItemLine(rec)) == rec);
   return 0;
 }

@@ -4,13 +4,11 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/random.h>
-#include <sys/uio.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -30,8 +28,18 @@ public:
   Fd(const Fd &) = delete;
   Fd &operator=(const Fd &) = delete;
   int get() const { return fd_; }
+  void Reset(int fd) {
+    Close();
+    fd_ = fd;
+  }
+  int Release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
   void Close() {
-    ::close(fd_);
+    if (fd_ >= 0)
+      ::close(fd_);
     fd_ = -1;
   }
 
@@ -62,33 +70,15 @@ std::optional<std::string> ReadUpTo(int fd, std::size_t limit, bool &whole) {
   return data; // one byte past the limit: the file is larger
 }
 
-bool WriteAll(int fd, std::span<const std::string_view> pieces) {
-  std::vector<std::string_view> rest(pieces.begin(), pieces.end());
-  std::vector<iovec> vectors;
-  std::size_t next = 0; // the first piece not written whole
-  for (;;) {
-    while (next < rest.size() && rest[next].empty())
-      ++next;
-    if (next == rest.size())
-      return true;
-    vectors.clear();
-    for (std::size_t i = next; i < rest.size() && vectors.size() < IOV_MAX; ++i)
-      vectors.push_back({const_cast<char *>(rest[i].data()), rest[i].size()});
-    const ssize_t n = ::writev(fd, vectors.data(), static_cast<int>(vectors.size()));
-    if (n < 0) {
-      if (errno == EINTR)
-        continue;
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno != EINTR)
       return false;
-    }
-    // A short write leaves the rest of a piece for the next round.
-    for (auto left = static_cast<std::size_t>(n); left > 0;) {
-      const std::size_t step = std::min(left, rest[next].size());
-      rest[next].remove_prefix(step);
-      left -= step;
-      if (rest[next].empty())
-        ++next;
-    }
+    if (n > 0)
+      bytes.remove_prefix(static_cast<std::size_t>(n));
   }
+  return true;
 }
 
 std::string FolderOf(const std::string &path) {
@@ -104,7 +94,10 @@ std::string NameOf(const std::string &path) {
 }
 
 std::string TemporaryPrefix(const std::string &target) {
-  return "." + NameOf(target) + std::string(kTemporaryInfix);
+  std::string prefix = ".";
+  prefix += NameOf(target);
+  prefix += kTemporaryInfix;
+  return prefix;
 }
 
 bool IsTemporarySuffix(std::string_view suffix) {
@@ -215,6 +208,68 @@ bool CopyExtendedAttributes(const std::string &from, int to) {
   return !hadAcl || aclCopied;
 }
 
+// Opens path for reading, into fd and st, when it is a regular file; the status says why
+// not. A device is not even opened: opening one can itself act (a tape rewinds).
+ReadStatus OpenRegular(const std::string &path, Fd &fd, struct stat &st, int &error) {
+  const auto failed = [&error] {
+    error = errno;
+    return error == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
+  };
+  if (::stat(path.c_str(), &st) != 0)
+    return failed();
+  if (!S_ISREG(st.st_mode))
+    return ReadStatus::NotRegular;
+  // The path may change between the look and the open: O_NONBLOCK keeps the open from
+  // waiting for a FIFO's writer, and the look at what was opened decides. It has no
+  // effect on reading a regular file.
+  fd.Reset(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0)
+    return failed();
+  return S_ISREG(st.st_mode) ? ReadStatus::Ok : ReadStatus::NotRegular;
+}
+
+// Reads fd to its end into bytes, straight into the string and one byte beyond the size
+// the file had: a file that grows meanwhile is read on, but never past maxSize.
+ReadStatus ReadWhole(int fd, std::uint64_t size, std::uint64_t maxSize, std::string &bytes,
+                     int &error) {
+  bytes.resize(static_cast<std::size_t>(size) + 1);
+  std::size_t got = 0;
+  for (;;) {
+    if (got == bytes.size()) {
+      if (got > maxSize) {
+        bytes = std::string();
+        return ReadStatus::TooLarge;
+      }
+      bytes.resize(std::min<std::uint64_t>(bytes.size() * 2, maxSize + 1));
+    }
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n < 0) {
+      error = errno;
+      bytes = std::string();
+      return ReadStatus::Failed;
+    }
+    if (n == 0)
+      break;
+    got += static_cast<std::size_t>(n);
+  }
+  // The read stopped short of the buffer's end, which never passes maxSize + 1.
+  bytes.resize(got);
+  return ReadStatus::Ok;
+}
+
+// The old file's attributes, owner and mode onto the temporary that replaces it.
+bool CarryOver(const struct stat &old, const std::string &target, int to) {
+  const bool aclKept = CopyExtendedAttributes(target, to);
+  if (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
+    // Best effort: only a privileged process may give the file back to its owner.
+    (void)!::fchown(to, old.st_uid, old.st_gid);
+  // Without its access list the group bits would grant what the list's mask granted
+  // to named users; the owner alone keeps access instead.
+  return ::fchmod(to, old.st_mode & (aclKept ? 07777 : 07700)) == 0;
+}
+
 void SyncFolder(const std::string &target) {
   const int dir = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
@@ -226,22 +281,10 @@ void SyncFolder(const std::string &target) {
 } // namespace
 
 int OpenRegularFile(const std::string &path) {
-  // Opening a device can itself do something (a tape rewinds), so it is not even opened.
-  struct stat before {};
-  if (::stat(path.c_str(), &before) != 0 || !S_ISREG(before.st_mode))
-    return -1;
-  // The path may change between the look and the open: O_NONBLOCK keeps the open from
-  // waiting for a FIFO's writer, and the look at what was opened decides. It has no
-  // effect on reading a regular file.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0)
-    return -1;
+  Fd fd(-1);
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
+  int error = 0;
+  return OpenRegular(path, fd, st, error) == ReadStatus::Ok ? fd.Release() : -1;
 }
 
 std::optional<std::string> ReadRegularFileHead(const std::string &path, std::size_t limit) {
@@ -257,74 +300,16 @@ std::optional<std::string> ReadRegularFileHead(const std::string &path, std::siz
 
 FileContents ReadRegularFile(const std::string &path, std::uint64_t maxSize) {
   FileContents result;
-  // A device is not even opened: opening one can itself act (a tape rewinds).
-  struct stat before {};
-  if (::stat(path.c_str(), &before) != 0) {
-    result.error = errno;
-    result.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
-    return result;
-  }
-  if (!S_ISREG(before.st_mode)) {
-    result.status = ReadStatus::NotRegular;
-    return result;
-  }
-  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (fd.get() < 0) {
-    result.error = errno;
-    result.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
-    return result;
-  }
+  Fd fd(-1);
   struct stat st {};
-  if (::fstat(fd.get(), &st) != 0) {
-    result.error = errno;
-    result.status = ReadStatus::Failed;
+  result.status = OpenRegular(path, fd, st, result.error);
+  if (result.status != ReadStatus::Ok)
     return result;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    result.status = ReadStatus::NotRegular;
-    return result;
-  }
   const std::uint64_t size = st.st_size > 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
-  if (size > maxSize) {
-    result.status = ReadStatus::TooLarge;
-    return result;
-  }
-  // Read straight into the string, one byte beyond the size: a file that grows meanwhile
-  // is read on, but never past the limit.
-  std::string &bytes = result.bytes;
-  bytes.resize(static_cast<std::size_t>(size) + 1);
-  std::size_t got = 0;
-  for (;;) {
-    if (got == bytes.size()) {
-      if (got > maxSize) {
-        bytes.clear();
-        bytes.shrink_to_fit();
-        result.status = ReadStatus::TooLarge;
-        return result;
-      }
-      bytes.resize(std::min<std::uint64_t>(bytes.size() * 2, maxSize + 1));
-    }
-    const ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
-    if (n < 0) {
-      if (errno == EINTR)
-        continue;
-      result.error = errno;
-      result.status = ReadStatus::Failed;
-      bytes.clear();
-      return result;
-    }
-    if (n == 0)
-      break;
-    got += static_cast<std::size_t>(n);
-  }
-  if (got > maxSize) {
-    bytes.clear();
-    result.status = ReadStatus::TooLarge;
-    return result;
-  }
-  bytes.resize(got);
-  result.info = st;
-  result.status = ReadStatus::Ok;
+  result.status = size > maxSize ? ReadStatus::TooLarge
+                                 : ReadWhole(fd.get(), size, maxSize, result.bytes, result.error);
+  if (result.status == ReadStatus::Ok)
+    result.info = st;
   return result;
 }
 
@@ -363,16 +348,6 @@ std::string FinalTarget(const std::string &path) {
   return current;
 }
 
-FileIdentity IdentityOf(const struct stat &info) {
-  return {static_cast<std::uint64_t>(info.st_dev),
-          static_cast<std::uint64_t>(info.st_ino),
-          static_cast<std::int64_t>(info.st_size),
-          info.st_mtim.tv_sec,
-          info.st_mtim.tv_nsec,
-          info.st_ctim.tv_sec,
-          info.st_ctim.tv_nsec};
-}
-
 bool MayReplace(const std::string &target) {
   if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0)
     return true;
@@ -380,39 +355,17 @@ bool MayReplace(const std::string &target) {
 }
 
 bool ReplaceFile(const std::string &target, std::string_view bytes, const struct stat *old) {
-  return ReplaceFile(target, std::span<const std::string_view>(&bytes, 1), old);
-}
-
-bool ReplaceFile(const std::string &target, std::span<const std::string_view> pieces,
-                 const struct stat *old, std::optional<FileIdentity> *replaced) {
-  if (replaced)
-    replaced->reset();
   RemoveStaleTemporaries(target);
   std::string temp;
   Fd fd(CreateTemporary(target, old != nullptr, temp));
   if (fd.get() < 0)
     return false;
   (void)::flock(fd.get(), LOCK_EX | LOCK_NB);
-  bool ok = WriteAll(fd.get(), pieces);
-  if (ok && old) {
-    const bool aclKept = CopyExtendedAttributes(target, fd.get());
-    if (old->st_uid != ::geteuid() || old->st_gid != ::getegid())
-      // Best effort: only a privileged process may give the file back to its owner.
-      (void)!::fchown(fd.get(), old->st_uid, old->st_gid);
-    // Without its access list the group bits would grant what the list's mask granted
-    // to named users; the owner alone keeps access instead.
-    const mode_t mode = old->st_mode & (aclKept ? 07777 : 07700);
-    ok = ::fchmod(fd.get(), mode) == 0;
-  }
-  ok = ok && ::fsync(fd.get()) == 0;
+  bool ok = WriteAll(fd.get(), bytes) && (!old || CarryOver(*old, target, fd.get())) &&
+            ::fsync(fd.get()) == 0;
   // Renamed while still locked, so no other save takes it for a dead one's; once fsync
   // has succeeded the data is on disk and a failing close changes nothing.
   ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-  // The rename itself moves the ctime, so the identity is taken after it, from the
-  // descriptor: the file at the path may already be someone else's.
-  struct stat after {};
-  if (ok && replaced && ::fstat(fd.get(), &after) == 0)
-    *replaced = IdentityOf(after);
   fd.Close();
   if (!ok) {
     ::unlink(temp.c_str());

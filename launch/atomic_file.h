@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -38,21 +37,6 @@ FileContents ReadRegularFile(const std::string &path, std::uint64_t maxSize);
 // Why a read gave no contents, for a message ("Permission denied", ...).
 std::string ReadFailureReason(const FileContents &contents);
 
-// What tells one state of a file from another without reading it: any write moves its
-// size, mtime or ctime (kept to the nanosecond), and a replacement gives another inode.
-struct FileIdentity {
-  std::uint64_t device = 0;
-  std::uint64_t inode = 0;
-  std::int64_t size = 0;
-  std::int64_t mtimeSec = 0;
-  std::int64_t mtimeNsec = 0;
-  std::int64_t ctimeSec = 0;
-  std::int64_t ctimeNsec = 0;
-  friend bool operator==(const FileIdentity &, const FileIdentity &) = default;
-};
-
-FileIdentity IdentityOf(const struct stat &info);
-
 // The file a save replaces: a symbolic link is followed to its target, so that the link
 // itself stays.
 std::string FinalTarget(const std::string &path);
@@ -65,12 +49,8 @@ bool MayReplace(const std::string &target);
 // (where allowed), extended attributes and access control list, flushes it and renames it
 // over target. Temporaries left by a save that died are removed first. On failure the
 // temporary is removed and target is untouched. old is the file being replaced, or null
-// for a new one. When replaced is given, it gets the identity of the new file taken just
-// after the rename (nothing when that could not be had).
+// for a new one.
 bool ReplaceFile(const std::string &target, std::string_view bytes, const struct stat *old);
-// The same with the bytes given as pieces, written in order.
-bool ReplaceFile(const std::string &target, std::span<const std::string_view> pieces,
-                 const struct stat *old, std::optional<FileIdentity> *replaced = nullptr);
 
 // Every temporary of ours is named ".<file name>.save-" followed by this many letters.
 inline constexpr std::string_view kTemporaryInfix = ".save-";

@@ -2,7 +2,6 @@
 // and key, the walks over its groups and items, and the save of the whole configuration.
 #pragma once
 
-#include "launch/atomic_file.h"
 #include "launch/item_line.h"
 
 #include <cstdint>
@@ -62,11 +61,8 @@ public:
   std::int32_t LastGroupIndex(std::int32_t grpCount) const;
 
 private:
-  friend class ConfigFile; // takes over the parse
-
   std::string path_;
-  bool usable_ = true;                   // set while doc_ is made, so declared before it
-  std::optional<FileIdentity> identity_; // of the file read, when it was read whole
+  bool usable_ = true; // set while doc_ is made, so declared before it
   std::unique_ptr<IniDocument> doc_;
 };
 
@@ -118,44 +114,10 @@ struct SaveResult {
   std::string message; // "<path> に書き込めません" when !ok
 };
 
-// Writes every setting, name and item into the file's document in the fixed order
-// and replaces the file atomically. A refused write leaves the old file as it was; a file
-// that cannot be read, or that this user may not write, is refused.
+// Reads the file, writes every setting, name and item into its document in the fixed order
+// and replaces the file atomically: the same steps for every save, first or later. A key
+// already holding its value keeps its bytes. A refused write leaves the old file as it
+// was; a file that cannot be read, or that this user may not write, is refused.
 SaveResult SaveConfiguration(const std::string &path, const Configuration &config);
-
-// The configuration file as one window last read or wrote it, so that its saves need not
-// read and parse the whole file again. Its parse is reused only while the file's identity
-// (device, inode, size, mtime and ctime to the nanosecond) is the one it had when read or
-// written; any other writer, a refused save or a failed one sends the next save through
-// the full read, as SaveConfiguration does.
-class ConfigFile {
-public:
-  ConfigFile();
-  ~ConfigFile();
-  ConfigFile(const ConfigFile &) = delete;
-  ConfigFile &operator=(const ConfigFile &) = delete;
-
-  // ReadConfiguration of the file at path, its parse kept for the next save.
-  Configuration Read(const std::string &path);
-
-  // SaveConfiguration, with the same results and the same bytes written. After a save
-  // only the keys whose part of the configuration differs from the one last saved are
-  // written, the document's values being what that one composes to.
-  SaveResult Save(const std::string &path, const Configuration &config);
-
-private:
-  void Forget();
-  // The kept parse, when the file is still as it was; its current status into old.
-  bool StillCurrent(const std::string &target, struct stat &old) const;
-  // Brings the document to config, and what it was last written from with it.
-  void Write(const Configuration &config);
-
-  std::string target_;
-  FileIdentity identity_;
-  std::unique_ptr<IniDocument> doc_;
-  // The configuration the document was last written from; none after a read.
-  struct Written;
-  std::unique_ptr<Written> written_;
-};
 
 } // namespace zarventa

@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
-#include <type_traits>
 #include <utility>
 
 namespace zarventa {
@@ -287,43 +286,66 @@ bool NeedsConverter(IniEncoding encoding) {
   return encoding == IniEncoding::Utf16Le || encoding == IniEncoding::ShiftJis;
 }
 
+// Reads the character units of a body: bytes, or UTF-16LE units when wide.
+class Units {
+public:
+  Units(std::string_view body, bool wide)
+      : body_(body), unit_(wide ? 2 : 1), end_(wide ? body.size() & ~std::size_t{1} : body.size()) {
+  }
+
+  // The code of the unit at i; a wide unit beyond ASCII reads as 0x100.
+  int CodeAt(std::size_t i) const {
+    if (unit_ == 1)
+      return static_cast<unsigned char>(body_[i]);
+    return body_[i + 1] == 0 ? static_cast<unsigned char>(body_[i]) : 0x100;
+  }
+
+  // Where the first CR or LF at or after start is; end() when there is none.
+  std::size_t NextBreak(std::size_t start) const {
+    if (unit_ == 1) {
+      const char *from = body_.data() + start;
+      const char *lf = static_cast<const char *>(std::memchr(from, '\n', end_ - start));
+      const std::size_t span = lf ? static_cast<std::size_t>(lf - from) : end_ - start;
+      const char *cr = static_cast<const char *>(std::memchr(from, '\r', span));
+      return start + (cr ? static_cast<std::size_t>(cr - from) : span);
+    }
+    std::size_t i = start;
+    while (i < end_ && CodeAt(i) != '\n' && CodeAt(i) != '\r')
+      i += unit_;
+    return i;
+  }
+
+  // The line end that starts at the break at i.
+  IniLineEnd LineEndAt(std::size_t i) const {
+    if (CodeAt(i) != '\r')
+      return IniLineEnd::Lf;
+    return i + unit_ < end_ && CodeAt(i + unit_) == '\n' ? IniLineEnd::CrLf : IniLineEnd::Cr;
+  }
+
+  std::size_t Unit() const { return unit_; }
+  std::size_t end() const { return end_; }
+
+private:
+  std::string_view body_;
+  std::size_t unit_;
+  std::size_t end_; // an odd last byte of a wide body is no unit
+};
+
 // Calls onLine(raw, eol) for every line of body, in order; CR LF, LF and a lone
 // CR each end a line. Wide bodies are UTF-16LE: line ends are two-byte units, and an odd
 // last byte belongs to the last line.
 template <typename OnLine> void ForEachLine(std::string_view body, bool wide, OnLine onLine) {
-  const std::size_t unit = wide ? 2 : 1;
-  const std::size_t end = wide ? body.size() & ~std::size_t{1} : body.size();
-  const auto codeAt = [&](std::size_t i) -> int {
-    if (wide)
-      return body[i + 1] == 0 ? static_cast<unsigned char>(body[i]) : 0x100;
-    return static_cast<unsigned char>(body[i]);
-  };
+  const Units units(body, wide);
   std::size_t start = 0;
   while (start < body.size()) {
-    std::size_t i = start;
-    if (!wide) {
-      const char *from = body.data() + i;
-      const char *lf = static_cast<const char *>(std::memchr(from, '\n', end - i));
-      const std::size_t span = lf ? static_cast<std::size_t>(lf - from) : end - i;
-      const char *cr = static_cast<const char *>(std::memchr(from, '\r', span));
-      i += cr ? static_cast<std::size_t>(cr - from) : span;
-    } else {
-      while (i < end && codeAt(i) != '\n' && codeAt(i) != '\r')
-        i += unit;
-    }
-    if (i >= end) {
+    const std::size_t i = units.NextBreak(start);
+    if (i >= units.end()) {
       onLine(body.substr(start), IniLineEnd::None);
       return;
     }
-    IniLineEnd eol = IniLineEnd::Lf;
-    std::size_t eolSize = unit;
-    if (codeAt(i) == '\r') {
-      const bool crlf = i + unit < end && codeAt(i + unit) == '\n';
-      eol = crlf ? IniLineEnd::CrLf : IniLineEnd::Cr;
-      eolSize = crlf ? 2 * unit : unit;
-    }
+    const IniLineEnd eol = units.LineEndAt(i);
     onLine(body.substr(start, i - start), eol);
-    start = i + eolSize;
+    start = i + (eol == IniLineEnd::CrLf ? 2 : 1) * units.Unit();
   }
 }
 
@@ -698,7 +720,6 @@ void IniDocument::WriteString(std::string_view section, std::string_view key,
   if (const auto lineIndex = KeyLine(s, key)) {
     Line &line = s.lines[*lineIndex];
     ReplaceValue(line, v);
-    s.edited = s.edited || line.edited;
   } else {
     InsertKey(s, key, v);
   }
@@ -708,7 +729,6 @@ void IniDocument::AppendSection(std::string_view section, std::string_view key,
                                 std::string_view value) {
   Section s;
   s.name = std::string(section);
-  s.edited = true;
   s.lines.push_back(Line{{}, Keep("[" + s.name + "]"), newLineEol_, true});
   s.insertAt = 1;
   sections_.push_back(std::move(s));
@@ -724,7 +744,6 @@ void IniDocument::InsertKey(Section &section, std::string_view key, std::string_
   // indexed, so no index needs shifting.
   const std::size_t at = section.insertAt;
   const Eol eol = InsertedLineEnd(section, at);
-  section.edited = true;
   section.lines.insert(section.lines.begin() + static_cast<std::ptrdiff_t>(at),
                        Line{{}, Keep(KeyLineText(std::string(key) + "=", value, {})), eol, true});
   NoteKey(section, Trim(key), at);
@@ -754,113 +773,88 @@ const IniDocument::Line *IniDocument::LastLine() const {
   return nullptr;
 }
 
-template <typename Sink>
-bool IniDocument::SerializeAs(IniEncoding encoding, bool keepRaw, Sink &out) const {
-  const bool wide = encoding == IniEncoding::Utf16Le;
-  const std::size_t unit = wide ? 2 : 1;
-  std::optional<Converter> to, back;
-  if (NeedsConverter(encoding)) {
-    to.emplace(IconvName(encoding), "UTF-8");
-    back.emplace("UTF-8", IconvName(encoding));
-    if (!to->ok() || !back->ok())
-      return false;
+// Text into the bytes of one encoding, appended to out. A text written in the file's
+// encoding must read back as itself: Shift-JIS maps "〜" and "¥" to bytes that read as "～"
+// and "\".
+class IniDocument::Encoder {
+public:
+  Encoder(IniEncoding encoding, std::string &out)
+      : out_(out), wide_(encoding == IniEncoding::Utf16Le) {
+    if (NeedsConverter(encoding)) {
+      to_.emplace(IconvName(encoding), "UTF-8");
+      back_.emplace("UTF-8", IconvName(encoding));
+    }
   }
-  if constexpr (std::is_same_v<Sink, std::string>)
-    out.reserve(raw_.size() + edits_.size() * 16 + 64);
-  if (encoding == IniEncoding::Utf8Bom)
-    out.append(std::string_view("\xEF\xBB\xBF"));
-  else if (encoding == IniEncoding::Utf16Le)
-    out.append(std::string_view("\xFF\xFE"));
 
-  // A text written in the file's encoding must read back as itself: Shift-JIS maps "〜"
-  // and "¥" to bytes that read as "～" and "\".
-  std::string encoded, decoded;
-  const auto appendText = [&](std::string_view text) {
-    if (!to) {
-      out.append(text);
+  bool Ok() const { return !to_ || (to_->ok() && back_->ok()); }
+  // The size of one character unit: a line end takes one.
+  std::size_t Unit() const { return wide_ ? 2 : 1; }
+
+  void AppendBytes(std::string_view bytes) { out_.append(bytes); }
+
+  // False when text does not convert, or not back to itself.
+  bool AppendText(std::string_view text) {
+    if (!to_) {
+      out_.append(text);
       return true;
     }
-    encoded.clear();
-    decoded.clear();
-    if (!to->Convert(text, encoded) || !back->Convert(encoded, decoded) || decoded != text)
+    encoded_.clear();
+    decoded_.clear();
+    if (!to_->Convert(text, encoded_) || !back_->Convert(encoded_, decoded_) || decoded_ != text)
       return false;
-    out.append(encoded);
+    out_.append(encoded_);
     return true;
-  };
+  }
 
-  // Unchanged lines are copied as runs of the original bytes, line ends included.
-  const char *runBegin = nullptr;
-  const char *runEnd = nullptr;
-  const auto flush = [&] {
-    if (runBegin != runEnd)
-      out.append(std::string_view(runBegin, static_cast<std::size_t>(runEnd - runBegin)));
-    runBegin = runEnd = nullptr;
-  };
-  const Line *last = LastLine();
-  const auto extendRun = [&](const char *begin, const char *end) {
-    if (begin != runEnd) {
-      flush();
-      runBegin = begin;
-    }
-    runEnd = end;
-  };
-  for (const Section &section : sections_) {
-    // A section no write touched is copied in one step, unless its last line lacks the
-    // line end that the lines after it now need.
-    if (keepRaw && !section.edited && !section.lines.empty() &&
-        (section.lines.back().eol != Eol::None || &section.lines.back() == last)) {
-      const Line &lastOfSection = section.lines.back();
-      extendRun(section.lines.front().raw.data(), lastOfSection.raw.data() +
-                                                      lastOfSection.raw.size() +
-                                                      LineEndText(lastOfSection.eol).size() * unit);
-      continue;
-    }
-    for (const Line &line : section.lines) {
-      // Only the last line may lack a line end; lines after it need one.
-      const Eol eol = line.eol == Eol::None && &line != last ? newLineEol_ : line.eol;
-      const std::string_view ending = LineEndText(eol);
-      const bool original = keepRaw && !line.edited;
-      if (original && eol == line.eol) {
-        extendRun(line.raw.data(), line.raw.data() + line.raw.size() + ending.size() * unit);
-        continue;
-      }
-      flush();
-      // An odd byte left at the end of a UTF-16 file would shift everything after it.
-      if (original && line.raw.size() % unit == 0)
-        out.append(line.raw);
-      else if (!appendText(line.text))
-        return false;
-      if (!wide) {
-        out.append(ending);
-        continue;
-      }
-      for (char c : ending) {
-        const char unitText[2] = {c, '\0'};
-        out.append(std::string_view(unitText, 2));
-      }
+  void AppendLineEnd(IniLineEnd eol) {
+    for (const char c : LineEndText(eol)) {
+      out_.push_back(c);
+      if (wide_)
+        out_.push_back('\0');
     }
   }
-  flush();
+
+private:
+  std::string &out_;
+  bool wide_;
+  std::optional<Converter> to_, back_;
+  std::string encoded_, decoded_; // reused for every line
+};
+
+bool IniDocument::SerializeAs(IniEncoding encoding, bool keepRaw, std::string &out) const {
+  Encoder encoder(encoding, out);
+  if (!encoder.Ok())
+    return false;
+  out.reserve(raw_.size() + edits_.size() * 16 + 64);
+  if (encoding == IniEncoding::Utf8Bom)
+    encoder.AppendBytes("\xEF\xBB\xBF");
+  else if (encoding == IniEncoding::Utf16Le)
+    encoder.AppendBytes("\xFF\xFE");
+  const Line *last = LastLine();
+  for (const Section &section : sections_)
+    for (const Line &line : section.lines)
+      if (!WriteLine(line, keepRaw && !line.edited, &line == last, encoder))
+        return false;
   return true;
 }
 
-namespace {
-
-// Collects the file as views into the document's buffers; neighbouring views join.
-struct PieceSink {
-  std::vector<std::string_view> &pieces;
-
-  void append(std::string_view piece) {
-    if (piece.empty())
-      return;
-    if (!pieces.empty() && pieces.back().data() + pieces.back().size() == piece.data())
-      pieces.back() = std::string_view(pieces.back().data(), pieces.back().size() + piece.size());
-    else
-      pieces.push_back(piece);
+bool IniDocument::WriteLine(const Line &line, bool asRead, bool isLast, Encoder &encoder) const {
+  // Only the last line may lack a line end; lines after it need one.
+  const Eol eol = line.eol == Eol::None && !isLast ? newLineEol_ : line.eol;
+  if (asRead && eol == line.eol) {
+    // The bytes as read, line end included, in one step.
+    const std::size_t endSize = LineEndText(eol).size() * encoder.Unit();
+    encoder.AppendBytes(std::string_view(line.raw.data(), line.raw.size() + endSize));
+    return true;
   }
-};
-
-} // namespace
+  // An odd byte left at the end of a UTF-16 file would shift everything after it.
+  if (asRead && line.raw.size() % encoder.Unit() == 0)
+    encoder.AppendBytes(line.raw);
+  else if (!encoder.AppendText(line.text))
+    return false;
+  encoder.AppendLineEnd(eol);
+  return true;
+}
 
 bool IniDocument::StaysPlainUtf8() const {
   return encoding_ == IniEncoding::Utf8 && (rawIsValidUtf8_ || raw_.empty()) && editsAreValidUtf8_;
@@ -877,23 +871,6 @@ std::string IniDocument::Serialize() const {
   out.clear();
   SerializeAs(IniEncoding::Utf8, false, out);
   return out;
-}
-
-std::vector<std::string_view> IniDocument::SerializedPieces(std::string &storage) const {
-  std::vector<std::string_view> pieces;
-  if (StaysPlainUtf8()) {
-    PieceSink sink{pieces};
-    SerializeAs(encoding_, true, sink);
-    std::string start;
-    for (std::size_t i = 0; i < pieces.size() && start.size() < 3; ++i)
-      start.append(pieces[i].substr(0, 3 - start.size()));
-    if (start != "\xEF\xBB\xBF")
-      return pieces;
-    pieces.clear();
-  }
-  storage = Serialize();
-  pieces.assign(1, storage);
-  return pieces;
 }
 
 } // namespace zarventa

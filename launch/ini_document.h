@@ -66,10 +66,6 @@ public:
   // The whole file in its encoding. A text the encoding cannot hold exactly, or bytes
   // that would be read back as another encoding, move the file to UTF-8.
   std::string Serialize() const;
-  // The same bytes as views, mostly into the bytes as read, so that a save writes the
-  // unchanged stretches from there. The views live until the next write; storage holds
-  // the text when it has to be built.
-  std::vector<std::string_view> SerializedPieces(std::string &storage) const;
 
 private:
   using Eol = IniLineEnd;
@@ -91,9 +87,6 @@ private:
     std::unordered_map<std::string, std::size_t> named;
     std::optional<std::int64_t> highestNumbered;
     std::string name; // as written
-    // A line of it is edited or added; until then its lines are one stretch of the bytes
-    // as read, which a save copies whole.
-    bool edited = false;
   };
 
   void Parse();
@@ -110,10 +103,12 @@ private:
   void ReplaceValue(Line &line, std::string_view value);
   Eol InsertedLineEnd(const Section &section, std::size_t at) const;
 
-  // Appends the file written in encoding to out (anything with append(string_view));
-  // keepRaw copies the bytes of lines no write touched. False when a text does not
-  // convert, or not back to itself.
-  template <typename Sink> bool SerializeAs(IniEncoding encoding, bool keepRaw, Sink &out) const;
+  // Appends the file written in encoding to out; keepRaw copies the bytes of lines no write
+  // touched. False when a text does not convert, or not back to itself.
+  class Encoder;
+  bool SerializeAs(IniEncoding encoding, bool keepRaw, std::string &out) const;
+  // One line and its line end; asRead copies the bytes as read where they still serve.
+  bool WriteLine(const Line &line, bool asRead, bool isLast, Encoder &encoder) const;
   // Plain UTF-8 read and written: its text needs no second scan before a save.
   bool StaysPlainUtf8() const;
   const Line *LastLine() const;

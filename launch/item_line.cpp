@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <utility>
 
 namespace zarventa {
 
@@ -23,71 +22,58 @@ void AppendQuoted(std::string &out, std::string_view text) {
   out.push_back('"');
 }
 
-// Takes text, as AppendQuoted writes it, off the front of line; false when line does not
-// start with it.
-bool ConsumeQuoted(std::string_view &line, std::string_view text) {
-  const auto consume = [&](std::string_view part) {
-    if (!line.starts_with(part))
-      return false;
-    line.remove_prefix(part.size());
-    return true;
-  };
-  if (!consume("\""))
-    return false;
-  for (auto quote = text.find('"'); quote != std::string_view::npos; quote = text.find('"')) {
-    if (!consume(text.substr(0, quote + 1)) || !consume("\""))
-      return false;
-    text.remove_prefix(quote + 1);
+// One field of a line: its slice, whether that holds doubled quotes, and where the next
+// field may start.
+struct Field {
+  std::string_view slice;
+  bool doubled = false;
+  std::size_t next = 0;
+};
+
+// The quoted field whose opening quote is at `at`: its slice is what lies between its
+// quotes, doubled quotes still doubled; an unclosed quote runs to the end of the line.
+Field QuotedField(std::string_view line, std::size_t at) {
+  const std::size_t start = at + 1;
+  bool doubled = false;
+  // Up to the first quote that is not doubled.
+  std::size_t i = line.find('"', start);
+  for (; i != std::string_view::npos; i = line.find('"', i + 2)) {
+    if (i + 1 >= line.size() || line[i + 1] != '"')
+      break;
+    doubled = true;
   }
-  return consume(text) && consume("\"");
+  if (i == std::string_view::npos)
+    return {line.substr(start), doubled, line.size()};
+  return {line.substr(start, i - start), doubled, i + 1};
 }
 
-bool ConsumePlain(std::string_view &line, std::string_view text) {
-  if (!line.starts_with(text))
-    return false;
-  line.remove_prefix(text.size());
-  return true;
+// The unquoted field at `at`: up to a comma, a blank or a control character.
+Field PlainField(std::string_view line, std::size_t at) {
+  std::size_t i = at;
+  while (i < line.size() && line[i] != ',' &&
+         !IsBlankOrControl(static_cast<unsigned char>(line[i])))
+    ++i;
+  return {line.substr(at, i - at), false, i};
 }
 
-// Calls onField(index, slice, doubled) for every field of line in order. A quoted field's
-// slice is what lies between its quotes, doubled quotes still doubled, and `doubled` tells
-// whether it holds any; an unclosed quote runs to the end of the line.
+std::size_t SkipBlanks(std::string_view line, std::size_t i) {
+  while (i < line.size() && IsBlankOrControl(static_cast<unsigned char>(line[i])))
+    ++i;
+  return i;
+}
+
+// Calls onField(index, slice, doubled) for every field of line in order.
 template <typename OnField> void ForEachField(std::string_view line, OnField onField) {
   // The line ends at a NUL, as a C string would: stepping over nothing there would
   // otherwise never end.
-  if (const auto nul = line.find('\0'); nul != std::string_view::npos)
-    line = line.substr(0, nul);
-  const auto code = [&](std::size_t i) { return static_cast<unsigned char>(line[i]); };
-  std::size_t i = 0;
-  const auto skipBlanks = [&] {
-    while (i < line.size() && IsBlankOrControl(code(i)))
-      ++i;
-  };
-  skipBlanks();
+  line = line.substr(0, line.find('\0'));
+  std::size_t i = SkipBlanks(line, 0);
   for (std::size_t index = 0; i < line.size(); ++index) {
-    if (line[i] == '"') {
-      const std::size_t start = ++i;
-      bool doubled = false;
-      // Up to the first quote that is not doubled.
-      for (i = line.find('"', i); i != std::string_view::npos; i = line.find('"', i + 2)) {
-        if (i + 1 >= line.size() || line[i + 1] != '"')
-          break;
-        doubled = true;
-      }
-      const std::size_t end = i == std::string_view::npos ? line.size() : i;
-      onField(index, line.substr(start, end - start), doubled);
-      i = end == line.size() ? end : end + 1;
-    } else {
-      const std::size_t start = i;
-      while (i < line.size() && line[i] != ',' && code(i) > 32)
-        ++i;
-      onField(index, line.substr(start, i - start), false);
-    }
-    skipBlanks();
-    if (i < line.size() && line[i] == ',') {
-      ++i;
-      skipBlanks();
-    }
+    const Field field = line[i] == '"' ? QuotedField(line, i) : PlainField(line, i);
+    onField(index, field.slice, field.doubled);
+    i = SkipBlanks(line, field.next);
+    if (i < line.size() && line[i] == ',')
+      i = SkipBlanks(line, i + 1);
   }
 }
 
@@ -110,14 +96,6 @@ void AssignField(std::string &field, std::string_view slice, bool doubled) {
 
 } // namespace
 
-std::vector<std::string> SplitItemLine(std::string_view line) {
-  std::vector<std::string> fields;
-  ForEachField(line, [&](std::size_t, std::string_view slice, bool doubled) {
-    AssignField(fields.emplace_back(), slice, doubled);
-  });
-  return fields;
-}
-
 TMyRec ParseItemLine(std::string_view line) {
   TMyRec rec;
   std::string *const fields[] = {&rec.Title, &rec.Path,      &rec.CmdLin,
@@ -129,8 +107,10 @@ TMyRec ParseItemLine(std::string_view line) {
   return rec;
 }
 
-void ComposeItemLineInto(const TMyRec &rec, std::string &line) {
-  line.clear();
+std::string ComposeItemLine(const TMyRec &rec) {
+  std::string line;
+  line.reserve(rec.Title.size() + rec.Path.size() + rec.CmdLin.size() + rec.Term.size() +
+               rec.TermStart.size() + rec.TermEnd.size() + 12);
   AppendQuoted(line, rec.Title);
   line.push_back(',');
   AppendQuoted(line, rec.Path);
@@ -142,30 +122,7 @@ void ComposeItemLineInto(const TMyRec &rec, std::string &line) {
   line.append(rec.TermStart);
   line.push_back(',');
   line.append(rec.TermEnd);
-}
-
-bool IsComposedItemLine(std::string_view line, const TMyRec &rec) {
-  return ConsumeQuoted(line, rec.Title) && ConsumePlain(line, ",") &&
-         ConsumeQuoted(line, rec.Path) && ConsumePlain(line, ",") &&
-         ConsumeQuoted(line, rec.CmdLin) && ConsumePlain(line, ",") &&
-         ConsumePlain(line, rec.Term) && ConsumePlain(line, ",") &&
-         ConsumePlain(line, rec.TermStart) && ConsumePlain(line, ",") &&
-         ConsumePlain(line, rec.TermEnd) && line.empty();
-}
-
-std::string ComposeItemLine(const TMyRec &rec) {
-  std::string line;
-  line.reserve(rec.Title.size() + rec.Path.size() + rec.CmdLin.size() + rec.Term.size() +
-               rec.TermStart.size() + rec.TermEnd.size() + 12);
-  ComposeItemLineInto(rec, line);
   return line;
-}
-
-TMyRec RecordFromFields(std::vector<std::string> fields) {
-  // Moved, not copied: an item line may be as long as the file.
-  fields.resize(6);
-  return TMyRec{std::move(fields[0]), std::move(fields[1]), std::move(fields[2]),
-                std::move(fields[3]), std::move(fields[4]), std::move(fields[5])};
 }
 
 } // namespace zarventa

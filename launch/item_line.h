@@ -3,7 +3,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace zarventa {
 
@@ -19,23 +18,14 @@ struct TMyRec {
   friend bool operator==(const TMyRec &, const TMyRec &) = default;
 };
 
-// Splits a stored item line into its fields.
-std::vector<std::string> SplitItemLine(std::string_view line);
-
-// The record of a stored item line: the same as RecordFromFields(SplitItemLine(line)),
-// each field sliced from the line once.
+// The record of a stored item line: its first six fields by position, missing ones empty.
+// A field in quotes runs to the next quote that is not doubled (to the end of the line when
+// there is none), doubled quotes inside standing for one; any other field ends at a comma,
+// a blank or a control character. Blanks and control characters between fields are
+// dropped, and a NUL ends the line.
 TMyRec ParseItemLine(std::string_view line);
 
 // "Title","Path","CmdLin",Term,TermStart,TermEnd with quotes doubled inside.
 std::string ComposeItemLine(const TMyRec &rec);
-// The same into a buffer the caller reuses, so that a save of many items allocates once.
-void ComposeItemLineInto(const TMyRec &rec, std::string &line);
-
-// Whether line is exactly ComposeItemLine(rec), found without composing it: a save leaves
-// most items as they were.
-bool IsComposedItemLine(std::string_view line, const TMyRec &rec);
-
-// The first six fields by position; missing ones are empty texts.
-TMyRec RecordFromFields(std::vector<std::string> fields);
 
 } // namespace zarventa

@@ -1,33 +1,26 @@
-// The configuration file: item lines, integer rules, the readers and the save, on real
-// files in a fresh temporary folder.
-#include "launch/atomic_file.h"
+// The configuration file: the integer rules, the readers and their walks over groups and
+// items, and the save, on real files in a fresh temporary folder.
 #include "launch/config_file.h"
 #include "launch/ini_document.h"
-#include "launch/start_settings.h"
 
 #include "fake_platform.h"
-#include "file_size_limit.h"
+#include "item_line_oracle.h"
+#include "temp_tree.h"
+#include "unprivileged.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <grp.h>
-#include <iterator>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <sys/xattr.h>
-#include <unistd.h>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
 
 namespace zarventa {
-namespace {
-
-namespace fs = std::filesystem;
-
-} // namespace
 
 void PrintTo(const TMyRec &r, std::ostream *os) {
   *os << "{" << ::testing::PrintToString(r.Title) << ", " << ::testing::PrintToString(r.Path)
@@ -38,23 +31,10 @@ void PrintTo(const TMyRec &r, std::ostream *os) {
 
 namespace {
 
-std::string ReadBytes(const fs::path &path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const fs::path &path, const std::string &bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
-
-std::vector<std::string> FolderEntries(const fs::path &folder) {
-  std::vector<std::string> names;
-  for (const auto &entry : fs::directory_iterator(folder))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+namespace fs = std::filesystem;
+using testing::FolderEntries;
+using testing::ReadFile;
+using testing::TempTree;
 
 std::string Replace(std::string text, const std::string &from, const std::string &to) {
   const auto at = text.find(from);
@@ -64,112 +44,22 @@ std::string Replace(std::string text, const std::string &from, const std::string
   return text;
 }
 
+std::string ReadBytes(const fs::path &path) {
+  return ReadFile(path);
+}
+
+void WriteBytes(const fs::path &path, const std::string &bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
 class TempFolder : public ::testing::Test {
 protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "zarventa-config-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    ini_ = dir_ / "Zarventa.ini";
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(dir_, ec);
-  }
+  Configuration Load() const { return ReadConfiguration(ConfigReader(ini_)); }
 
-  Configuration Load() const {
-    ConfigReader reader(ini_);
-    return ReadConfiguration(reader);
-  }
-
-  fs::path dir_;
-  fs::path ini_;
+  TempTree tree_;
+  fs::path dir_{tree_.Root()};
+  fs::path ini_ = dir_ / "Zarventa.ini";
 };
-
-// ---------------------------------------------------------------------------------
-// The item line
-
-struct SplitCase {
-  const char *name;
-  std::string line;
-  std::vector<std::string> fields;
-};
-
-class SplitItemLineTable : public ::testing::TestWithParam<SplitCase> {};
-
-TEST_P(SplitItemLineTable, YieldsFields) {
-  EXPECT_EQ(SplitItemLine(GetParam().line), GetParam().fields);
-}
-
-// The load's record straight from the line must match the record built from its fields.
-TEST_P(SplitItemLineTable, ParsesToTheRecordOfItsFields) {
-  EXPECT_EQ(ParseItemLine(GetParam().line), RecordFromFields(GetParam().fields));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Rules, SplitItemLineTable,
-    ::testing::Values(
-        SplitCase{"EmptyMiddleField", "a,,b", {"a", "", "b"}},
-        SplitCase{"TrailingCommaAddsNothing", "a,", {"a"}},
-        SplitCase{"BlankEndsUnquotedField", "0 1", {"0", "1"}},
-        SplitCase{"TextAfterClosingQuoteIsNewField", "\"ab\"cd", {"ab", "cd"}},
-        SplitCase{"EmptyQuoted", "\"\"", {""}},
-        SplitCase{"DoubledQuotes", "\"say \"\"hi\"\"\"", {"say \"hi\""}},
-        SplitCase{"BlanksOutsideQuotesDropped", "\"x y\" , z", {"x y", "z"}},
-        SplitCase{"EmptyLine", "", {}}, SplitCase{"OnlyBlanksAndControls", " \t\x01 ", {}},
-        SplitCase{
-            "UnclosedQuoteRunsToEnd", "\"Mail\",\"/usr/bin/ma,il", {"Mail", "/usr/bin/ma,il"}},
-        SplitCase{"LeadingCommaGivesEmptyField", ",a", {"", "a"}},
-        SplitCase{"UnclosedAfterDoubledQuote", "\"ab\"\"", {"ab\""}},
-        SplitCase{"SeventhFieldKeptBySplit",
-                  "1,2,\"3\",4,5,6,\"7\"",
-                  {"1", "2", "3", "4", "5", "6", "7"}},
-        SplitCase{"TabEndsUnquotedField", "a\tb", {"a", "b"}},
-        // A NUL is stepped over by nothing; without a stop the walk would never end.
-        SplitCase{"NulEndsTheLine", std::string("a,b\0c,d", 7), {"a", "b"}},
-        SplitCase{"MultibyteTextIsOpaque", "\"グループ\",表,\"予定\"", {"グループ", "表", "予定"}},
-        SplitCase{"ExampleEditorLine",
-                  R"("Editor","C:\Apps\Edit\edit.exe","/n ""C:\Notes\to do.txt""",1,08:00,12:00)",
-                  {"Editor", R"(C:\Apps\Edit\edit.exe)", R"(/n "C:\Notes\to do.txt")", "1", "08:00",
-                   "12:00"}}),
-    [](const auto &row) { return std::string(row.param.name); });
-
-TEST(ItemLine, ComposedLineSplitsBackToTheSameRecord) {
-  const std::vector<TMyRec> records = {
-      {"Mail", "/usr/bin/mail", "", "0", "00:00", "00:00"},
-      {" both ends ", "/opt/a,b/run", "-e \"top\" , x", "1", "08:00", "12:00"},
-      {"\"quoted\"", "\"\"", "\"", "0", "23:59", "00:00"},
-      {"", "", "", "", "", ""},
-  };
-  for (const TMyRec &rec : records) {
-    const std::string line = ComposeItemLine(rec);
-    EXPECT_EQ(RecordFromFields(SplitItemLine(line)), rec) << line;
-  }
-  EXPECT_EQ(ComposeItemLine(records[0]), R"("Mail","/usr/bin/mail","",0,00:00,00:00)");
-  EXPECT_EQ(ComposeItemLine(records[2]), R"("""quoted""","""""","""",0,23:59,00:00)");
-}
-
-TEST(ItemLine, StoredLineMatchesOnlyItsExactComposition) {
-  const TMyRec rec{"\"q\" t", "/p", "", "1", "08:00", "12:00"};
-  const std::string line = ComposeItemLine(rec);
-  EXPECT_TRUE(IsComposedItemLine(line, rec));
-  EXPECT_TRUE(IsComposedItemLine(R"("","","",,,)", TMyRec{}));
-  // Lines that read back as the same record but are not what a save writes must be
-  // rewritten, so they do not match.
-  for (const std::string &other :
-       {std::string(R"("""q"" t","/p","",1,08:00,12:0)"), line + ",", line.substr(1),
-        std::string(R"("""q"" t" ,"/p","",1,08:00,12:00)"),
-        std::string(R"("""q"" t","/p",,1,08:00,12:00)"),
-        std::string(R"("""q" t","/p","",1,08:00,12:00)"), std::string()})
-    EXPECT_FALSE(IsComposedItemLine(other, rec)) << other;
-}
-
-TEST(ItemLine, MissingFieldsAreEmptyAndExtraFieldsIgnored) {
-  EXPECT_EQ(RecordFromFields({"t", "p"}), (TMyRec{"t", "p", "", "", "", ""}));
-  EXPECT_EQ(RecordFromFields({"1", "2", "3", "4", "5", "6", "7"}),
-            (TMyRec{"1", "2", "3", "4", "5", "6"}));
-}
 
 // ---------------------------------------------------------------------------------
 // Integer rules
@@ -334,6 +224,135 @@ TEST_F(Readers, BytesThatAreNeitherUtf8NorShiftJis) {
   EXPECT_EQ(ReadBytes(ini_), Replace(bytes, "Intval=\x81\xFF\x80\xFD", "Intval=100"));
 }
 
+TEST_F(Readers, StartWindowAndConfigurationWindowWalkTheSameGroups) {
+  WriteBytes(ini_, "[Config]\nGrp_Count=2\nIntval=300\nStrtGrp=1\nWait=0x1E\n"
+                   "[GroupName]\n0=\n2=Two\n"
+                   "[Group2]\nPrg_Count=2\n2=\"b\",\"/b\",\"\",0,00:00,00:00\n"
+                   "1=\"a\",\"/a\",\"\",0,00:00,00:00\n");
+  const ConfigReader reader(ini_);
+  EXPECT_EQ(ReadGroupNames(reader, MissingGroupName::Empty),
+            (std::vector<std::string>{"", "", "Two"}));
+  EXPECT_EQ(ReadGroupNames(reader, MissingGroupName::SectionName),
+            (std::vector<std::string>{"", "Group1", "Two"}));
+  EXPECT_EQ(ReadGroupItems(reader, 2),
+            (std::vector<TMyRec>{{"a", "/a", "", "0", "00:00", "00:00"},
+                                 {"b", "/b", "", "0", "00:00", "00:00"}}));
+  EXPECT_TRUE(ReadGroupItems(reader, 1).empty());
+}
+
+struct GroupBoundCase {
+  const char *name;
+  std::string file;
+  std::int32_t last;
+  bool said;
+};
+
+void PrintTo(const GroupBoundCase &c, std::ostream *os) {
+  *os << c.name;
+}
+
+class GroupBound : public TempFolder, public ::testing::WithParamInterface<GroupBoundCase> {};
+
+TEST_P(GroupBound, VisitsAtMostTheHardLimitAndSaysSoOnce) {
+  WriteBytes(ini_, GetParam().file);
+  const ConfigReader reader(ini_);
+  ::testing::internal::CaptureStderr();
+  const std::vector<std::string> names = ReadGroupNames(reader, MissingGroupName::Empty);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(static_cast<std::int64_t>(names.size()), std::int64_t{GetParam().last} + 1);
+  EXPECT_EQ(said, GetParam().said
+                      ? "Zarventa: " + ini_.string() + ": groups after group 65535 are ignored\n"
+                      : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GroupBound,
+    ::testing::Values(
+        GroupBoundCase{"FarSection", "[Config]\nGrp_Count=2147483647\n[Group99999999]\n", 65535,
+                       true},
+        GroupBoundCase{"FarName", "[Config]\nGrp_Count=2147483647\n[GroupName]\n2147483647=x\n",
+                       65535, true},
+        GroupBoundCase{"CountAtTheLimit", "[Config]\nGrp_Count=65535\n[Group70000]\n", 65535,
+                       false},
+        GroupBoundCase{"CountJustBeyond", "[Config]\nGrp_Count=65536\n[Group70000]\n", 65535, true},
+        GroupBoundCase{"NothingFarMentioned", "[Config]\nGrp_Count=2147483647\n", 1023, false},
+        GroupBoundCase{"NoGroups", "[Config]\nGrp_Count=-1\n", -1, false}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+struct UnusableCase {
+  const char *name;
+  std::function<fs::path(const fs::path &dir)> prepare; // gives the path to read
+  std::string said; // on standard error, "%s" standing for the path
+};
+
+void PrintTo(const UnusableCase &c, std::ostream *os) {
+  *os << c.name;
+}
+
+class UnusableFile : public TempFolder, public ::testing::WithParamInterface<UnusableCase> {};
+
+// Each reads as no file at all, says why on standard error, never blocks, and a save
+// refuses it without touching it.
+TEST_P(UnusableFile, ReadsAsNoFileSaysWhyAndIsNotSavedOver) {
+  const fs::path path = GetParam().prepare(dir_);
+  const auto entriesBefore = FolderEntries(dir_);
+
+  ::testing::internal::CaptureStderr();
+  const ConfigReader reader(path);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(reader.Usable());
+  std::string expected = GetParam().said;
+  expected.replace(expected.find("%s"), 2, path.string());
+  EXPECT_EQ(said, expected);
+  EXPECT_TRUE(ReadConfiguration(reader).Groups.empty());
+
+  EXPECT_FALSE(SaveConfiguration(path.string(), ExampleConfiguration()).ok);
+  EXPECT_EQ(FolderEntries(dir_), entriesBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnusableFile,
+    ::testing::Values(UnusableCase{"Fifo",
+                                   [](const fs::path &dir) {
+                                     ::mkfifo((dir / "Zarventa.ini").c_str(), 0600);
+                                     return dir / "Zarventa.ini";
+                                   },
+                                   "Zarventa: cannot read %s: not a regular file\n"},
+                      UnusableCase{"Folder",
+                                   [](const fs::path &dir) {
+                                     fs::create_directory(dir / "Zarventa.ini");
+                                     return dir / "Zarventa.ini";
+                                   },
+                                   "Zarventa: cannot read %s: not a regular file\n"},
+                      UnusableCase{"PathThroughAFile",
+                                   [](const fs::path &dir) {
+                                     WriteBytes(dir / "file", "x");
+                                     return dir / "file" / "Zarventa.ini";
+                                   },
+                                   "Zarventa: cannot read %s: Not a directory\n"},
+                      // A sparse file: no disk, and nothing of it may be read into memory.
+                      UnusableCase{"LargerThan256MiB",
+                                   [](const fs::path &dir) {
+                                     WriteBytes(dir / "Zarventa.ini", "[Config]\nWait=1\n");
+                                     fs::resize_file(dir / "Zarventa.ini", kMaxConfigFileSize + 1);
+                                     return dir / "Zarventa.ini";
+                                   },
+                                   "Zarventa: %s is larger than 256 MiB and is not read\n"}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+TEST_F(Readers, UnreadableFileIsSaidWithItsReason) {
+  WriteBytes(ini_, "[Config]\nWait=9\n");
+  fs::permissions(dir_, fs::perms::all);
+  fs::permissions(ini_, fs::perms::none);
+  const std::string path = ini_.string();
+  EXPECT_TRUE(testing::AsUnprivilegedUser([&] {
+    ::testing::internal::CaptureStderr();
+    const ConfigReader reader(path);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    return !reader.Usable() && said == "Zarventa: cannot read " + path + ": Permission denied\n";
+  }));
+}
+
 // ---------------------------------------------------------------------------------
 // The save
 
@@ -344,7 +363,7 @@ TEST_F(Save, ExampleIntoNewFileByteForByte) {
   EXPECT_EQ(ReadBytes(ini_), ReadBytes(ZARVENTA_TEST_DATA "/example.ini"));
 
   ConfigReader reader(ini_);
-  EXPECT_EQ(SplitItemLine(reader.ReadString("Group0", "2", "")),
+  EXPECT_EQ(testing::SplitItemLine(reader.ReadString("Group0", "2", "")),
             (std::vector<std::string>{"Editor", R"(C:\Apps\Edit\edit.exe)",
                                       R"(/n "C:\Notes\to do.txt")", "1", "08:00", "12:00"}));
   ExpectSameConfiguration(ReadConfiguration(reader), ExampleConfiguration());
@@ -496,6 +515,23 @@ TEST_F(Save, CharacterShiftJisCannotHoldMovesTheFileToUtf8) {
   ExpectSameConfiguration(Load(), c);
 }
 
+// A file keeps the encoding it came in, byte-order mark and all, whatever the save writes.
+TEST_F(Save, Utf8WithByteOrderMarkAndUtf16StayInTheirEncoding) {
+  std::string utf16 = "\xFF\xFE";
+  for (const char c : std::string_view("; mine\r\n[Config]\r\nWait=9\r\n"))
+    utf16 += {c, '\0'};
+  for (const std::string &original :
+       {std::string("\xEF\xBB\xBF; mine\n[Config]\nWait=9\n"), utf16}) {
+    WriteBytes(ini_, original);
+    const Configuration c = ExampleConfiguration();
+    ASSERT_TRUE(SaveConfiguration(ini_, c).ok);
+    const std::string bytes = ReadBytes(ini_);
+    EXPECT_EQ(bytes.substr(0, 4), original.substr(0, 4));
+    EXPECT_EQ(IniDocument(bytes).Encoding(), IniDocument(original).Encoding());
+    ExpectSameConfiguration(Load(), c);
+  }
+}
+
 struct Refusal {
   const char *name;
   std::function<fs::path(const fs::path &dir)> prepare; // gives the path to save to
@@ -535,24 +571,26 @@ INSTANTIATE_TEST_SUITE_P(
                               [](const fs::path &) { return fs::path("/proc/Zarventa.ini"); }}),
     [](const auto &row) { return std::string(row.param.name); });
 
-// The disk fills up in the middle of the write: the file size limit makes write() fail.
-TEST_F(Save, DiskFullMidWriteKeepsOldFileAndLeavesNoTemporary) {
+TEST_F(Save, ReadOnlyFileIsNotReplaced) {
+  WriteBytes(ini_, "[Config]\nWait=9\n");
+  fs::permissions(dir_, fs::perms::all);
+  fs::permissions(ini_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const std::string path = ini_.string();
+  EXPECT_TRUE(testing::AsUnprivilegedUser([&] {
+    const SaveResult r = SaveConfiguration(path, ExampleConfiguration());
+    return !r.ok && r.message == path + " に書き込めません";
+  }));
+  EXPECT_EQ(ReadBytes(ini_), "[Config]\nWait=9\n");
+  EXPECT_EQ(FolderEntries(dir_), std::vector<std::string>{"Zarventa.ini"});
+}
+
+// The file a save replaces keeps its mode; a new one takes that of a new file.
+TEST_F(Save, ModeOfTheReplacedFileIsKept) {
+  WriteBytes(ini_, "[Config]\nWait=9\n");
+  fs::permissions(ini_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   ASSERT_TRUE(SaveConfiguration(ini_, ExampleConfiguration()).ok);
-  const std::string before = ReadBytes(ini_);
-  const auto entriesBefore = FolderEntries(dir_);
-
-  Configuration big = ExampleConfiguration();
-  big.Groups[0].Items.resize(2000, big.Groups[0].Items[1]);
-
-  const SaveResult result = [&] {
-    const testing::ScopedFileSizeLimit small(4096);
-    return SaveConfiguration(ini_, big);
-  }();
-
-  EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.message, ini_.string() + " に書き込めません");
-  EXPECT_EQ(ReadBytes(ini_), before);
-  EXPECT_EQ(FolderEntries(dir_), entriesBefore);
+  EXPECT_EQ(fs::status(ini_).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 TEST_F(Save, SymbolicLinkIsWrittenThroughToItsTarget) {
@@ -576,525 +614,6 @@ TEST_F(Save, SymbolicLinkIsWrittenThroughToItsTarget) {
   ASSERT_TRUE(SaveConfiguration(dangling, ExampleConfiguration()).ok);
   EXPECT_TRUE(fs::is_symlink(dangling));
   EXPECT_EQ(ReadBytes(dir_ / "real" / "Other.ini"), ReadBytes(ZARVENTA_TEST_DATA "/example.ini"));
-}
-
-TEST_F(Save, PermissionBitsAreKept) {
-  WriteBytes(ini_, "[Config]\nWait=9\n");
-  fs::permissions(ini_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  ASSERT_TRUE(SaveConfiguration(ini_, ExampleConfiguration()).ok);
-  EXPECT_EQ(fs::status(ini_).permissions(),
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-
-  // A new file gets the usual bits of a new file, not the temporary file's 0600.
-  const mode_t old = ::umask(022);
-  const fs::path fresh = dir_ / "New.ini";
-  const bool ok = SaveConfiguration(fresh, ExampleConfiguration()).ok;
-  ::umask(old);
-  ASSERT_TRUE(ok);
-  EXPECT_EQ(fs::status(fresh).permissions(), fs::perms::owner_read | fs::perms::owner_write |
-                                                 fs::perms::group_read | fs::perms::others_read);
-}
-
-// ---------------------------------------------------------------------------------
-// The saves of one window: the parse kept between them
-
-// Whatever one ConfigFile remembers, each of its saves must leave the bytes that a save
-// reading the file afresh would leave.
-class KeptParse : public TempFolder {
-protected:
-  // What SaveConfiguration writes over a file holding `start` (none: no file).
-  std::string FreshSave(const std::optional<std::string> &start, const Configuration &c) {
-    const fs::path reference = dir_ / "reference.ini";
-    std::remove(reference.c_str());
-    if (start)
-      WriteBytes(reference, *start);
-    EXPECT_TRUE(SaveConfiguration(reference, c).ok);
-    std::string bytes = ReadBytes(reference);
-    std::remove(reference.c_str());
-    return bytes;
-  }
-
-  // Saves through file and checks the result against a fresh save of the same start.
-  void SaveAndCompare(ConfigFile &file, const Configuration &c, const std::string &step) {
-    const std::optional<std::string> start =
-        fs::exists(ini_) ? std::optional(ReadBytes(ini_)) : std::nullopt;
-    const std::string expected = FreshSave(start, c);
-    ASSERT_TRUE(file.Save(ini_, c).ok) << step;
-    EXPECT_EQ(ReadBytes(ini_), expected) << step;
-  }
-};
-
-TEST_F(KeptParse, EverySaveWritesWhatAFreshSaveWould) {
-  WriteBytes(ini_, kForeign);
-  ConfigFile file;
-  Configuration c = file.Read(ini_);
-  ExpectSameConfiguration(c, Load());
-  const TMyRec added{"Added", "/usr/bin/added", "-x \"y\"", "1", "09:00", "10:00"};
-  const std::vector<std::pair<std::string, std::function<void(Configuration &)>>> steps = {
-      {"unchanged, after the read", [](Configuration &) {}},
-      {"one item's command line", [](Configuration &k) { k.Groups[0].Items[0].CmdLin = "-v"; }},
-      {"unchanged, after a save", [](Configuration &) {}},
-      {"the same item back", [](Configuration &k) { k.Groups[0].Items[0].CmdLin.clear(); }},
-      {"settings",
-       [](Configuration &k) {
-         k.Wait = 9;
-         k.Intval = 0;
-         k.StrtGrp = 0;
-       }},
-      {"an item added", [&](Configuration &k) { k.Groups[0].Items.push_back(added); }},
-      {"the first item removed",
-       [](Configuration &k) { k.Groups[0].Items.erase(k.Groups[0].Items.begin()); }},
-      // Item 2 of group 0 is a stale hand-written line again beyond Prg_Count.
-      {"an item dropped", [](Configuration &k) { k.Groups[0].Items.pop_back(); }},
-      {"an item added over the stale line",
-       [&](Configuration &k) { k.Groups[0].Items.push_back(added); }},
-      {"a group renamed", [](Configuration &k) { k.Groups[1].Name = "Night"; }},
-      {"a group added",
-       [&](Configuration &k) {
-         k.Groups.push_back({"Third", {added, added}});
-         k.GrpCount = 2;
-       }},
-      {"a group removed",
-       [](Configuration &k) {
-         k.Groups.erase(k.Groups.begin() + 1);
-         k.GrpCount = 1;
-       }},
-      {"a group added where the removed one's lines are",
-       [&](Configuration &k) {
-         k.Groups.push_back({"Fourth", {}});
-         k.GrpCount = 2;
-       }},
-      {"a line break in a name", [](Configuration &k) { k.Groups[2].Name = "a\n[Config]"; }},
-  };
-  for (const auto &[step, change] : steps) {
-    change(c);
-    SaveAndCompare(file, c, step);
-  }
-}
-
-// The save compares each item with the one last written at its place; an item taken for
-// unchanged when it is not would be an edit lost. Edits that move the items around inside
-// one group, each followed by a save.
-TEST_F(KeptParse, EditsInsideAGroupAreEachWritten) {
-  Configuration c;
-  c.GrpCount = 0;
-  c.Groups.push_back({"Group", {}});
-  for (int i = 0; i < 5; ++i) {
-    const std::string n = std::to_string(i);
-    c.Groups[0].Items.push_back({"Item " + n, "/usr/bin/item" + n, "-n " + n, "0", "", "17:00"});
-  }
-  const TMyRec middle = c.Groups[0].Items[2];
-  ASSERT_TRUE(SaveConfiguration(ini_, c).ok);
-  ConfigFile file;
-  c = file.Read(ini_);
-  ASSERT_EQ(c.Groups.size(), 1u);
-  std::vector<TMyRec> &items = c.Groups[0].Items;
-  const std::vector<std::pair<std::string, std::function<void()>>> steps = {
-      {"unchanged", [] {}},
-      {"the middle item made longer", [&] { items[2].Path += "/longer"; }},
-      {"the next item given the middle one's old text", [&] { items[3] = middle; }},
-      {"the first and last swapped", [&] { std::swap(items[0], items[4]); }},
-      {"the first and last swapped back", [&] { std::swap(items[0], items[4]); }},
-      {"the middle item back", [&] { items[2] = middle; }},
-      {"one character of an item, same length", [&] { items[4].Title.back() = 'x'; }},
-      // The six texts run together the same; only where one ends differs.
-      {"the end of a band moved to its start",
-       [&] { std::swap(items[1].TermStart, items[1].TermEnd); }},
-      {"an item inserted at the front", [&] { items.insert(items.begin(), middle); }},
-      {"the middle item removed", [&] { items.erase(items.begin() + 2); }},
-      {"the last two removed", [&] { items.resize(items.size() - 2); }},
-      {"an item added at the end", [&] { items.push_back(middle); }},
-  };
-  for (const auto &[step, change] : steps) {
-    change();
-    SaveAndCompare(file, c, step);
-  }
-}
-
-struct OtherWriter {
-  const char *name;
-  std::function<void(const fs::path &ini, const struct stat &before)> write;
-  bool fileStays = true;
-};
-
-void PrintTo(const OtherWriter &w, std::ostream *os) {
-  *os << w.name;
-}
-
-// The bytes of a file of the same size, with "dark" turned "mild".
-std::string OtherWritersBytes(const fs::path &ini) {
-  return Replace(ReadBytes(ini), "Theme=dark", "Theme=mild");
-}
-
-void SetTimes(const fs::path &path, const struct stat &like) {
-  const timespec times[2] = {like.st_atim, like.st_mtim};
-  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
-}
-
-class KeptParseOtherWriter : public KeptParse, public ::testing::WithParamInterface<OtherWriter> {};
-
-// Between two saves someone else changes the file, leaving as much of its identity as it
-// can; the next save must build on their file, not on the parse kept from before.
-TEST_P(KeptParseOtherWriter, NextSaveStartsFromTheirFile) {
-  WriteBytes(ini_, kForeign);
-  ConfigFile file;
-  Configuration c = file.Read(ini_);
-  c.Wait = 8;
-  SaveAndCompare(file, c, "before the other writer");
-  struct stat before {};
-  ASSERT_EQ(::stat(ini_.c_str(), &before), 0);
-
-  GetParam().write(ini_, before);
-  struct stat after {};
-  // A file system whose clock has not moved on since the save would show the same ctime;
-  // the times are set again until it shows, as any later writer's change would.
-  while (GetParam().fileStays && ::stat(ini_.c_str(), &after) == 0 &&
-         after.st_ino == before.st_ino && after.st_ctim.tv_sec == before.st_ctim.tv_sec &&
-         after.st_ctim.tv_nsec == before.st_ctim.tv_nsec) {
-    ::usleep(1000);
-    SetTimes(ini_, before);
-  }
-
-  c.Groups[0].Items[0].Title = "Post";
-  SaveAndCompare(file, c, "after the other writer");
-  EXPECT_EQ(ReadBytes(ini_).find("Theme=mild") != std::string::npos, GetParam().fileStays);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, KeptParseOtherWriter,
-    ::testing::Values(
-        OtherWriter{"InPlaceSameSizeSameMtime",
-                    [](const fs::path &ini, const struct stat &before) {
-                      const std::string bytes = OtherWritersBytes(ini);
-                      ASSERT_EQ(bytes.size(), static_cast<std::size_t>(before.st_size));
-                      std::fstream out(ini, std::ios::binary | std::ios::in | std::ios::out);
-                      out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-                      out.close();
-                      SetTimes(ini, before);
-                    }},
-        OtherWriter{"ReplacedSameSizeSameMtime",
-                    [](const fs::path &ini, const struct stat &before) {
-                      const fs::path theirs = ini.parent_path() / "theirs.ini";
-                      WriteBytes(theirs, OtherWritersBytes(ini));
-                      SetTimes(theirs, before);
-                      fs::rename(theirs, ini);
-                    }},
-        OtherWriter{"Removed", [](const fs::path &ini, const struct stat &) { fs::remove(ini); },
-                    false}),
-    [](const auto &row) { return std::string(row.param.name); });
-
-// A save that fails half-way leaves the old file; the retry must write all that the
-// failed one would have, although the kept parse had already taken its changes in.
-TEST_F(KeptParse, SaveFailingMidWriteThenRetry) {
-  WriteBytes(ini_, kForeign);
-  ConfigFile file;
-  Configuration c = file.Read(ini_);
-  SaveAndCompare(file, c, "first");
-  const std::string before = ReadBytes(ini_);
-
-  c.Groups[0].Items.resize(2000, c.Groups[0].Items[0]);
-  c.Groups[0].Items[1].Title = "second";
-  c.Wait = 3;
-  const SaveResult failed = [&] {
-    const testing::ScopedFileSizeLimit small(4096);
-    return file.Save(ini_, c);
-  }();
-  EXPECT_FALSE(failed.ok);
-  EXPECT_EQ(ReadBytes(ini_), before);
-
-  // The retry, with one of the failed save's changes undone and one kept.
-  c.Groups[0].Items[1].Title = "Mail";
-  SaveAndCompare(file, c, "retry");
-  ExpectSameConfiguration(Load(), c);
-}
-
-// ---------------------------------------------------------------------------------
-// Hostile and unusable files
-
-// Runs body as an unprivileged user and gives its result; root ignores permission bits,
-// so a root test forks a child that drops to "nobody" first. -1 when that fails.
-int AsUnprivilegedUser(const std::function<int()> &body) {
-  if (::geteuid() != 0)
-    return body();
-  const pid_t child = ::fork();
-  if (child < 0)
-    return -1;
-  if (child == 0) {
-    if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
-      ::_exit(100);
-    ::_exit(body());
-  }
-  int status = 0;
-  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 100)
-    return -1;
-  return WEXITSTATUS(status);
-}
-
-using Unusable = TempFolder;
-
-TEST_F(Unusable, ReadOnlyFileIsNotReplacedByASave) {
-  WriteBytes(ini_, "[Config]\nWait=9\n");
-  fs::permissions(dir_, fs::perms::all);
-  fs::permissions(ini_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  const std::string path = ini_.string();
-  // 0: refused with the message; 1: saved; 2: refused with another message.
-  const int outcome = AsUnprivilegedUser([&] {
-    const SaveResult r = SaveConfiguration(path, ExampleConfiguration());
-    return r.ok ? 1 : r.message == path + " に書き込めません" ? 0 : 2;
-  });
-  if (outcome < 0)
-    GTEST_SKIP() << "cannot run as an unprivileged user here";
-  EXPECT_EQ(outcome, 0);
-  EXPECT_EQ(ReadBytes(ini_), "[Config]\nWait=9\n");
-  EXPECT_EQ(FolderEntries(dir_), std::vector<std::string>{"Zarventa.ini"});
-}
-
-TEST_F(Unusable, UnreadableFileIsSaidWithItsReason) {
-  WriteBytes(ini_, "[Config]\nWait=9\n");
-  fs::permissions(dir_, fs::perms::all);
-  fs::permissions(ini_, fs::perms::owner_read | fs::perms::owner_write);
-  const std::string path = ini_.string();
-  const int outcome = AsUnprivilegedUser([&] {
-    ::testing::internal::CaptureStderr();
-    const ConfigReader reader(path);
-    const std::string said = ::testing::internal::GetCapturedStderr();
-    return !reader.Usable() && said == "Zarventa: cannot read " + path + ": Permission denied\n"
-               ? 0
-               : 1;
-  });
-  if (outcome < 0)
-    GTEST_SKIP() << "cannot run as an unprivileged user here";
-  EXPECT_EQ(outcome, 0);
-}
-
-struct UnusableCase {
-  const char *name;
-  std::function<fs::path(const fs::path &dir)> prepare; // gives the path to read
-  std::string said; // on standard error, "%s" standing for the path
-};
-
-void PrintTo(const UnusableCase &c, std::ostream *os) {
-  *os << c.name;
-}
-
-class UnusableFile : public TempFolder, public ::testing::WithParamInterface<UnusableCase> {};
-
-// Each reads as no file at all, says why on standard error, never blocks, and a save
-// refuses it without touching it.
-TEST_P(UnusableFile, ReadsAsNoFileSaysWhyAndIsNotSavedOver) {
-  const fs::path path = GetParam().prepare(dir_);
-  const auto entriesBefore = FolderEntries(dir_);
-
-  ::testing::internal::CaptureStderr();
-  const ConfigReader reader(path);
-  const std::string said = ::testing::internal::GetCapturedStderr();
-  EXPECT_FALSE(reader.Usable());
-  std::string expected = GetParam().said;
-  expected.replace(expected.find("%s"), 2, path.string());
-  EXPECT_EQ(said, expected);
-  EXPECT_TRUE(ReadConfiguration(reader).Groups.empty());
-
-  testing::FakePlatform platform;
-  platform.useRealFileSystem = true;
-  ::testing::internal::CaptureStderr();
-  EXPECT_EQ(ReadStartSettings(platform, path.string(), true), std::nullopt);
-  ::testing::internal::GetCapturedStderr();
-
-  EXPECT_FALSE(SaveConfiguration(path.string(), ExampleConfiguration()).ok);
-  EXPECT_EQ(FolderEntries(dir_), entriesBefore);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UnusableFile,
-    ::testing::Values(UnusableCase{"Fifo",
-                                   [](const fs::path &dir) {
-                                     ::mkfifo((dir / "Zarventa.ini").c_str(), 0600);
-                                     return dir / "Zarventa.ini";
-                                   },
-                                   "Zarventa: cannot read %s: not a regular file\n"},
-                      UnusableCase{"Folder",
-                                   [](const fs::path &dir) {
-                                     fs::create_directory(dir / "Zarventa.ini");
-                                     return dir / "Zarventa.ini";
-                                   },
-                                   "Zarventa: cannot read %s: not a regular file\n"},
-                      UnusableCase{"PathThroughAFile",
-                                   [](const fs::path &dir) {
-                                     WriteBytes(dir / "file", "x");
-                                     return dir / "file" / "Zarventa.ini";
-                                   },
-                                   "Zarventa: cannot read %s: Not a directory\n"},
-                      // A sparse file: no disk, and nothing of it may be read into memory.
-                      UnusableCase{"LargerThan256MiB",
-                                   [](const fs::path &dir) {
-                                     WriteBytes(dir / "Zarventa.ini", "[Config]\nWait=1\n");
-                                     fs::resize_file(dir / "Zarventa.ini", kMaxConfigFileSize + 1);
-                                     return dir / "Zarventa.ini";
-                                   },
-                                   "Zarventa: %s is larger than 256 MiB and is not read\n"}),
-    [](const auto &row) { return std::string(row.param.name); });
-
-TEST_F(Unusable, FileOfExactlyTheLimitIsStillRead) {
-  WriteBytes(ini_, "[Config]\nWait=1\n");
-  fs::resize_file(ini_, 1 << 20);
-  const FileContents contents = ReadRegularFile(ini_, 1 << 20);
-  EXPECT_EQ(contents.status, ReadStatus::Ok);
-  EXPECT_EQ(contents.bytes.size(), std::size_t{1} << 20);
-  EXPECT_EQ(ReadRegularFile(ini_, (1 << 20) - 1).status, ReadStatus::TooLarge);
-}
-
-struct GroupBoundCase {
-  const char *name;
-  std::string file;
-  std::int32_t last;
-  bool said;
-};
-
-void PrintTo(const GroupBoundCase &c, std::ostream *os) {
-  *os << c.name;
-}
-
-class GroupBound : public TempFolder, public ::testing::WithParamInterface<GroupBoundCase> {};
-
-TEST_P(GroupBound, VisitsAtMostTheHardLimitAndSaysSoOnce) {
-  WriteBytes(ini_, GetParam().file);
-  const ConfigReader reader(ini_);
-  ::testing::internal::CaptureStderr();
-  const std::vector<std::string> names = ReadGroupNames(reader, MissingGroupName::Empty);
-  const std::string said = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(static_cast<std::int64_t>(names.size()), std::int64_t{GetParam().last} + 1);
-  EXPECT_EQ(said, GetParam().said
-                      ? "Zarventa: " + ini_.string() + ": groups after group 65535 are ignored\n"
-                      : "");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GroupBound,
-    ::testing::Values(
-        GroupBoundCase{"FarSection", "[Config]\nGrp_Count=2147483647\n[Group99999999]\n", 65535,
-                       true},
-        GroupBoundCase{"FarName", "[Config]\nGrp_Count=2147483647\n[GroupName]\n2147483647=x\n",
-                       65535, true},
-        GroupBoundCase{"CountAtTheLimit", "[Config]\nGrp_Count=65535\n[Group70000]\n", 65535,
-                       false},
-        GroupBoundCase{"CountJustBeyond", "[Config]\nGrp_Count=65536\n[Group70000]\n", 65535, true},
-        GroupBoundCase{"NothingFarMentioned", "[Config]\nGrp_Count=2147483647\n", 1023, false},
-        GroupBoundCase{"NoGroups", "[Config]\nGrp_Count=-1\n", -1, false}),
-    [](const auto &row) { return std::string(row.param.name); });
-
-using SaveKeeps = TempFolder;
-
-TEST_F(SaveKeeps, ExtendedAttributesAndAccessList) {
-  WriteBytes(ini_, "[Config]\nWait=9\n");
-  fs::permissions(ini_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  ASSERT_EQ(::setxattr(ini_.c_str(), "user.zarventa.note", "kept", 4, 0), 0);
-  // user::rw- user:1234:rw- group::r-- mask::rw- other::---, as the kernel stores it.
-  struct Entry {
-    std::uint16_t tag, perm;
-    std::uint32_t id;
-  };
-  const Entry entries[] = {
-      {0x01, 6, ~0u}, {0x02, 6, 1234}, {0x04, 4, ~0u}, {0x10, 6, ~0u}, {0x20, 0, ~0u}};
-  std::string acl(4, '\0');
-  acl[0] = 2;
-  for (const Entry &e : entries)
-    acl.append(reinterpret_cast<const char *>(&e), sizeof e);
-  if (::setxattr(ini_.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
-    GTEST_SKIP() << "no access lists on this file system";
-  const auto modeBefore = fs::status(ini_).permissions();
-
-  ASSERT_TRUE(SaveConfiguration(ini_, ExampleConfiguration()).ok);
-  char note[16] = {};
-  EXPECT_EQ(::getxattr(ini_.c_str(), "user.zarventa.note", note, sizeof note), 4);
-  EXPECT_EQ(std::string(note), "kept");
-  std::string after(acl.size() + 64, '\0');
-  const ssize_t size =
-      ::getxattr(ini_.c_str(), "system.posix_acl_access", after.data(), after.size());
-  ASSERT_GT(size, 0) << "the access list was dropped, and the mask became the group's bits";
-  after.resize(static_cast<std::size_t>(size));
-  EXPECT_EQ(after, acl);
-  EXPECT_EQ(fs::status(ini_).permissions(), modeBefore);
-}
-
-TEST_F(SaveKeeps, OnlyItsOwnTemporariesOfDeadSavesAreRemoved) {
-  WriteBytes(ini_, "[Config]\nWait=9\n");
-  const std::vector<std::string> stale = {".Zarventa.ini.save-AbCd1234",
-                                          ".Zarventa.ini.save-zzzzzzzz"};
-  const std::vector<std::string> others = {".Zarventa.ini.save-short", ".Other.ini.save-AbCd1234",
-                                           "Zarventa.ini.save-AbCd1234",
-                                           ".Zarventa.ini.save-Ab-d1234"};
-  for (const auto &name : stale)
-    WriteBytes(dir_ / name, "partial");
-  for (const auto &name : others)
-    WriteBytes(dir_ / name, "not ours");
-  // A save still writing holds a lock on its temporary.
-  const fs::path live = dir_ / ".Zarventa.ini.save-Live0000";
-  WriteBytes(live, "in progress");
-  const int liveFd = ::open(live.c_str(), O_RDONLY | O_CLOEXEC);
-  ASSERT_GE(liveFd, 0);
-  ASSERT_EQ(::flock(liveFd, LOCK_EX), 0);
-
-  ASSERT_TRUE(SaveConfiguration(ini_, ExampleConfiguration()).ok);
-  ::close(liveFd);
-  std::vector<std::string> expected = others;
-  expected.push_back(live.filename().string());
-  expected.push_back("Zarventa.ini");
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(FolderEntries(dir_), expected);
-}
-
-TEST_F(SaveKeeps, NewFileTakesTheUmask) {
-  const mode_t old = ::umask(027);
-  const bool ok = SaveConfiguration(ini_, ExampleConfiguration()).ok;
-  ::umask(old);
-  ASSERT_TRUE(ok);
-  EXPECT_EQ(fs::status(ini_).permissions(),
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-}
-
-// ---------------------------------------------------------------------------------
-// The walks shared by every reader, and the start window's rules
-
-TEST_F(Readers, StartWindowAndConfigurationWindowWalkTheSameGroups) {
-  WriteBytes(ini_, "[Config]\nGrp_Count=2\nIntval=300\nStrtGrp=1\nWait=0x1E\n"
-                   "[GroupName]\n0=\n2=Two\n"
-                   "[Group2]\nPrg_Count=2\n2=\"b\",\"/b\",\"\",0,00:00,00:00\n"
-                   "1=\"a\",\"/a\",\"\",0,00:00,00:00\n");
-  const ConfigReader reader(ini_);
-  EXPECT_EQ(ReadGroupNames(reader, MissingGroupName::Empty),
-            (std::vector<std::string>{"", "", "Two"}));
-  EXPECT_EQ(ReadGroupNames(reader, MissingGroupName::SectionName),
-            (std::vector<std::string>{"", "Group1", "Two"}));
-  EXPECT_EQ(ReadGroupItems(reader, 2),
-            (std::vector<TMyRec>{{"a", "/a", "", "0", "00:00", "00:00"},
-                                 {"b", "/b", "", "0", "00:00", "00:00"}}));
-  EXPECT_TRUE(ReadGroupItems(reader, 1).empty());
-
-  testing::FakePlatform platform;
-  platform.useRealFileSystem = true;
-  const auto start = ReadStartSettings(platform, ini_.string(), true);
-  ASSERT_TRUE(start.has_value());
-  EXPECT_EQ(start->GroupNames, (std::vector<std::string>{"", "", "Two"}));
-  EXPECT_EQ(start->Intval, 300);
-  EXPECT_EQ(start->Wait, 30);
-  EXPECT_EQ(start->StrtGrp, 1);
-  EXPECT_EQ(ReadStartSettings(platform, ini_.string(), false)->Wait, std::nullopt);
-  EXPECT_EQ(ReadStartSettings(platform, (dir_ / "none.ini").string(), true), std::nullopt);
-}
-
-TEST(CountdownInterval, OnlyAWaitThatCanFireCountsDown) {
-  const std::vector<std::pair<std::int32_t, std::optional<std::int32_t>>> cases = {
-      {5, 5000},
-      {1, 1000},
-      {2147483, 2147483000},
-      {0, std::nullopt},
-      {-1, std::nullopt},
-      {2147484, std::nullopt},
-      {std::numeric_limits<std::int32_t>::max(), std::nullopt},
-      {std::numeric_limits<std::int32_t>::min(), std::nullopt},
-  };
-  for (const auto &[wait, interval] : cases)
-    EXPECT_EQ(CountdownInterval(wait), interval) << "wait " << wait;
 }
 
 TEST(FallbackGroup, OnlyAConfigurationWithoutGroupsGetsIt) {

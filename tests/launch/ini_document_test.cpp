@@ -100,16 +100,6 @@ TEST_P(IniWriting, ChangesOnlyWhatTheWriteOwns) {
   EXPECT_EQ(doc.Find(c.section, c.key).value_or("<missing>"), c.value);
 }
 
-TEST_P(IniWriting, PiecesHoldTheSameBytes) {
-  const WriteCase &c = GetParam();
-  IniDocument doc(c.before);
-  doc.WriteString(c.section, c.key, c.value);
-  std::string storage, joined;
-  for (const std::string_view piece : doc.SerializedPieces(storage))
-    joined.append(piece);
-  EXPECT_EQ(joined, c.after);
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Rules, IniWriting,
     ::testing::Values(
@@ -200,8 +190,8 @@ TEST(IniDocumentNumbers, FarNumberedKeysAndDuplicatesStillFirstWins) {
   EXPECT_NE(doc.Serialize().find("\n5000=changed\n4000000000=far\n"), std::string::npos);
 }
 
-// Several writes into a file of several sections: the sections no write touched are
-// written from the bytes read in one stretch, which must come out exactly as line by line.
+// Several writes into a file of several sections: the lines no write touched keep the
+// bytes they were read as, line ends included.
 struct Edit {
   const char *section;
   const char *key;
@@ -227,10 +217,6 @@ TEST_P(IniSections, UntouchedSectionsKeepTheirBytes) {
   for (const Edit &edit : c.edits)
     doc.WriteString(edit.section, edit.key, edit.value);
   EXPECT_EQ(doc.Serialize(), c.after);
-  std::string storage, joined;
-  for (const std::string_view piece : doc.SerializedPieces(storage))
-    joined.append(piece);
-  EXPECT_EQ(joined, c.after);
 }
 
 // UTF-16LE with a byte-order mark, of ASCII text.

@@ -2,6 +2,7 @@
 // device links written into it, and a bounded wait for what a launched program writes.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <thread>
+#include <vector>
 
 namespace zarventa::testing {
 
@@ -94,6 +96,16 @@ inline std::string ReadFile(const std::string &path) {
   std::stringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();
+}
+
+// The names in a folder, sorted; empty when it cannot be listed.
+inline std::vector<std::string> FolderEntries(const std::string &folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto &entry : std::filesystem::directory_iterator(folder, ec))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 // Waits (bounded) for a file that a launched program writes, and returns its text.
