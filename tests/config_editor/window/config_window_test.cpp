@@ -884,8 +884,7 @@ TEST_F(ConfigWindowTest, TestRunOfAnItemLaunchesTheFieldsAsTyped) {
   EXPECT_EQ(launch.parameters, "--edited");
   EXPECT_EQ(launch.directory, folder);
   EXPECT_EQ(ReadIni(), kTwoGroups) << "a test run saves nothing";
-  EXPECT_EQ(TItemNode::RecordOf(Tree(*window)->topLevelItem(0)->child(0))->Path,
-            "/opt/mail/mail");
+  EXPECT_EQ(TItemNode::RecordOf(Tree(*window)->topLevelItem(0)->child(0))->Path, "/opt/mail/mail");
 
   platform.journal.clear();
   for (const std::string &path : {folder + "missing", folder}) {

@@ -238,8 +238,7 @@ TEST_F(DragDropTest, ADroppedFileBecomesTheLastItemOfTheCurrentGroup) {
   EXPECT_TRUE(DropOn(window.get(), {File(file)}));
   ASSERT_EQ(Titles(alpha), (Names{"A", "B", "C", "report.final"}));
   QTreeWidgetItem *added = alpha->child(3);
-  EXPECT_EQ(*TItemNode::RecordOf(added),
-            (TMyRec{"report.final", file, "", "0", "00:00", "00:00"}));
+  EXPECT_EQ(*TItemNode::RecordOf(added), (TMyRec{"report.final", file, "", "0", "00:00", "00:00"}));
   EXPECT_EQ(Tree(*window)->currentItem(), added);
   EXPECT_EQ(ImageList::ImageIndexOf(added), images);
   EXPECT_EQ(window->imageList().Count(), images + 1);
