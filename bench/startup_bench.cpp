@@ -120,9 +120,8 @@ BENCHMARK(BM_StartWindowAgainstFloors)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(41);
 
-} // namespace
-
-int main(int argc, char **argv) {
+// The programs to start, from the command line; false when one is missing.
+bool ReadArguments(int argc, char **argv) {
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg.rfind("--zarventa=", 0) == 0)
@@ -134,16 +133,15 @@ int main(int argc, char **argv) {
     else if (arg.rfind("--floor-font=", 0) == 0)
       g_floorFont = arg.substr(13);
   }
-  if (g_zarventa.empty() || g_floor.empty() || g_floorControls.empty() || g_floorFont.empty()) {
-    std::fprintf(stderr, "usage: startup_bench --zarventa=PATH --floor=PATH --floor-controls=PATH "
-                         "--floor-font=PATH\n");
-    return 2;
-  }
+  return !g_zarventa.empty() && !g_floor.empty() && !g_floorControls.empty() &&
+         !g_floorFont.empty();
+}
 
-  // A display of our own.
+// A display of our own, watched for mapped windows; the Xvfb process, or -1.
+pid_t StartDisplay() {
   int fds[2];
   if (pipe(fds) != 0)
-    return 1;
+    return -1;
   const pid_t xvfb = fork();
   if (xvfb == 0) {
     dup2(fds[1], 3);
@@ -155,7 +153,7 @@ int main(int argc, char **argv) {
   char number[16] = {};
   if (read(fds[0], number, sizeof number - 1) <= 0) {
     std::fprintf(stderr, "startup_bench: Xvfb did not start\n");
-    return 1;
+    return -1;
   }
   const std::string display = ":" + std::string(number, std::strcspn(number, "\n"));
   setenv("DISPLAY", display.c_str(), 1);
@@ -167,9 +165,23 @@ int main(int argc, char **argv) {
                  display.c_str());
     kill(xvfb, SIGTERM);
     waitpid(xvfb, nullptr, 0);
-    return 1;
+    return -1;
   }
   XSelectInput(g_display, DefaultRootWindow(g_display), SubstructureNotifyMask);
+  return xvfb;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  if (!ReadArguments(argc, argv)) {
+    std::fprintf(stderr, "usage: startup_bench --zarventa=PATH --floor=PATH --floor-controls=PATH "
+                         "--floor-font=PATH\n");
+    return 2;
+  }
+  const pid_t xvfb = StartDisplay();
+  if (xvfb < 0)
+    return 1;
 
   // Zarventa waits for the user when its wait is 0; give it a typical configuration.
   const auto dir =

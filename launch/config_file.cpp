@@ -204,20 +204,20 @@ void WriteConfiguration(IniDocument &doc, const Configuration &config) {
 } // namespace
 
 SaveResult SaveConfiguration(const std::string &path, const Configuration &config) {
-  const SaveResult refused{false, path + " に書き込めません"};
+  const auto refused = [&path] { return SaveResult{false, path + " に書き込めません"}; };
   const std::string target = FinalTarget(path);
   // A file we cannot read is one we must not replace with only our own keys.
   FileContents contents = ReadRegularFile(target, kMaxConfigFileSize);
   if (contents.status != ReadStatus::Ok && contents.status != ReadStatus::Missing)
-    return refused;
+    return refused();
   const bool replacing = contents.status == ReadStatus::Ok;
   // One we may not write is not ours to replace through its folder.
   if (replacing && !MayReplace(target))
-    return refused;
+    return refused();
   IniDocument doc(std::move(contents.bytes));
   WriteConfiguration(doc, config);
   if (!ReplaceFile(target, doc.Serialize(), replacing ? &contents.info : nullptr))
-    return refused;
+    return refused();
   return {};
 }
 

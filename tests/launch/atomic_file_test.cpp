@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                  ReadStatus::Ok, ""},
         ReadCase{"ExactlyTheLimit",
                  [](const TempTree &tree) {
-                   const std::string path = tree.Write("a.ini", "[S]\n");
+                   std::string path = tree.Write("a.ini", "[S]\n");
                    fs::resize_file(path, 1 << 20);
                    return path;
                  },
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Sparse: no disk, and nothing of it may be read into memory.
         ReadCase{"OneByteBeyondTheLimit",
                  [](const TempTree &tree) {
-                   const std::string path = tree.Write("a.ini", "[S]\n");
+                   std::string path = tree.Write("a.ini", "[S]\n");
                    fs::resize_file(path, (1 << 20) + 1);
                    return path;
                  },

@@ -107,7 +107,13 @@ public:
     xdg_ = std::make_unique<testing::ScopedXdgTree>(root_->Root());
     const QString data = Path("sys"), config = Path("config");
 
-    // The icon theme.
+    WriteThemeAndApplications(data, config);
+    WriteLookedUpFiles();
+    index_ = std::make_shared<const XdgIndex>();
+  }
+
+  // The icon theme, the installed applications and the one default of the user.
+  static void WriteThemeAndApplications(const QString &data, const QString &config) {
     const QString theme = data + "/icons/zarventa-test";
     WriteText(theme + "/index.theme", "[Icon Theme]\nName=Zarventa test\nDirectories=16x16/apps\n\n"
                                       "[16x16/apps]\nSize=16\nType=Fixed\n");
@@ -133,8 +139,10 @@ public:
                     "zarventa-test-tool-entry"));
     WriteText(config + "/mimeapps.list",
               "[Default Applications]\ntext/plain=zarventa-test-editor.desktop\n");
+  }
 
-    // The files looked up.
+  // The files looked up.
+  static void WriteLookedUpFiles() {
     QDir().mkpath(Path("files/folder"));
     WriteImage(Path("files/picture.png"), Expected(Picture::OwnPng));
     WriteImage(Path("files/PICTURE.PNG"), Expected(Picture::OwnPng));
@@ -169,8 +177,6 @@ public:
     MakeExecutable(Path("files/run.sh"));
     WriteText(Path("files/read-me.sh"), "#!/bin/sh\necho hello\n");
     WriteText(Path("files/report.pdf"), "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n");
-
-    index_ = std::make_shared<const XdgIndex>();
   }
 
   static void TearDownTestSuite() {
