@@ -49,6 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   rec.Term = BareText(input);
   rec.TermStart = BareText(input);
   rec.TermEnd = BareText(input);
-  Check(ParseItemLine(ComposeItemLine(rec)) == rec);
+  std::string line;
+  ComposeItemLine(rec, line);
+  Check(ParseItemLine(line) == rec);
   return 0;
 }

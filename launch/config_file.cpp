@@ -191,13 +191,16 @@ void WriteConfiguration(IniDocument &doc, const Configuration &config) {
   doc.WriteString("Config", "StrtGrp", std::to_string(config.StrtGrp));
   doc.WriteString("Config", "Intval", std::to_string(config.Intval));
   doc.WriteString("Config", "Wait", std::to_string(config.Wait));
+  std::string line;
   for (std::size_t g = 0; g < config.Groups.size(); ++g) {
     const SavedGroup &group = config.Groups[g];
     const std::string section = GroupSection(static_cast<std::int64_t>(g));
     doc.WriteString("GroupName", std::to_string(g), group.Name);
     doc.WriteString(section, "Prg_Count", std::to_string(group.Items.size()));
-    for (std::size_t p = 0; p < group.Items.size(); ++p)
-      doc.WriteString(section, std::to_string(p + 1), ComposeItemLine(group.Items[p]));
+    for (std::size_t p = 0; p < group.Items.size(); ++p) {
+      ComposeItemLine(group.Items[p], line);
+      doc.WriteString(section, std::to_string(p + 1), line);
+    }
   }
 }
 

@@ -862,6 +862,8 @@ bool IniDocument::StaysPlainUtf8() const {
 
 std::string IniDocument::Serialize() const {
   std::string out;
+  // Most saves change a few lines: the file as read is the size to expect.
+  out.reserve(raw_.size() + raw_.size() / 16 + 64);
   // No save may leave bytes that the next read takes for another encoding. Valid UTF-8
   // lines joined stay valid UTF-8, so only a leading byte-order mark could change how a
   // plain UTF-8 file reads, and the whole text need not be scanned again.

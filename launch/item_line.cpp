@@ -107,8 +107,8 @@ TMyRec ParseItemLine(std::string_view line) {
   return rec;
 }
 
-std::string ComposeItemLine(const TMyRec &rec) {
-  std::string line;
+void ComposeItemLine(const TMyRec &rec, std::string &line) {
+  line.clear();
   line.reserve(rec.Title.size() + rec.Path.size() + rec.CmdLin.size() + rec.Term.size() +
                rec.TermStart.size() + rec.TermEnd.size() + 12);
   AppendQuoted(line, rec.Title);
@@ -122,7 +122,6 @@ std::string ComposeItemLine(const TMyRec &rec) {
   line.append(rec.TermStart);
   line.push_back(',');
   line.append(rec.TermEnd);
-  return line;
 }
 
 } // namespace zarventa

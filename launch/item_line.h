@@ -25,7 +25,8 @@ struct TMyRec {
 // dropped, and a NUL ends the line.
 TMyRec ParseItemLine(std::string_view line);
 
-// "Title","Path","CmdLin",Term,TermStart,TermEnd with quotes doubled inside.
-std::string ComposeItemLine(const TMyRec &rec);
+// "Title","Path","CmdLin",Term,TermStart,TermEnd with quotes doubled inside, into line
+// (replacing what it held), whose buffer a save of many items reuses.
+void ComposeItemLine(const TMyRec &rec, std::string &line);
 
 } // namespace zarventa

@@ -77,7 +77,8 @@ TEST(ItemLine, ComposedLineReadsBackAsTheSameRecord) {
       {{"", "", "", "", "", ""}, R"("","","",,,)"},
   };
   for (const Case &c : cases) {
-    const std::string line = ComposeItemLine(c.rec);
+    std::string line = "left over from the item before";
+    ComposeItemLine(c.rec, line);
     if (c.line) {
       EXPECT_EQ(line, c.line);
     }
