@@ -49,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   rec.Term = BareText(input);
   rec.TermStart = BareText(input);
   rec.TermEnd = BareText(input);
-  std::string line;
-  ComposeItemLine(rec, line);
-  Check(ParseItemLine(line) == rec);
+  std::string composed;
+  ComposeItemLine(rec, composed);
+  Check(ParseItemLine(composed) == rec);
   return 0;
 }
