@@ -5,6 +5,7 @@
 
 #include "fake_platform.h"
 #include "item_line_oracle.h"
+#include "record_printer.h"
 #include "temp_tree.h"
 #include "unprivileged.h"
 
@@ -21,13 +22,6 @@
 #include <vector>
 
 namespace zarventa {
-
-void PrintTo(const TMyRec &r, std::ostream *os) {
-  *os << "{" << ::testing::PrintToString(r.Title) << ", " << ::testing::PrintToString(r.Path)
-      << ", " << ::testing::PrintToString(r.CmdLin) << ", " << ::testing::PrintToString(r.Term)
-      << ", " << ::testing::PrintToString(r.TermStart) << ", "
-      << ::testing::PrintToString(r.TermEnd) << "}";
-}
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "launch/item_line.h"
 
 #include "item_line_oracle.h"
+#include "record_printer.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +11,6 @@
 #include <vector>
 
 namespace zarventa {
-
-void PrintTo(const TMyRec &r, std::ostream *os) {
-  *os << "{" << ::testing::PrintToString(r.Title) << ", " << ::testing::PrintToString(r.Path)
-      << ", " << ::testing::PrintToString(r.CmdLin) << ", " << ::testing::PrintToString(r.Term)
-      << ", " << ::testing::PrintToString(r.TermStart) << ", "
-      << ::testing::PrintToString(r.TermEnd) << "}";
-}
 
 namespace {
 

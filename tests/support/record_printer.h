@@ -1,0 +1,19 @@
+// How a failing test shows an item record: its six fields, each quoted.
+#pragma once
+
+#include "launch/item_line.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace zarventa {
+
+inline void PrintTo(const TMyRec &r, std::ostream *os) {
+  *os << "{" << ::testing::PrintToString(r.Title) << ", " << ::testing::PrintToString(r.Path)
+      << ", " << ::testing::PrintToString(r.CmdLin) << ", " << ::testing::PrintToString(r.Term)
+      << ", " << ::testing::PrintToString(r.TermStart) << ", "
+      << ::testing::PrintToString(r.TermEnd) << "}";
+}
+
+} // namespace zarventa
