@@ -1,9 +1,16 @@
 #include "app/autostart.h"
 
-#include <QDir>
-#include <QFile>
-#include <QSaveFile>
-#include <QStandardPaths>
+#include "launch/atomic_file.h"
+#include "launch/ini_document.h"
+#include "launch/settings_file.h"
+#include "platform/settings_places.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zarventa {
 
@@ -29,40 +36,78 @@ std::string EntryPath(const std::string &folder) {
   return folder + "/" + kAutostartFileName;
 }
 
+// No real desktop entry comes near this; a larger one is not read.
+constexpr std::uint64_t kLargestEntry = std::uint64_t{1} << 20;
+
 bool Exists(const std::string &path) {
-  return QFile::exists(QString::fromStdString(path));
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0;
 }
 
-// Hidden=true in the [Desktop Entry] group; a file we cannot read counts as not hidden.
+std::string_view Trimmed(std::string_view text) {
+  const auto begin = text.find_first_not_of(" \t\r");
+  if (begin == std::string_view::npos)
+    return {};
+  return text.substr(begin, text.find_last_not_of(" \t\r") - begin + 1);
+}
+
+// Hidden=true in the [Desktop Entry] group. Only a regular file is read, and only up to
+// the size of any real entry: a FIFO or a device there must not hold the answer up. A
+// file that cannot be read counts as not hidden.
 bool IsHidden(const std::string &path) {
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::ReadOnly))
+  const FileContents file = ReadRegularFile(path, kLargestEntry);
+  if (file.status != ReadStatus::Ok)
     return false;
+  const std::string_view text = file.bytes;
   bool inMainGroup = false;
-  while (!file.atEnd()) {
-    const QByteArray line = file.readLine(qint64{64} * 1024).trimmed();
-    if (line.startsWith('['))
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    const std::string_view line = Trimmed(text.substr(start, end - start));
+    start = end + 1;
+    if (line.starts_with('['))
       inMainGroup = line == "[Desktop Entry]";
-    else if (inMainGroup && line.startsWith("Hidden")) {
-      const qsizetype eq = line.indexOf('=');
-      if (eq > 0 && line.left(eq).trimmed() == "Hidden")
-        return line.mid(eq + 1).trimmed() == "true";
-    }
+    else if (const auto eq = line.find('=');
+             inMainGroup && eq != std::string_view::npos && Trimmed(line.substr(0, eq)) == "Hidden")
+      return Trimmed(line.substr(eq + 1)) == "true";
   }
   return false;
 }
 
 std::string Write(const std::string &path, const std::string &text) {
-  const QString file = QString::fromStdString(path);
-  if (!QDir().mkpath(QFileInfo(file).absolutePath()))
+  const std::string folder = path.substr(0, path.rfind('/'));
+  MakePrivateFolder(folder);
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
     return "cannot create the folder of " + path;
-  QSaveFile out(file);
-  if (!out.open(QIODevice::WriteOnly) ||
-      out.write(text.data(), static_cast<qint64>(text.size())) !=
-          static_cast<qint64>(text.size()) ||
-      !out.commit())
-    return "cannot write " + path + ": " + out.errorString().toStdString();
+  if (!ReplaceFile(path, text, nullptr))
+    return "cannot write " + path;
   return {};
+}
+
+// A desktop entry's values are UTF-8: a name that is not would not be run by the session.
+std::string WriteEntry(const std::string &path, const std::string &executable,
+                       const std::string &configFile, bool hidden) {
+  if (executable.empty())
+    return "cannot find this program's own file";
+  for (const std::string *name : {&executable, &configFile})
+    if (!IsValidUtf8(*name))
+      return "a login entry cannot name " + *name + ": the name is not valid UTF-8";
+  return Write(path, AutostartEntry(executable, configFile) + (hidden ? "Hidden=true\n" : ""));
+}
+
+// The folders of XDG_CONFIG_DIRS, by default /etc/xdg; relative ones are ignored, as the
+// XDG rules ask.
+std::vector<std::string> SystemConfigFolders() {
+  const char *value = std::getenv("XDG_CONFIG_DIRS");
+  const std::string_view dirs = value != nullptr && *value != '\0' ? value : "/etc/xdg";
+  std::vector<std::string> folders;
+  for (std::size_t start = 0; start <= dirs.size();) {
+    const std::size_t end = std::min(dirs.find(':', start), dirs.size());
+    if (dirs.substr(start, end - start).starts_with('/'))
+      folders.emplace_back(dirs.substr(start, end - start));
+    start = end + 1;
+  }
+  return folders;
 }
 
 } // namespace
@@ -92,14 +137,10 @@ std::string DesktopStringValue(const std::string &text) {
 
 AutostartFolders AutostartFoldersOfUser() {
   AutostartFolders folders;
-  const QStringList all = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
-  for (qsizetype i = 0; i < all.size(); ++i) {
-    const std::string folder = all[i].toStdString() + "/autostart";
-    if (i == 0)
-      folders.user = folder;
-    else
-      folders.system.push_back(folder);
-  }
+  if (const std::string home = XdgHomeFolder("XDG_CONFIG_HOME", ".config"); !home.empty())
+    folders.user = home + "/autostart";
+  for (const std::string &folder : SystemConfigFolders())
+    folders.system.push_back(folder + "/autostart");
   return folders;
 }
 
@@ -112,6 +153,11 @@ std::string AutostartEntry(const std::string &executable, const std::string &con
          "Name=Zarventa\n"
          "Comment=Opens the start group's programs and documents at login\n"
          "Comment[ja]=ログイン時にスタートグループのプログラムを順に起動します\n"
+         // Once the program is gone, the session skips the entry instead of failing at
+         // every login.
+         "TryExec=" +
+         DesktopStringValue(executable) +
+         "\n"
          "Exec=" +
          DesktopStringValue(exec) +
          "\n"
@@ -134,7 +180,7 @@ std::string SetAutostart(const AutostartFolders &folders, bool on, const std::st
     return "there is no home folder to keep the login entry in";
   const std::string user = EntryPath(folders.user);
   if (on)
-    return Write(user, AutostartEntry(executable, configFile));
+    return WriteEntry(user, executable, configFile, false);
 
   bool systemOn = false;
   for (const std::string &folder : folders.system)
@@ -144,8 +190,8 @@ std::string SetAutostart(const AutostartFolders &folders, bool on, const std::st
     }
   // Removing ours would let the system's entry start it: hide that one instead.
   if (systemOn)
-    return Write(user, AutostartEntry(executable, configFile) + "Hidden=true\n");
-  if (Exists(user) && !QFile::remove(QString::fromStdString(user)))
+    return WriteEntry(user, executable, configFile, true);
+  if (Exists(user) && ::unlink(user.c_str()) != 0)
     return "cannot remove " + user;
   return {};
 }

@@ -11,7 +11,8 @@ struct AutostartFolders {
   std::vector<std::string> system; // each of $XDG_CONFIG_DIRS, followed by /autostart
 };
 
-// From the environment, with the XDG Base Directory defaults.
+// From the environment, with the XDG Base Directory defaults; a relative folder is ignored.
+// No user folder without a home folder.
 AutostartFolders AutostartFoldersOfUser();
 
 // A text as a desktop-entry string value: backslash, newline, tab and carriage return
@@ -20,7 +21,8 @@ std::string DesktopStringValue(const std::string &text);
 
 inline constexpr const char *kAutostartFileName = "org.zarventa.Zarventa.desktop";
 
-// The entry that starts `executable` at login, with --config `configFile` when not empty.
+// The entry that starts `executable` at login, with --config `configFile` when not empty;
+// its TryExec names `executable`, so that the entry stays silent once the program is gone.
 std::string AutostartEntry(const std::string &executable, const std::string &configFile);
 
 // On when the first entry of ours in the folders' order (the user's first) exists and is
@@ -28,7 +30,9 @@ std::string AutostartEntry(const std::string &executable, const std::string &con
 bool AutostartIsOn(const AutostartFolders &folders);
 
 // Writes or removes the user's entry (or hides a system one); returns why it failed, or an
-// empty text.
+// empty text. Entries are read only when they are regular files of at most 1 MiB, so a
+// FIFO or a device planted there never blocks. A name that is not valid UTF-8 cannot go
+// into an entry and is refused.
 std::string SetAutostart(const AutostartFolders &folders, bool on, const std::string &executable,
                          const std::string &configFile);
 

@@ -1,7 +1,8 @@
 #include "app/command_line.h"
 
 #include <QCommandLineParser>
-#include <QDir>
+
+#include <filesystem>
 
 namespace zarventa {
 
@@ -53,32 +54,47 @@ struct Parser {
   }
 };
 
+// Every argument passes through the parser as Latin-1, which maps each byte to one
+// character and back: the values come out as the very bytes given, so a file name that is
+// not valid UTF-8 still names its file.
+std::string Bytes(const QString &text) {
+  return text.toLatin1().toStdString();
+}
+
 CommandLine Error(const QString &message) {
   CommandLine line;
   line.action = CommandLine::Action::Error;
-  line.error = message.toStdString();
+  line.error = Bytes(message);
   return line;
 }
 
 // "--autostart=on" reads as "--autostart on": the option takes its word as a positional
 // argument, since a Qt option either always or never takes a value.
-QStringList WithAutostartSplit(const QStringList &arguments) {
+QStringList ParserArguments(const std::vector<std::string> &arguments) {
   QStringList out;
-  for (const QString &a : arguments) {
-    if (a.startsWith(QStringLiteral("--autostart="))) {
-      out << QStringLiteral("--autostart") << a.mid(12);
+  for (const std::string &a : arguments) {
+    const QString argument = QString::fromLatin1(a.data(), static_cast<qsizetype>(a.size()));
+    if (argument.startsWith(QStringLiteral("--autostart="))) {
+      out << QStringLiteral("--autostart") << argument.mid(12);
       continue;
     }
-    out << a;
+    out << argument;
   }
   return out;
 }
 
+// The file made absolute from the current folder, with "." and ".." resolved by name.
+std::string AbsoluteFile(const std::string &file) {
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(file, ec);
+  return (ec ? std::filesystem::path(file) : absolute).lexically_normal().string();
+}
+
 } // namespace
 
-CommandLine ParseCommandLine(const QStringList &arguments) {
+CommandLine ParseCommandLine(const std::vector<std::string> &arguments) {
   Parser p;
-  if (!p.parser.parse(WithAutostartSplit(arguments)))
+  if (!p.parser.parse(ParserArguments(arguments)))
     return Error(p.parser.errorText());
 
   CommandLine line;
@@ -91,13 +107,13 @@ CommandLine ParseCommandLine(const QStringList &arguments) {
     return line;
   }
   if (p.parser.isSet(p.config)) {
-    const QString file = p.parser.value(p.config);
-    if (file.isEmpty())
+    const std::string file = Bytes(p.parser.value(p.config));
+    if (file.empty())
       return Error(QStringLiteral("--config needs a file name."));
-    line.configFile = QDir::cleanPath(QDir::current().absoluteFilePath(file)).toStdString();
+    line.configFile = AbsoluteFile(file);
   }
   if (p.parser.isSet(p.group))
-    line.group = p.parser.value(p.group).toStdString();
+    line.group = Bytes(p.parser.value(p.group));
   line.runNow = p.parser.isSet(p.runNow);
 
   const QStringList words = p.parser.positionalArguments();

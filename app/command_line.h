@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 #include <string>
@@ -21,16 +20,18 @@ struct CommandLine {
     Error,     // print error and the usage on standard error, exit 2
   };
   Action action = Action::Start;
-  std::string configFile;           // --config, made absolute; empty when not given
-  std::optional<std::string> group; // --group, as given
+  std::string configFile;           // --config, made absolute, its bytes as given; empty when
+                                    // not given
+  std::optional<std::string> group; // --group, its bytes as given
   bool runNow = false;
   std::optional<bool> autostart; // on or off; nothing asks for the state
-  std::string error;             // names what is wrong, for Action::Error
+  std::string error;             // names what is wrong (with the bytes given), for Action::Error
 };
 
-// `arguments` as main receives them, the program first. Toolkit options such as
-// "-platform" are unknown options here: they never reach the toolkit.
-CommandLine ParseCommandLine(const QStringList &arguments);
+// `arguments` as main receives them, the program first, as bytes: a file name need not be
+// valid text. Toolkit options such as "-platform" are unknown options here: they never
+// reach the toolkit.
+CommandLine ParseCommandLine(const std::vector<std::string> &arguments);
 
 // The --help text; the manual page is made from it too.
 QString UsageText();

@@ -18,9 +18,12 @@
 #include <QPushButton>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 using namespace zarventa;
 
@@ -31,11 +34,31 @@ void Print(std::FILE *stream, const std::string &text) {
   std::fflush(stream);
 }
 
-QStringList ArgumentsOf(int argc, char *argv[]) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i)
-    arguments << QString::fromLocal8Bit(argv[i]);
-  return arguments;
+// Qt ends the program with an abort, and a core dump, when it finds no display. Without
+// any display named, that is said in one line before Qt is asked; a display that is named
+// but cannot be opened is caught by OnToolkitMessage.
+bool DisplayNamed() {
+  for (const char *variable : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"})
+    if (const char *value = std::getenv(variable); value != nullptr && *value != '\0')
+      return true;
+  return false;
+}
+
+int NoDisplay() {
+  Print(stderr, "Zarventa: no display is available (DISPLAY and WAYLAND_DISPLAY are not set)\n");
+  return 1;
+}
+
+QtMessageHandler gToolkitMessages = nullptr;
+
+// Set while the application object is made: Qt's only fatal message then is that no
+// platform plugin could start, after which it would abort.
+void OnToolkitMessage(QtMsgType type, const QMessageLogContext &context, const QString &text) {
+  if (type == QtFatalMsg) {
+    Print(stderr, "Zarventa: no display is available (the display cannot be opened)\n");
+    std::_Exit(1);
+  }
+  gToolkitMessages(type, context, text);
 }
 
 // The group a run takes: --group's when given, else the stored start group; -1 for none
@@ -82,9 +105,15 @@ int Autostart(const CommandLine &line) {
 
 int Start(char *programName, LinuxPlatform &platform, const std::shared_ptr<const XdgIndex> &xdg,
           const SettingsFile &settings, const CommandLine &line) {
-  const auto group = ChosenGroup(platform, settings.path, line);
-  if (!group)
-    return NoSuchGroup(line);
+  if (!DisplayNamed())
+    return NoDisplay();
+  // Without --group the window takes the stored start group from its own reading.
+  std::optional<int> group;
+  if (line.group) {
+    group = ChosenGroup(platform, settings.path, line);
+    if (!group)
+      return NoSuchGroup(line);
+  }
   // Every launch is left to itself; none of them stays a zombie while we count down, run
   // or configure.
   LetTheKernelReapChildren();
@@ -93,7 +122,9 @@ int Start(char *programName, LinuxPlatform &platform, const std::shared_ptr<cons
   // changes what it does.
   int qtArgc = 1;
   char *qtArgv[] = {programName, nullptr};
+  gToolkitMessages = qInstallMessageHandler(OnToolkitMessage);
   QApplication app(qtArgc, qtArgv);
+  qInstallMessageHandler(gToolkitMessages);
   QApplication::setApplicationName(QStringLiteral("Zarventa"));
   QApplication::setApplicationDisplayName(QStringLiteral("Zarventa"));
   QApplication::setApplicationVersion(QStringLiteral(ZARVENTA_VERSION));
@@ -114,7 +145,7 @@ int Start(char *programName, LinuxPlatform &platform, const std::shared_ptr<cons
     return 0;
   }
 
-  if (line.group)
+  if (group)
     Form1.CmbGroup->setCurrentIndex(*group);
   if (line.runNow)
     Form1.Button1->click(); // runs hidden, then asks the application to end
@@ -127,7 +158,7 @@ int Start(char *programName, LinuxPlatform &platform, const std::shared_ptr<cons
 } // namespace
 
 int main(int argc, char *argv[]) {
-  const CommandLine line = ParseCommandLine(ArgumentsOf(argc, argv));
+  const CommandLine line = ParseCommandLine(std::vector<std::string>(argv, argv + argc));
   switch (line.action) {
   case CommandLine::Action::Help:
     Print(stdout, UsageText().toStdString());

@@ -1,11 +1,14 @@
 #include "app/single_instance.h"
 
+#include "launch/settings_file.h"
+#include "platform/settings_places.h"
+
 #include <QCryptographicHash>
-#include <QDir>
 #include <QSocketNotifier>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,20 +25,33 @@ extern "C" void OnRaiseSignal(int) {
   [[maybe_unused]] const ssize_t n = ::write(gRaisePipe[1], &byte, 1);
 }
 
-QString RuntimeFolder() {
-  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  return !runtime.isEmpty() && QDir(runtime).exists() ? runtime : QDir::tempPath();
+// A folder itself (not a link to one) of this user's, in which no one else may make a file.
+bool IsPrivateFolder(const std::string &folder) {
+  struct stat st {};
+  return ::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+         (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+std::string LockFolder() {
+  const char *runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime != nullptr && runtime[0] == '/' && IsPrivateFolder(runtime))
+    return runtime;
+  const std::string cache = XdgHomeFolder("XDG_CACHE_HOME", ".cache");
+  return cache.empty() ? std::string() : cache + "/zarventa";
+}
+
+std::string LockName(const std::string &iniPath) {
+  const QByteArray hash =
+      QCryptographicHash::hash(QByteArray::fromStdString(iniPath), QCryptographicHash::Sha256);
+  return "zarventa-" + hash.toHex().left(16).toStdString() + ".lock";
 }
 
 } // namespace
 
-SingleInstance::SingleInstance(const std::string &iniPath)
-    : path_(RuntimeFolder() + QStringLiteral("/zarventa-") +
-            QString::fromLatin1(QCryptographicHash::hash(QByteArray::fromStdString(iniPath),
-                                                         QCryptographicHash::Sha256)
-                                    .toHex()
-                                    .left(16)) +
-            QStringLiteral(".lock")) {}
+SingleInstance::SingleInstance(const std::string &iniPath) : folder_(LockFolder()) {
+  if (!folder_.empty())
+    path_ = folder_ + "/" + LockName(iniPath);
+}
 
 SingleInstance::~SingleInstance() {
   if (notifier_)
@@ -46,7 +62,7 @@ SingleInstance::~SingleInstance() {
 }
 
 std::string SingleInstance::LockPath() const {
-  return path_.toStdString();
+  return path_;
 }
 
 void SingleInstance::OnRaiseRequest(std::function<void()> raise) {
@@ -69,15 +85,19 @@ void SingleInstance::OnRaiseRequest(std::function<void()> raise) {
 }
 
 bool SingleInstance::Acquire() {
+  // No place for a lock must not keep the group from running.
+  if (path_.empty())
+    return true;
+  MakePrivateFolder(folder_);
+  if (!IsPrivateFolder(folder_))
+    return true;
   // A record lock, not a lock file's contents: the kernel drops it when we end, even when
   // killed, and names its holder to the next start; nothing is written, so nothing waits
   // for the disk before the window shows.
-  const QByteArray path = path_.toLocal8Bit();
-  const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0)
-    return true; // a runtime folder we cannot use must not keep the group from running
-  // In a shared temporary folder the name may be someone else's: only our own regular
-  // file counts.
+    return true; // a lock folder we cannot use must not keep the group from running
+  // Only our own regular file counts, whatever was put at its name.
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
     ::close(fd);

@@ -1,8 +1,6 @@
-// One Zarventa per settings file: a lock in the user's runtime folder, and a signal by
-// which a second start asks the running one to show its window.
+// One Zarventa per settings file: a lock in a folder only the user may write to, and a
+// signal by which a second start asks the running one to show its window.
 #pragma once
-
-#include <QString>
 
 #include <functional>
 #include <memory>
@@ -14,8 +12,11 @@ namespace zarventa {
 
 class SingleInstance {
 public:
-  // The lock for the settings file at iniPath, in $XDG_RUNTIME_DIR (else the temporary
-  // folder). Nothing is locked yet.
+  // The lock for the settings file at iniPath, in $XDG_RUNTIME_DIR when that is an
+  // absolute path to a folder of the user's own that no one else may write to; else in
+  // $XDG_CACHE_HOME/zarventa (~/.cache/zarventa). Never in a shared folder such as /tmp,
+  // where another user could make the lock's name first and so turn the guard off.
+  // Nothing is made or locked yet.
   explicit SingleInstance(const std::string &iniPath);
   ~SingleInstance();
   SingleInstance(const SingleInstance &) = delete;
@@ -26,15 +27,19 @@ public:
   void OnRaiseRequest(std::function<void()> raise);
 
   // True when this start holds the lock. False when another Zarventa holds it; that one
-  // has then been asked to raise its window. Also true when no lock can be made there at
-  // all (one instance is then not ensured). The kernel lets go of the lock when its
+  // has then been asked to raise its window. The cache folder is made first (mode 0700)
+  // when the lock goes there. Also true when no lock can be made there at all: no home
+  // folder, a lock folder that others may write to, a lock name that is not our own
+  // regular file (one instance is then not ensured). The kernel lets go of the lock when its
   // holder ends, however it ends, so no start ever finds a stale one.
   bool Acquire();
 
+  // Empty when there is no folder for it (no runtime folder and no home folder).
   std::string LockPath() const;
 
 private:
-  QString path_;
+  std::string folder_;
+  std::string path_;
   int fd_ = -1; // the lock file, locked while we run
 
   std::unique_ptr<QSocketNotifier> notifier_;

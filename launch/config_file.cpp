@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
+#include <set>
 
 namespace zarventa {
 
@@ -132,12 +134,26 @@ std::int32_t ConfigReader::LastGroupIndex(std::int32_t grpCount) const {
   return static_cast<std::int32_t>(std::min<std::int64_t>({grpCount, highest, kMaxGroupIndex}));
 }
 
+namespace {
+
+// A start may read the names twice (for --group, then for its window): the cut is said
+// once a run for each file.
+void SayGroupsCut(const std::string &path) {
+  static std::mutex mutex;
+  static std::set<std::string> said;
+  const std::lock_guard lock(mutex);
+  if (said.insert(path).second)
+    std::fprintf(stderr, "Zarventa: %s: groups after group %d are ignored\n", path.c_str(),
+                 kMaxGroupIndex);
+}
+
+} // namespace
+
 std::vector<std::string> ReadGroupNames(const ConfigReader &reader, MissingGroupName missing) {
   const std::int32_t grpCount = reader.ReadInteger("Config", "Grp_Count", -1);
   const std::int32_t last = reader.LastGroupIndex(grpCount);
   if (last == kMaxGroupIndex && grpCount > last)
-    std::fprintf(stderr, "Zarventa: %s: groups after group %d are ignored\n", reader.Path().c_str(),
-                 kMaxGroupIndex);
+    SayGroupsCut(reader.Path());
   std::vector<std::string> names;
   names.reserve(static_cast<std::size_t>(std::max(last + 1, 0)));
   for (std::int32_t g = 0; g <= last; ++g) {

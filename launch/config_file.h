@@ -73,7 +73,7 @@ enum class MissingGroupName {
 };
 
 // The names of groups 0 to the bounded Grp_Count (an empty list for a Grp_Count below 0).
-// Groups cut by kMaxGroupIndex are said once on standard error.
+// Groups cut by kMaxGroupIndex are said on standard error, once a run for each file.
 std::vector<std::string> ReadGroupNames(const ConfigReader &reader, MissingGroupName missing);
 
 // The section of a group's items: "Group" followed by its index.

@@ -28,11 +28,15 @@ SettingsFile IniFileName(const SettingsPlaces &places, Platform &platform) {
 }
 
 void PrepareFolder(const SettingsFile &file) {
-  // Every missing folder on the way, each made private to the user as the XDG rules ask.
-  const std::string &folder = file.userFolder;
-  for (std::size_t slash = folder.find('/', 1); slash != std::string::npos;
-       slash = folder.find('/', slash + 1))
-    ::mkdir(folder.substr(0, slash).c_str(), 0700);
+  if (!file.userFolder.empty())
+    MakePrivateFolder(file.userFolder);
+}
+
+void MakePrivateFolder(const std::string &folder) {
+  const std::string path = WithSlash(folder);
+  for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
+       slash = path.find('/', slash + 1))
+    ::mkdir(path.substr(0, slash).c_str(), 0700);
 }
 
 } // namespace zarventa

@@ -33,4 +33,8 @@ SettingsFile IniFileName(const SettingsPlaces &places, Platform &platform);
 // file's name.
 void PrepareFolder(const SettingsFile &file);
 
+// Makes `folder` and each missing parent, mode 0700, as the XDG rules ask of the folders
+// they name; an existing one is left as it is.
+void MakePrivateFolder(const std::string &folder);
+
 } // namespace zarventa

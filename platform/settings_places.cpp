@@ -1,7 +1,5 @@
 #include "platform/settings_places.h"
 
-#include <QStandardPaths>
-
 #include <climits>
 #include <cstdlib>
 #include <string_view>
@@ -31,9 +29,26 @@ std::string ExecutableFolder() {
   return folder;
 }
 
+std::string XdgHomeFolder(const char *variable, std::string_view underHome) {
+  const auto trimmed = [](std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/')
+      folder.pop_back();
+    return folder;
+  };
+  if (const char *value = std::getenv(variable); value != nullptr && value[0] == '/')
+    return trimmed(value);
+  const char *home = std::getenv("HOME");
+  if (home == nullptr || home[0] != '/')
+    return {};
+  std::string folder = trimmed(home);
+  if (folder.back() != '/')
+    folder += '/';
+  return folder.append(underHome);
+}
+
 std::string UserSettingsFolder() {
-  const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-  return config.isEmpty() ? std::string() : config.toStdString() + "/zarventa/";
+  const std::string config = XdgHomeFolder("XDG_CONFIG_HOME", ".config");
+  return config.empty() ? std::string() : config + "/zarventa/";
 }
 
 SettingsPlaces SettingsPlacesOf(std::string configFile) {

@@ -1,13 +1,19 @@
-// The login entry: its Exec line reads back as the same program and settings file, and
-// its state follows the XDG autostart order (the user's entry shadows the system's).
+// The login entry: its Exec line reads back as the same program and settings file, it
+// goes quiet once the program is gone, its state follows the XDG autostart order (the
+// user's entry shadows the system's), and nothing planted at its name blocks; and the XDG
+// folders it and the settings file live in.
 #include "app/autostart.h"
+#include "platform/settings_places.h"
 #include "platform/xdg_index.h"
+#include "scoped_env.h"
 #include "temp_tree.h"
+#include "unprivileged.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace zarventa {
 namespace {
@@ -34,19 +40,33 @@ protected:
 };
 
 TEST_F(AutostartTest, ExecLineReadsBackAsTheSameArguments) {
-  const std::string exe = root_ + "/my apps/Zarventa \"$HOME\" `x` 100% back\\slash;|*";
+  const std::string exe =
+      tree_.Write("my apps/Zarventa \"$HOME\" `x` 100% back\\slash;|*\ttab", "", true);
   const std::string config = root_ + "/with space/it's.ini";
   ASSERT_EQ(SetAutostart(folders_, true, exe, config), "");
   const auto entry = XdgIndex::ReadDesktopEntry(UserEntry());
   ASSERT_TRUE(entry.has_value());
   EXPECT_EQ(ExecArguments(*entry, {}), (std::vector<std::string>{exe, "--config", config}));
+
+  // Its TryExec names the program: once that is gone, the session skips the entry instead
+  // of reporting an error at every login.
+  fs::remove(exe);
+  EXPECT_EQ(XdgIndex::ReadDesktopEntry(UserEntry()), std::nullopt);
 }
 
 TEST_F(AutostartTest, WithoutConfigTheEntryRunsTheProgramAlone) {
-  ASSERT_EQ(SetAutostart(folders_, true, "/usr/bin/Zarventa", ""), "");
+  const std::string exe = tree_.Write("bin/Zarventa", "", true);
+  ASSERT_EQ(SetAutostart(folders_, true, exe, ""), "");
   const auto entry = XdgIndex::ReadDesktopEntry(UserEntry());
   ASSERT_TRUE(entry.has_value());
-  EXPECT_EQ(ExecArguments(*entry, {}), std::vector<std::string>{"/usr/bin/Zarventa"});
+  EXPECT_EQ(ExecArguments(*entry, {}), std::vector<std::string>{exe});
+}
+
+TEST_F(AutostartTest, ANameThatIsNotUtf8IsRefused) {
+  EXPECT_NE(SetAutostart(folders_, true, "/usr/bin/Zarventa", "/srv/\xFF.ini"), "");
+  EXPECT_NE(SetAutostart(folders_, true, "/opt/caf\xE9/Zarventa", ""), "");
+  EXPECT_NE(SetAutostart(folders_, true, "", ""), "") << "no program to name";
+  EXPECT_FALSE(fs::exists(UserEntry()));
 }
 
 enum Entry { None, On, Hidden };
@@ -108,6 +128,97 @@ TEST_F(AutostartTest, AnUnwritableFolderIsReported) {
   EXPECT_NE(SetAutostart(folders_, true, "/usr/bin/Zarventa", ""), "");
   EXPECT_FALSE(AutostartIsOn(folders_));
 }
+
+struct PlantedCase {
+  const char *name;
+  bool systemEntry; // else the user's
+  bool fifo;        // else a link to a device that reads without end
+};
+
+class PlantedEntry : public AutostartTest, public ::testing::WithParamInterface<PlantedCase> {};
+
+// Neither is ever read: the state and "off" come back at once. The entry is there and not
+// known to be hidden, so it counts as on until "off" removes or shadows it. Run in a child
+// whose alarm ends a hang.
+TEST_P(PlantedEntry, NeverBlocks) {
+  const std::string folder = GetParam().systemEntry ? folders_.system[0] : folders_.user;
+  const std::string relative = folder.substr(root_.size() + 1) + "/" + kAutostartFileName;
+  if (GetParam().fifo)
+    tree_.Fifo(relative);
+  else
+    tree_.EndlessLink(relative);
+  EXPECT_TRUE(testing::InChildProcess([this] {
+    ::alarm(10);
+    return AutostartIsOn(folders_) &&
+           SetAutostart(folders_, false, "/usr/bin/Zarventa", "") == "" && !AutostartIsOn(folders_);
+  }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, PlantedEntry,
+                         ::testing::Values(PlantedCase{"UserFifo", false, true},
+                                           PlantedCase{"SystemFifo", true, true},
+                                           PlantedCase{"UserDevice", false, false},
+                                           PlantedCase{"SystemDevice", true, false}),
+                         [](const auto &row) { return std::string(row.param.name); });
+
+struct XdgCase {
+  const char *name;
+  std::optional<std::string> home, configHome, configDirs;
+  std::string user;                // the user's autostart folder
+  std::vector<std::string> system; // the system's
+  std::string settings;            // the user's settings folder
+};
+
+class XdgFolders : public ::testing::TestWithParam<XdgCase> {};
+
+// A relative folder is ignored, as the XDG rules ask: it would name another folder in
+// every working folder.
+TEST_P(XdgFolders, FollowTheBaseDirectoryRules) {
+  const XdgCase &c = GetParam();
+  const testing::ScopedEnv home("HOME", c.home), configHome("XDG_CONFIG_HOME", c.configHome),
+      configDirs("XDG_CONFIG_DIRS", c.configDirs);
+  const AutostartFolders folders = AutostartFoldersOfUser();
+  EXPECT_EQ(folders.user, c.user);
+  EXPECT_EQ(folders.system, c.system);
+  EXPECT_EQ(UserSettingsFolder(), c.settings);
+}
+
+const std::vector<std::string> kEtcXdg{"/etc/xdg/autostart"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, XdgFolders,
+    ::testing::Values(XdgCase{"Defaults", "/home/u", std::nullopt, std::nullopt,
+                              "/home/u/.config/autostart", kEtcXdg, "/home/u/.config/zarventa/"},
+                      XdgCase{"AbsoluteConfigHome",
+                              "/home/u",
+                              "/cfg/",
+                              "/a:/b",
+                              "/cfg/autostart",
+                              {"/a/autostart", "/b/autostart"},
+                              "/cfg/zarventa/"},
+                      XdgCase{"RelativeConfigHomeIsIgnored", "/home/u", "rel/cfg", "",
+                              "/home/u/.config/autostart", kEtcXdg, "/home/u/.config/zarventa/"},
+                      XdgCase{"RelativeConfigDirsAreIgnored",
+                              "/home/u",
+                              "",
+                              "rel:/a::./b:/c",
+                              "/home/u/.config/autostart",
+                              {"/a/autostart", "/c/autostart"},
+                              "/home/u/.config/zarventa/"},
+                      XdgCase{"NotUtf8KeepsItsBytes",
+                              "/home/\xFF",
+                              std::nullopt,
+                              "/\xE9",
+                              "/home/\xFF/.config/autostart",
+                              {"/\xE9/autostart"},
+                              "/home/\xFF/.config/zarventa/"},
+                      XdgCase{"NoHomeFolder", std::nullopt, std::nullopt, std::nullopt, "", kEtcXdg,
+                              ""},
+                      XdgCase{"RelativeHomeIsNoHomeFolder", "home/u", std::nullopt, std::nullopt,
+                              "", kEtcXdg, ""},
+                      XdgCase{"AbsoluteConfigHomeWithoutAHome", std::nullopt, "/cfg", std::nullopt,
+                              "/cfg/autostart", kEtcXdg, "/cfg/zarventa/"}),
+    [](const auto &row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace zarventa

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
+#include <filesystem>
 
 namespace zarventa {
 namespace {
@@ -12,7 +12,7 @@ using Action = CommandLine::Action;
 
 struct LineCase {
   const char *name;
-  QStringList arguments; // after the program name
+  std::vector<std::string> arguments; // after the program name, as bytes
   Action action;
   std::string configFile;
   std::optional<std::string> group;
@@ -25,7 +25,9 @@ class ParseCommandLineTest : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(ParseCommandLineTest, GivesTheAction) {
   const LineCase &c = GetParam();
-  const CommandLine line = ParseCommandLine(QStringList{"Zarventa"} + c.arguments);
+  std::vector<std::string> arguments{"Zarventa"};
+  arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+  const CommandLine line = ParseCommandLine(arguments);
   EXPECT_EQ(line.action, c.action) << line.error;
   EXPECT_EQ(line.configFile, c.configFile);
   EXPECT_EQ(line.group, c.group);
@@ -34,7 +36,7 @@ TEST_P(ParseCommandLineTest, GivesTheAction) {
   EXPECT_NE(line.error.find(c.errorPart), std::string::npos) << line.error;
 }
 
-const std::string kCwd = QDir::currentPath().toStdString();
+const std::string kCwd = std::filesystem::current_path().string();
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ParseCommandLineTest,
@@ -53,6 +55,32 @@ INSTANTIATE_TEST_SUITE_P(
                  false,
                  {},
                  ""},
+        // File names and group names are bytes, not text: none is decoded on the way.
+        LineCase{"ConfigThatIsNotUtf8KeepsItsBytes",
+                 {"--config", "/srv/caf\xE9/\xFF\xFE.ini"},
+                 Action::Start,
+                 "/srv/caf\xE9/\xFF\xFE.ini",
+                 {},
+                 false,
+                 {},
+                 ""},
+        LineCase{"RelativeConfigThatIsNotUtf8",
+                 {"--config=d\xE9j\xE0/../\x82\xA0.ini"},
+                 Action::Start,
+                 kCwd + "/\x82\xA0.ini",
+                 {},
+                 false,
+                 {},
+                 ""},
+        LineCase{"GroupKeepsItsBytes",
+                 {"--group", "\x92\xA9", "--dry-run"},
+                 Action::DryRun,
+                 "",
+                 "\x92\xA9",
+                 false,
+                 {},
+                 ""},
+        LineCase{"JapaneseGroupName", {"--group=朝"}, Action::Start, "", "朝", false, {}, ""},
         LineCase{"ConfigWithEquals",
                  {"--config=/etc/z.ini"},
                  Action::Start,
@@ -129,7 +157,15 @@ INSTANTIATE_TEST_SUITE_P(
                  false,
                  {},
                  "maybe"},
-        LineCase{"AStrayArgument", {"stray"}, Action::Error, "", {}, false, {}, "stray"}),
+        LineCase{"AStrayArgument", {"stray"}, Action::Error, "", {}, false, {}, "stray"},
+        LineCase{"AStrayArgumentIsNamedByItsBytes",
+                 {"st\xFFray"},
+                 Action::Error,
+                 "",
+                 {},
+                 false,
+                 {},
+                 "'st\xFFray'"}),
     [](const auto &row) { return std::string(row.param.name); });
 
 TEST(UsageText, NamesTheProgramAndEveryOptionButNoToolkitOnes) {

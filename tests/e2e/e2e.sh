@@ -482,6 +482,7 @@ autostart)
   [ -f "$entry" ] || fail "no entry written"
   desktop-file-validate "$entry" || fail "the entry is not valid"
   grep -qxF "Exec=$work/app/Zarventa --config $ini" "$entry" || fail "Exec: $(grep ^Exec "$entry")"
+  grep -qxF "TryExec=$work/app/Zarventa" "$entry" || fail "TryExec: $(grep ^TryExec "$entry")"
   run_headless --autostart
   [ "$(cat "$work/stdout")" = on ] || fail "state after on: $(cat "$work/stdout")"
   run_headless --autostart off
@@ -500,6 +501,45 @@ autostart)
   [ "$(cat "$work/stdout")" = off ] && grep -qx 'Hidden=true' "$entry" ||
     fail "off did not hide the system entry"
   desktop-file-validate "$entry" || fail "the hiding entry is not valid"
+  ;;
+no_display)
+  # Without a display no window can be made: one plain line and exit code 1 for every start
+  # that needs one, never an abort with a core dump (134). Nothing is run.
+  two_group_ini 0
+  for args in "" "--run-now" "--run-now --group Evening"; do
+    # shellcheck disable=SC2086 # the words of $args are separate arguments
+    run_headless $args
+    [ "$rc" = 1 ] || fail "'$args' without a display: exit code $rc"
+    [ "$(cat "$work/stderr")" = "Zarventa: no display is available (DISPLAY and WAYLAND_DISPLAY are not set)" ] ||
+      fail "'$args' without a display said: $(cat "$work/stderr")"
+  done
+  # A display that is named but cannot be opened ends the same way, after Qt's own words.
+  rc=0
+  DISPLAY=:4093 "$work/app/Zarventa" --run-now >"$work/stdout" 2>"$work/stderr" || rc=$?
+  [ "$rc" = 1 ] || fail "an unreachable display: exit code $rc"
+  [ "$(tail -n1 "$work/stderr")" = "Zarventa: no display is available (the display cannot be opened)" ] ||
+    fail "an unreachable display said: $(tail -n1 "$work/stderr")"
+  # What needs no window still works without a display.
+  run_headless --dry-run
+  [ "$rc" = 0 ] && [ "$(wc -l <"$work/stdout")" = 3 ] || fail "--dry-run without a display: $rc"
+  run_headless --autostart
+  [ "$rc" = 0 ] && [ "$(cat "$work/stdout")" = off ] || fail "--autostart without a display: $rc"
+  expect_no_launch
+  ;;
+groups_cut)
+  # Groups past the last one read are said once a start, with or without --group.
+  two_group_ini 0
+  sed -i 's/^Grp_Count=1$/Grp_Count=70000/' "$ini"
+  printf '[Group70000]\n' >>"$ini"
+  for args in "--run-now" "--run-now --group Morning"; do
+    rm -f "$E2E_LOG"
+    # shellcheck disable=SC2086 # the words of $args are separate arguments
+    start_app $args
+    expect_exit_zero 25
+    check_group0_log
+    [ "$(grep -c 'groups after group 65535 are ignored$' "$work/stderr")" = 1 ] ||
+      fail "'$args' said: $(cat "$work/stderr")"
+  done
   ;;
 second_instance)
   two_group_ini 0

@@ -247,11 +247,13 @@ void PrintTo(const GroupBoundCase &c, std::ostream *os) {
 
 class GroupBound : public TempFolder, public ::testing::WithParamInterface<GroupBoundCase> {};
 
+// Said once a run, although a start reads the names twice: for --group, then for its window.
 TEST_P(GroupBound, VisitsAtMostTheHardLimitAndSaysSoOnce) {
   WriteBytes(ini_, GetParam().file);
-  const ConfigReader reader(ini_);
   ::testing::internal::CaptureStderr();
-  const std::vector<std::string> names = ReadGroupNames(reader, MissingGroupName::Empty);
+  const std::vector<std::string> names =
+      ReadGroupNames(ConfigReader(ini_), MissingGroupName::Empty);
+  EXPECT_EQ(ReadGroupNames(ConfigReader(ini_), MissingGroupName::Empty), names);
   const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(static_cast<std::int64_t>(names.size()), std::int64_t{GetParam().last} + 1);
   EXPECT_EQ(said, GetParam().said
