@@ -211,7 +211,6 @@ std::vector<std::string> StandardFolders(QStandardPaths::StandardLocation locati
 }
 
 struct AppsList {
-  bool desktopSpecific = false;
   // Its additions and removals reach only the entries of this data folder (an index
   // into the data folders, the user's first) and of the later ones.
   std::size_t scope = 0;
@@ -220,7 +219,6 @@ struct AppsList {
 
 AppsList ReadAppsList(const std::string &path, bool desktopSpecific, std::size_t scope) {
   AppsList list;
-  list.desktopSpecific = desktopSpecific;
   list.scope = scope;
   std::map<std::string, std::vector<std::string>> *target = nullptr;
   ReadKeyFile(
@@ -246,6 +244,62 @@ AppsList ReadAppsList(const std::string &path, bool desktopSpecific, std::size_t
 
 bool Contains(const std::vector<std::string> &v, const std::string &s) {
   return std::find(v.begin(), v.end(), s) != v.end();
+}
+
+bool ContainsAny(const std::vector<std::string> &v, const std::vector<std::string> &any) {
+  return std::find_first_of(v.begin(), v.end(), any.begin(), any.end()) != v.end();
+}
+
+// The desktop IDs one group of a list gives for a type under any of its names, in order.
+std::vector<std::string> IdsFor(const std::map<std::string, std::vector<std::string>> &group,
+                                const std::vector<std::string> &names) {
+  std::vector<std::string> ids;
+  for (const std::string &name : names)
+    if (const auto it = group.find(name); it != group.end())
+      ids.insert(ids.end(), it->second.begin(), it->second.end());
+  return ids;
+}
+
+// One step of the way from a type to the applications that open it: the type itself or
+// one of its ancestors.
+struct TypeLevel {
+  // Every name the lists and entries may give it by: its own, then its aliases.
+  std::vector<std::string> names;
+  // The levels before this one that derive from it (for an ancestor, the asked type
+  // always among them): their removals reach what this level would offer.
+  std::vector<std::size_t> heirs;
+};
+
+std::vector<std::string> NamesOf(const QMimeDatabase &db, const QString &name) {
+  const QMimeType type = db.mimeTypeForName(name);
+  if (!type.isValid())
+    return {Lower(name.toStdString())};
+  std::vector<std::string> names{Lower(type.name().toStdString())};
+  for (const QString &alias : type.aliases())
+    names.push_back(Lower(alias.toStdString()));
+  return names;
+}
+
+// The type, then its ancestors from the nearest. A type the MIME database does not know
+// stands alone under the name given. Names are compared without case, as MIME types are.
+std::vector<TypeLevel> TypeLevels(const std::string &mimeType) {
+  const QMimeDatabase db;
+  const QMimeType type = db.mimeTypeForName(QString::fromStdString(Lower(mimeType)));
+  if (!type.isValid())
+    return {TypeLevel{{Lower(mimeType)}, {}}};
+  std::vector<QString> chain{type.name()};
+  for (const QString &ancestor : type.allAncestors())
+    if (std::find(chain.begin(), chain.end(), ancestor) == chain.end())
+      chain.push_back(ancestor);
+  std::vector<TypeLevel> levels;
+  for (std::size_t i = 0; i < chain.size(); ++i) {
+    TypeLevel level{NamesOf(db, chain[i]), {}};
+    for (std::size_t j = 0; j < i; ++j)
+      if (db.mimeTypeForName(chain[j]).inherits(chain[i]))
+        level.heirs.push_back(j);
+    levels.push_back(std::move(level));
+  }
+  return levels;
 }
 
 // `available` tells whether a bare TryExec name is a program on PATH.
@@ -358,28 +412,31 @@ struct XdgIndex::Data {
     return it != folderOf.end() && it->second >= list.scope;
   }
 
-  // The applications associated with one type, most preferred first: added associations
-  // file by file (each file's removals hiding what later files and the entries add),
-  // then the entries that list the type.
-  std::vector<std::string> Associated(const std::string &type) {
+  // Adds the applications that a list's removals for a type reach.
+  void AddRemovals(const AppsList &list, const std::vector<std::string> &names,
+                   std::set<std::string> &removed) const {
+    for (const std::string &id : IdsFor(list.removed, names))
+      if (Reaches(list, id))
+        removed.insert(id);
+  }
+
+  // The applications associated with one type (by any of its names), most preferred first:
+  // added associations file by file (each file's removals hiding what later files and the
+  // entries add), then the entries that list the type. `removed` starts with what is
+  // removed from the outset.
+  std::vector<std::string> Associated(const std::vector<std::string> &names,
+                                      std::set<std::string> removed) {
     std::vector<std::string> out;
-    std::set<std::string> removed;
     for (const AppsList &list : lists) {
-      if (list.desktopSpecific)
-        continue;
-      if (const auto it = list.added.find(type); it != list.added.end())
-        for (const std::string &id : it->second)
-          if (!removed.count(id) && Reaches(list, id) && Installed(id) && !Contains(out, id))
-            out.push_back(id);
-      if (const auto it = list.removed.find(type); it != list.removed.end())
-        for (const std::string &id : it->second)
-          if (Reaches(list, id))
-            removed.insert(id);
+      for (const std::string &id : IdsFor(list.added, names))
+        if (!removed.count(id) && Reaches(list, id) && Installed(id) && !Contains(out, id))
+          out.push_back(id);
+      AddRemovals(list, names, removed);
     }
     for (const std::string &id : ids) {
       // The type first: most entries do not list it, and need no look for their program.
       const auto it = entries.find(id);
-      if (it->second && Contains(it->second->MimeTypes, type) && !removed.count(id) &&
+      if (it->second && ContainsAny(it->second->MimeTypes, names) && !removed.count(id) &&
           !Contains(out, id) && Installed(id))
         out.push_back(id);
     }
@@ -387,23 +444,35 @@ struct XdgIndex::Data {
   }
 
   // A default names an application for the type even when its entry does not list the
-  // type (as a default set by hand does), unless an earlier file removed it.
-  const DesktopEntry *DefaultFor(const std::string &type) {
-    std::set<std::string> removed;
+  // type (as a default set by hand does), unless an earlier file removed it or it is
+  // removed from the outset.
+  const DesktopEntry *DefaultFor(const std::vector<std::string> &names,
+                                 const std::set<std::string> &removedAtFirst) {
+    std::set<std::string> removed = removedAtFirst;
     for (const AppsList &list : lists) {
-      if (const auto it = list.defaults.find(type); it != list.defaults.end())
-        for (const std::string &id : it->second)
-          if (!removed.count(id))
-            if (const DesktopEntry *e = Installed(id))
-              return e;
-      if (const auto it = list.removed.find(type);
-          !list.desktopSpecific && it != list.removed.end())
-        for (const std::string &id : it->second)
-          if (Reaches(list, id))
-            removed.insert(id);
+      for (const std::string &id : IdsFor(list.defaults, names))
+        if (!removed.count(id))
+          if (const DesktopEntry *e = Installed(id))
+            return e;
+      AddRemovals(list, names, removed);
     }
-    const std::vector<std::string> associated = Associated(type);
+    const std::vector<std::string> associated = Associated(names, removedAtFirst);
     return associated.empty() ? nullptr : Installed(associated.front());
+  }
+
+  // The answer for a type: its own, else its nearest ancestor's. A removal for a type
+  // holds, in every file, for the applications that would come to it through an
+  // ancestor, be it by a default, an addition or an entry listing the ancestor.
+  const DesktopEntry *DefaultThroughAncestors(const std::vector<TypeLevel> &levels) {
+    for (const TypeLevel &level : levels) {
+      std::set<std::string> removed;
+      for (const std::size_t heir : level.heirs)
+        for (const AppsList &list : lists)
+          AddRemovals(list, levels[heir].names, removed);
+      if (const DesktopEntry *e = DefaultFor(level.names, removed))
+        return e;
+    }
+    return nullptr;
   }
 
   // Reads the installed entries and the mimeapps.list files.
@@ -481,22 +550,8 @@ std::string XdgIndex::MimeTypeOf(const std::string &path) const {
 }
 
 std::optional<DesktopEntry> XdgIndex::DefaultApplicationFor(const std::string &mimeType) const {
-  // The most specific type first: an application for the type itself wins over the
-  // default of a type it derives from.
-  std::vector<std::string> chain{Lower(mimeType)};
-  const QMimeType type = QMimeDatabase().mimeTypeForName(QString::fromStdString(mimeType));
-  if (type.isValid()) {
-    chain.push_back(Lower(type.name().toStdString()));
-    for (const QString &parent : type.allAncestors())
-      chain.push_back(Lower(parent.toStdString()));
-  }
-  std::set<std::string> seen;
-  for (const std::string &t : chain) {
-    if (!seen.insert(t).second)
-      continue;
-    if (const DesktopEntry *e = Loaded().DefaultFor(t))
-      return *e;
-  }
+  if (const DesktopEntry *e = Loaded().DefaultThroughAncestors(TypeLevels(mimeType)))
+    return *e;
   return std::nullopt;
 }
 

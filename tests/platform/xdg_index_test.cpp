@@ -232,10 +232,11 @@ class DefaultApplicationTable : public DefaultApplication,
 TEST_P(DefaultApplicationTable, ByTheMimeAppsRules) {
   int step = 0;
   for (const Question &q : GetParam().questions) {
+    ++step; // not inside the message, which is only made on a failure
     for (const TreeFile &file : q.files)
       t.Write(file.path, file.text);
     const ScopedEnv desktop("XDG_CURRENT_DESKTOP", q.desktop);
-    EXPECT_EQ(DefaultId(q.type), q.answer) << "question " << ++step;
+    EXPECT_EQ(DefaultId(q.type), q.answer) << "question " << step;
   }
 }
 
@@ -364,6 +365,95 @@ INSTANTIATE_TEST_SUITE_P(
                {"config/mimeapps.list", "[Default Applications]\ntext/plain=texteditor.desktop\n"}},
               "text/x-csrc",
               "cedit.desktop"}}}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+constexpr const char *kPdf = "application/pdf";
+constexpr const char *kOdt = "application/vnd.oasis.opendocument.text";
+
+// Lists and entries may name a type by an alias from the MIME database: application/x-pdf and
+// image/pdf are application/pdf.
+INSTANTIATE_TEST_SUITE_P(
+    Aliases, DefaultApplicationTable,
+    ::testing::Values(
+        DefaultCase{
+            "ListKeyByAliasNamesTheType",
+            {{{App("sys", "reader.desktop", "application/pdf;"),
+               App("sys", "viewer.desktop", "text/html;"),
+               {"config/mimeapps.list",
+                "[Default Applications]\napplication/x-pdf=viewer.desktop\n"}},
+              kPdf,
+              "viewer.desktop"},
+             {{{"config/mimeapps.list",
+                "[Added Associations]\napplication/x-pdf=viewer.desktop\n"}},
+              kPdf,
+              "viewer.desktop"},
+             {{{"config/mimeapps.list", "[Removed Associations]\nimage/pdf=reader.desktop\n"}},
+              kPdf,
+              "<none>"},
+             {{{"config/mimeapps.list",
+                "[Default Applications]\napplication/pdf=viewer.desktop\n"}},
+              "application/x-pdf",
+              "viewer.desktop"},
+             {{}, "Application/X-PDF", "viewer.desktop"}}},
+        DefaultCase{"EntryListingAnAliasServesTheType",
+                    {{{App("sys", "old.desktop", "application/x-pdf;")}, kPdf, "old.desktop"},
+                     {{}, "image/pdf", "old.desktop"}}}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+// An application comes to a type through its ancestors too (an ODT file is a zip archive);
+// a removal for the type keeps it away whichever way it would come.
+INSTANTIATE_TEST_SUITE_P(
+    RemovalsThroughAncestors, DefaultApplicationTable,
+    ::testing::Values(
+        DefaultCase{
+            "RemovalForTheTypeStopsAnApplicationOfItsParent",
+            {{{App("sys", "ark.desktop", "application/zip;")}, kOdt, "ark.desktop"},
+             {{{"config/mimeapps.list",
+                "[Removed Associations]\napplication/vnd.oasis.opendocument.text=ark.desktop\n"}},
+              kOdt,
+              "<none>"},
+             {{}, "application/zip", "ark.desktop"},
+             {{}, "application/epub+zip", "ark.desktop"},
+             // Nor does the parent's default bring it back, or an addition for the parent.
+             {{{"etc-xdg/mimeapps.list", "[Default Applications]\napplication/zip=ark.desktop\n"
+                                         "[Added Associations]\napplication/zip=ark.desktop\n"}},
+              kOdt,
+              "<none>"},
+             // A default named for the type itself still stands where its file is first.
+             {{{"config/mimeapps.list",
+                "[Default Applications]\napplication/vnd.oasis.opendocument.text=ark.desktop\n"
+                "[Removed Associations]\napplication/vnd.oasis.opendocument.text=ark.desktop\n"}},
+              kOdt,
+              "ark.desktop"}}},
+        DefaultCase{
+            "RemovalInADataFolderStillSparesTheEntriesOfEarlierFolders",
+            {{{App("data", "ark.desktop", "application/zip;"),
+               {"sys/applications/mimeapps.list",
+                "[Removed Associations]\napplication/vnd.oasis.opendocument.text=ark.desktop\n"}},
+              kOdt,
+              "ark.desktop"}}},
+        // C headers derive from C source, which derives from plain text.
+        DefaultCase{
+            "RemovalForAMiddleTypeOfAChain",
+            {{{App("sys", "editor.desktop", "text/plain;"),
+               {"config/mimeapps.list", "[Removed Associations]\ntext/x-csrc=editor.desktop\n"}},
+              "text/x-chdr",
+              "<none>"},
+             {{}, "text/x-csrc", "<none>"},
+             {{}, "text/plain", "editor.desktop"},
+             {{}, "application/xml", "editor.desktop"}}},
+        // A shell script is both an executable and plain text: a removal for the executable
+        // type leaves the way through plain text open.
+        DefaultCase{"RemovalForOneParentSparesTheOther",
+                    {{{App("sys", "editor.desktop", "text/plain;"),
+                       {"config/mimeapps.list",
+                        "[Removed Associations]\napplication/x-executable=editor.desktop\n"}},
+                      "application/x-shellscript",
+                      "editor.desktop"},
+                     {{{"config/mimeapps.list",
+                        "[Removed Associations]\napplication/x-shellscript=editor.desktop\n"}},
+                      "application/x-shellscript",
+                      "<none>"}}}),
     [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(DefaultApplication, FoldersAreThoseOfWhenTheIndexWasMade) {
