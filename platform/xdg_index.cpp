@@ -108,6 +108,21 @@ std::string_view TrimView(std::string_view s) {
 // No real desktop entry or mimeapps.list comes near this; a larger one is not read.
 constexpr std::size_t kLargestKeyFile = std::size_t{1024} * 1024;
 
+// Why a key file could not be read, for a message.
+std::string KeyFileFailure(const FileContents &data) {
+  if (data.status == ReadStatus::TooLarge)
+    return "larger than 1 MiB";
+  return data.status == ReadStatus::Missing ? "no such file" : ReadFailureReason(data);
+}
+
+// A plain key, or a localised one asked for.
+bool KeyWanted(std::string_view key, const std::vector<std::string> &localized) {
+  if (key.empty())
+    return false;
+  return key.find('[') == std::string_view::npos ||
+         std::find(localized.begin(), localized.end(), key) != localized.end();
+}
+
 // The keys of one group of a desktop-entry-style file (first key wins, localised keys
 // skipped but for those named in `localized`). Calls `onGroup` at each group header;
 // stops when it returns false. Why the file could not be read, if it could not.
@@ -118,10 +133,8 @@ template <typename OnGroup, typename OnKey>
 std::optional<std::string> ReadKeyFile(const std::string &path, OnGroup onGroup, OnKey onKey,
                                        const std::vector<std::string> &localized = {}) {
   const FileContents data = ReadRegularFile(path, kLargestKeyFile);
-  if (data.status == ReadStatus::TooLarge)
-    return "larger than 1 MiB";
   if (data.status != ReadStatus::Ok)
-    return data.status == ReadStatus::Missing ? "no such file" : ReadFailureReason(data);
+    return KeyFileFailure(data);
   const std::string_view text(data.bytes);
   bool wanted = false;
   for (std::size_t start = 0; start < text.size();) {
@@ -152,8 +165,7 @@ std::optional<std::string> ReadKeyFile(const std::string &path, OnGroup onGroup,
     if (eq == std::string_view::npos)
       continue;
     const std::string_view key = TrimView(line.substr(first, eq - first));
-    if (key.empty() || (key.find('[') != std::string_view::npos &&
-                        std::find(localized.begin(), localized.end(), key) == localized.end()))
+    if (!KeyWanted(key, localized))
       continue;
     onKey(std::string(key), std::string(TrimView(line.substr(eq + 1))));
   }
