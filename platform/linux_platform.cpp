@@ -174,10 +174,10 @@ LaunchPlan LinuxPlatform::PlanOpen(const std::string &file, const std::string &p
     return Failure("not a regular file or folder");
 
   // A desktop entry is read, never executed, even when it has an execute bit and a "#!"
-  // line.
-  // Only an entry of another type (a link, say) goes to the desktop to open: one that
-  // cannot be read, or an application that cannot start, would reach the same entry
-  // reader there, or a text editor.
+  // line. Only a readable entry of another type (a link, say) goes to the desktop to
+  // open; an entry that cannot be read, or an application that cannot start, is refused
+  // with its reason: the desktop would fail on it less clearly, or start it in spite of
+  // what made us refuse it.
   if (EndsWith(file, ".desktop")) {
     const DesktopFile entry = XdgIndex::ReadItemEntry(file);
     if (entry.entry)

@@ -96,12 +96,12 @@ struct ExecLine {
 // value split into arguments, the field codes expanded (%f %u take the first file, %F %U
 // all of them, %i %c %k, %% a percent sign; a file code with no file, and a deprecated
 // code, add nothing; an unknown code refuses the line), and files that no code took
-// appended. A code that is an
-// argument of its own gives whole arguments, never read by a shell. A code inside quotes
-// or inside a word is filled in only with a value that needs no quoting (letters, digits,
-// "/._-+,:@%=", bytes past ASCII): such an argument is most often a script, and no
-// quoting is right for a script nested in quotes of its own; any other value refuses the
-// launch. The terminal of a Terminal=true entry is not part of it.
+// appended. A code that is an argument of its own gives whole arguments, never read by
+// a shell. A code inside quotes or inside a word is filled in only with a value that
+// needs no quoting (letters, digits, "/._-+,:@%=", bytes past ASCII): such an argument is
+// most often a script, and no quoting is right for a script nested in quotes of its own;
+// any other value refuses the launch. The terminal of a Terminal=true entry is not part
+// of it.
 ExecLine ExecArguments(const DesktopEntry &entry, const std::vector<std::string> &files);
 
 } // namespace zarventa
