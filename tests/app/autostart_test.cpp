@@ -39,14 +39,14 @@ TEST_F(AutostartTest, ExecLineReadsBackAsTheSameArguments) {
   ASSERT_EQ(SetAutostart(folders_, true, exe, config), "");
   const auto entry = XdgIndex::ReadDesktopEntry(UserEntry());
   ASSERT_TRUE(entry.has_value());
-  EXPECT_EQ(ExecArguments(*entry, {}), (std::vector<std::string>{exe, "--config", config}));
+  EXPECT_EQ(ExecArguments(*entry, {}).argv, (std::vector<std::string>{exe, "--config", config}));
 }
 
 TEST_F(AutostartTest, WithoutConfigTheEntryRunsTheProgramAlone) {
   ASSERT_EQ(SetAutostart(folders_, true, "/usr/bin/Zarventa", ""), "");
   const auto entry = XdgIndex::ReadDesktopEntry(UserEntry());
   ASSERT_TRUE(entry.has_value());
-  EXPECT_EQ(ExecArguments(*entry, {}), std::vector<std::string>{"/usr/bin/Zarventa"});
+  EXPECT_EQ(ExecArguments(*entry, {}).argv, std::vector<std::string>{"/usr/bin/Zarventa"});
 }
 
 enum Entry { None, On, Hidden };
