@@ -1,10 +1,13 @@
 // The Exec line of a desktop entry with its field codes filled in. The input is an Exec
 // value, then the files, each after a NUL byte. Any Exec line and files expand without
-// fault; a line without field codes gets the files appended as they are; and a file
-// pasted into a quoted script reads back from that script as one literal word.
+// fault; a line without field codes gets the files appended as they are; and a file is
+// pasted into a quoted script only when it needs no quoting there, else the launch is
+// refused.
 #include "platform/shell_words.h"
 #include "platform/xdg_index.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -38,21 +41,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   entry.Exec = parts.front();
   const std::vector<std::string> files(parts.begin() + 1, parts.end());
 
-  const std::vector<std::string> args = zarventa::ExecArguments(entry, files);
+  const zarventa::ExecLine line = zarventa::ExecArguments(entry, files);
   if (entry.Exec.find('%') == std::string::npos) {
     std::vector<std::string> expected = zarventa::SplitShellWords(entry.Exec);
     if (!expected.empty())
       expected.insert(expected.end(), files.begin(), files.end());
-    if (args != expected)
+    if (line.refused || line.argv != expected)
       std::abort();
   }
+  if (line.refused && !line.argv.empty())
+    std::abort();
 
   if (!files.empty()) {
     entry.Exec = "sh -c \"run %f\"";
-    const std::vector<std::string> script = zarventa::ExecArguments(entry, {files.front()});
-    if (script.size() != 3 || script[2].rfind("run ", 0) != 0 ||
-        zarventa::SplitShellWords(std::string_view(script[2]).substr(4)) !=
-            std::vector<std::string>{files.front()})
+    const zarventa::ExecLine script = zarventa::ExecArguments(entry, {files.front()});
+    const std::string &file = files.front();
+    const bool plain = std::all_of(file.begin(), file.end(), [](char c) {
+      return static_cast<unsigned char>(c) >= 0x80 || std::isalnum(static_cast<unsigned char>(c)) ||
+             std::string_view("/._-+,:@%=").find(c) != std::string_view::npos;
+    });
+    const std::vector<std::string> expected{"sh", "-c", "run " + file};
+    if (plain ? script.refused || script.argv != expected
+              : !script.refused || script.refused->code != 'f' || !script.argv.empty())
       std::abort();
   }
   return 0;

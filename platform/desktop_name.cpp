@@ -34,8 +34,8 @@ std::string Unescape(std::string_view value) {
   return out;
 }
 
-// Every Name and Name[...] key of the first [Desktop Entry] group, by its locale ("" for
-// the plain key); the first of duplicate keys counts.
+// Every Name and Name[...] key of the first [Desktop Entry] group; the first of duplicate
+// keys counts.
 std::map<std::string, std::string> NameKeys(const std::string &path) {
   std::map<std::string, std::string> names;
   std::ifstream in(path, std::ios::binary);
@@ -55,27 +55,22 @@ std::map<std::string, std::string> NameKeys(const std::string &path) {
     if (!inEntry || equals == std::string_view::npos)
       continue;
     const std::string_view key = Trim(text.substr(0, equals));
-    std::string locale;
-    if (key == "Name")
-      locale = "";
-    else if (key.starts_with("Name[") && key.ends_with("]"))
-      locale = key.substr(5, key.size() - 6);
-    else
-      continue;
-    names.emplace(locale, Unescape(Trim(text.substr(equals + 1))));
+    if (key == "Name" || (key.starts_with("Name[") && key.ends_with("]")))
+      names.emplace(key, Unescape(Trim(text.substr(equals + 1))));
   }
   return names;
 }
 
-// The keys to try for a locale, most specific first; the encoding part never matches.
-std::vector<std::string> LocaleKeys(std::string_view locale) {
+} // namespace
+
+std::vector<std::string> LocalizedKeys(std::string_view key, std::string_view locale) {
   std::string_view modifier;
   if (const auto at = locale.find('@'); at != std::string_view::npos) {
     modifier = locale.substr(at);
     locale = locale.substr(0, at);
   }
   if (const auto dot = locale.find('.'); dot != std::string_view::npos)
-    locale = locale.substr(0, dot);
+    locale = locale.substr(0, dot); // the encoding part never matches
   std::string_view lang = locale;
   std::string_view country;
   if (const auto underscore = locale.find('_'); underscore != std::string_view::npos) {
@@ -85,33 +80,35 @@ std::vector<std::string> LocaleKeys(std::string_view locale) {
   std::vector<std::string> keys;
   if (lang.empty() || locale == "C" || locale == "POSIX")
     return keys;
-  const std::string l(lang), c(country), m(modifier);
+  const std::string k = std::string(key) + '[', l(lang), c(country), m(modifier);
   if (!c.empty() && !m.empty())
-    keys.push_back(l + c + m);
+    keys.push_back(k + l + c + m + ']');
   if (!c.empty())
-    keys.push_back(l + c);
+    keys.push_back(k + l + c + ']');
   if (!m.empty())
-    keys.push_back(l + m);
-  keys.push_back(l);
+    keys.push_back(k + l + m + ']');
+  keys.push_back(k + l + ']');
   return keys;
 }
 
-} // namespace
+std::string_view MessagesLocale() {
+  for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const char *value = std::getenv(variable); value != nullptr && *value != '\0')
+      return value;
+  return {};
+}
 
 std::string DesktopEntryName(const std::string &path, std::string_view locale) {
   const std::map<std::string, std::string> names = NameKeys(path);
-  for (const std::string &key : LocaleKeys(locale))
+  for (const std::string &key : LocalizedKeys("Name", locale))
     if (const auto it = names.find(key); it != names.end() && !it->second.empty())
       return it->second;
-  const auto plain = names.find("");
+  const auto plain = names.find("Name");
   return plain == names.end() ? std::string() : plain->second;
 }
 
 std::string DesktopEntryName(const std::string &path) {
-  for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
-    if (const char *value = std::getenv(variable); value != nullptr && *value != '\0')
-      return DesktopEntryName(path, value);
-  return DesktopEntryName(path, "");
+  return DesktopEntryName(path, MessagesLocale());
 }
 
 } // namespace zarventa

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zarventa {
 
@@ -13,7 +14,14 @@ namespace zarventa {
 // nothing.
 std::string DesktopEntryName(const std::string &path, std::string_view locale);
 
-// The same for the locale of the user's messages (LC_ALL, LC_MESSAGES, then LANG).
+// The same for the locale of the user's messages.
 std::string DesktopEntryName(const std::string &path);
+
+// The locale of the user's messages: LC_ALL, LC_MESSAGES, then LANG; empty for none.
+std::string_view MessagesLocale();
+
+// The localized forms of `key` to try for `locale`, most specific first: "Name[de_DE]",
+// "Name[de]" for "de_DE.UTF-8". The plain key comes after them, and is not among them.
+std::vector<std::string> LocalizedKeys(std::string_view key, std::string_view locale);
 
 } // namespace zarventa

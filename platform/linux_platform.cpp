@@ -87,9 +87,28 @@ LaunchPlan Run(std::string program, std::vector<std::string> argv, std::string d
   return plan;
 }
 
+// Why a field code was refused, and what it would have put where.
+std::string RefusalText(const ExecRefusal &refusal) {
+  const char code = refusal.code;
+  if (refusal.why == ExecRefusal::Why::UnknownCode)
+    return std::string("refused: the entry's Exec holds the unknown field code %") + code;
+  const std::string value = code == 'c'                  ? "the entry's name"
+                            : code == 'k'                ? "the entry's location"
+                            : code == 'i'                ? "the icon name"
+                            : code == 'u' || code == 'U' ? "the URL"
+                                                         : "the file name";
+  const bool quoted = refusal.why == ExecRefusal::Why::ValueInsideQuotes;
+  return std::string("refused: the entry's Exec puts %") + code +
+         (quoted ? " inside quotes" : " inside a word") + ", and " + value +
+         " holds shell characters";
+}
+
 LaunchPlan PlanEntry(const DesktopEntry &entry, const std::vector<std::string> &files,
                      const std::string &directory) {
-  std::vector<std::string> argv = ExecArguments(entry, files);
+  ExecLine line = ExecArguments(entry, files);
+  if (line.refused)
+    return Failure(RefusalText(*line.refused));
+  std::vector<std::string> argv = std::move(line.argv);
   if (argv.empty())
     return Failure("the desktop entry " + entry.FilePath + " names no program");
   if (entry.Terminal) {
@@ -155,11 +174,17 @@ LaunchPlan LinuxPlatform::PlanOpen(const std::string &file, const std::string &p
     return Failure("not a regular file or folder");
 
   // A desktop entry is read, never executed, even when it has an execute bit and a "#!"
-  // line.
+  // line. Only a readable entry of another type (a link, say) goes to the desktop to
+  // open; an entry that cannot be read, or an application that cannot start, is refused
+  // with its reason: the desktop would fail on it less clearly, or start it in spite of
+  // what made us refuse it.
   if (EndsWith(file, ".desktop")) {
-    if (const auto entry = XdgIndex::ReadDesktopEntry(file))
-      return PlanEntry(*entry, SplitShellWords(parameters), directory);
-    return PlanXdgOpen(file, directory); // a link or other non-application entry
+    const DesktopFile entry = XdgIndex::ReadItemEntry(file);
+    if (entry.entry)
+      return PlanEntry(*entry.entry, SplitShellWords(parameters), directory);
+    if (entry.kind == DesktopFileKind::OtherType)
+      return PlanXdgOpen(file, directory);
+    return Failure(entry.why);
   }
 
   // A file the kernel will not execute for us is a document: no execute bit at all, one

@@ -1,6 +1,7 @@
 #include "platform/xdg_index.h"
 
 #include "launch/atomic_file.h"
+#include "platform/desktop_name.h"
 #include "platform/shell_words.h"
 #include "platform/spawn.h"
 
@@ -107,16 +108,33 @@ std::string_view TrimView(std::string_view s) {
 // No real desktop entry or mimeapps.list comes near this; a larger one is not read.
 constexpr std::size_t kLargestKeyFile = std::size_t{1024} * 1024;
 
+// Why a key file could not be read, for a message.
+std::string KeyFileFailure(const FileContents &data) {
+  if (data.status == ReadStatus::TooLarge)
+    return "larger than 1 MiB";
+  return data.status == ReadStatus::Missing ? "no such file" : ReadFailureReason(data);
+}
+
+// A plain key, or a localised one asked for.
+bool KeyWanted(std::string_view key, const std::vector<std::string> &localized) {
+  if (key.empty())
+    return false;
+  return key.find('[') == std::string_view::npos ||
+         std::find(localized.begin(), localized.end(), key) != localized.end();
+}
+
 // The keys of one group of a desktop-entry-style file (first key wins, localised keys
-// skipped). Calls `onGroup` at each group header; stops when it returns false.
+// skipped but for those named in `localized`). Calls `onGroup` at each group header;
+// stops when it returns false. Why the file could not be read, if it could not.
 // The file is read whole and its lines looked at in place: the icon lookup reads an entry
 // for every item the configuration window opens with, and most of an entry's lines are
 // translations to step over.
 template <typename OnGroup, typename OnKey>
-void ReadKeyFile(const std::string &path, OnGroup onGroup, OnKey onKey) {
+std::optional<std::string> ReadKeyFile(const std::string &path, OnGroup onGroup, OnKey onKey,
+                                       const std::vector<std::string> &localized = {}) {
   const FileContents data = ReadRegularFile(path, kLargestKeyFile);
   if (data.status != ReadStatus::Ok)
-    return;
+    return KeyFileFailure(data);
   const std::string_view text(data.bytes);
   bool wanted = false;
   for (std::size_t start = 0; start < text.size();) {
@@ -136,7 +154,7 @@ void ReadKeyFile(const std::string &path, OnGroup onGroup, OnKey onKey) {
       const std::string group(t.substr(1, close == std::string_view::npos ? close : close - 1));
       int verdict = onGroup(group); // 1 read, 0 skip, -1 stop
       if (verdict < 0)
-        return;
+        return std::nullopt;
       wanted = verdict > 0;
       continue;
     }
@@ -147,10 +165,11 @@ void ReadKeyFile(const std::string &path, OnGroup onGroup, OnKey onKey) {
     if (eq == std::string_view::npos)
       continue;
     const std::string_view key = TrimView(line.substr(first, eq - first));
-    if (key.empty() || key.find('[') != std::string_view::npos)
+    if (!KeyWanted(key, localized))
       continue;
     onKey(std::string(key), std::string(TrimView(line.substr(eq + 1))));
   }
+  return std::nullopt;
 }
 
 // A TryExec value that names a path rather than a program on PATH.
@@ -300,62 +319,94 @@ std::vector<TypeLevel> TypeLevels(const std::string &mimeType) {
     levels.push_back(std::move(level));
   }
   return levels;
-}
 
-// `available` tells whether a bare TryExec name is a program on PATH.
-template <typename Available>
-std::optional<DesktopEntry> ParseDesktopEntry(const std::string &path, Available available) {
-  std::map<std::string, std::string> keys;
-  bool seenEntryGroup = false;
-  ReadKeyFile(
-      path,
-      [&](const std::string &group) {
-        if (seenEntryGroup)
-          return -1; // only the first [Desktop Entry] group counts
-        seenEntryGroup = group == "Desktop Entry";
-        return seenEntryGroup ? 1 : 0;
-      },
-      [&](const std::string &key, const std::string &value) { keys.emplace(key, value); });
-
-  auto value = [&](const char *key) {
-    const auto it = keys.find(key);
-    return it == keys.end() ? std::string() : UnescapeValue(it->second);
-  };
-  if (value("Type") != "Application" || value("Hidden") == "true")
-    return std::nullopt;
-  DesktopEntry entry;
-  entry.FilePath = path;
-  entry.DesktopId = fs::path(path).filename().string();
-  entry.Name = value("Name");
-  entry.Exec = value("Exec");
-  entry.Icon = value("Icon");
-  entry.WorkingDir = value("Path");
-  entry.Terminal = value("Terminal") == "true";
-  for (std::string &type : SplitList(keys.count("MimeType") ? keys["MimeType"] : ""))
-    entry.MimeTypes.push_back(Lower(type));
-  if (entry.Exec.empty())
-    return std::nullopt;
-  // An entry whose TryExec program is not installed is to be ignored.
-  if (const std::string tryExec = value("TryExec");
-      !tryExec.empty() &&
-      !(tryExec.find('/') == std::string::npos ? available(tryExec) : ExecutableAt(tryExec)))
-    return std::nullopt;
-  return entry;
-}
-
-// The desktop-entry files under one applications folder. A subfolder that
-// cannot be read is skipped; links to folders are not followed, so no loop is possible.
-void CollectDesktopFiles(const fs::path &folder, std::vector<fs::path> &files) {
-  std::error_code ec;
-  fs::directory_iterator it(folder, ec);
-  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-    std::error_code typeEc;
-    if (it->is_directory(typeEc) && !it->is_symlink(typeEc))
-      CollectDesktopFiles(it->path(), files);
-    else if (it->path().extension() == ".desktop")
-      files.push_back(it->path());
+  // The Name in the user's language, else the plain one.
+  std::string LocalizedName(const std::map<std::string, std::string> &keys,
+                            const std::vector<std::string> &nameKeys) {
+    for (const std::string &key : nameKeys)
+      if (const auto it = keys.find(key); it != keys.end() && !it->second.empty())
+        return UnescapeValue(it->second);
+    const auto plain = keys.find("Name");
+    return plain == keys.end() ? std::string() : UnescapeValue(plain->second);
   }
-}
+
+  DesktopFile Refusal(DesktopFileKind kind, std::string why) {
+    DesktopFile read;
+    read.kind = kind;
+    read.why = std::move(why);
+    return read;
+  }
+
+  // `available` tells whether a bare TryExec name is a program on PATH.
+  template <typename Available>
+  DesktopFile ReadDesktopFile(const std::string &path, Available available) {
+    std::map<std::string, std::string> keys;
+    bool seenEntryGroup = false;
+    const std::vector<std::string> nameKeys = LocalizedKeys("Name", MessagesLocale());
+    if (std::optional<std::string> failure = ReadKeyFile(
+            path,
+            [&](const std::string &group) {
+              if (seenEntryGroup)
+                return -1; // only the first [Desktop Entry] group counts
+              seenEntryGroup = group == "Desktop Entry";
+              return seenEntryGroup ? 1 : 0;
+            },
+            [&](const std::string &key, const std::string &value) { keys.emplace(key, value); },
+            nameKeys))
+      return Refusal(DesktopFileKind::Unreadable, "cannot read the desktop entry: " + *failure);
+    if (!seenEntryGroup)
+      return Refusal(DesktopFileKind::Unreadable,
+                     "cannot read the desktop entry: it has no [Desktop Entry] group");
+
+    auto value = [&](const char *key) {
+      const auto it = keys.find(key);
+      return it == keys.end() ? std::string() : UnescapeValue(it->second);
+    };
+    if (value("Type") != "Application")
+      return Refusal(DesktopFileKind::OtherType, {});
+    if (value("Hidden") == "true")
+      return Refusal(DesktopFileKind::NotLaunchable, "the desktop entry is hidden (Hidden=true)");
+    DesktopEntry entry;
+    entry.FilePath = path;
+    entry.DesktopId = fs::path(path).filename().string();
+    entry.Name = LocalizedName(keys, nameKeys);
+    entry.Exec = value("Exec");
+    entry.Icon = value("Icon");
+    entry.WorkingDir = value("Path");
+    entry.Terminal = value("Terminal") == "true";
+    for (std::string &type : SplitList(keys.count("MimeType") ? keys["MimeType"] : ""))
+      entry.MimeTypes.push_back(Lower(type));
+    if (entry.Exec.empty())
+      return Refusal(DesktopFileKind::NotLaunchable, "the desktop entry has no Exec line");
+    // An entry whose TryExec program is not installed is to be ignored.
+    if (const std::string tryExec = value("TryExec");
+        !tryExec.empty() &&
+        !(tryExec.find('/') == std::string::npos ? available(tryExec) : ExecutableAt(tryExec)))
+      return Refusal(DesktopFileKind::NotLaunchable,
+                     "the desktop entry's TryExec program " + tryExec + " is not installed");
+    DesktopFile read;
+    read.entry = std::move(entry);
+    return read;
+  }
+
+  template <typename Available>
+  std::optional<DesktopEntry> ParseDesktopEntry(const std::string &path, Available available) {
+    return ReadDesktopFile(path, available).entry;
+  }
+
+  // The desktop-entry files under one applications folder. A subfolder that
+  // cannot be read is skipped; links to folders are not followed, so no loop is possible.
+  void CollectDesktopFiles(const fs::path &folder, std::vector<fs::path> &files) {
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+      std::error_code typeEc;
+      if (it->is_directory(typeEc) && !it->is_symlink(typeEc))
+        CollectDesktopFiles(it->path(), files);
+      else if (it->path().extension() == ".desktop")
+        files.push_back(it->path());
+    }
+  }
 
 } // namespace
 
@@ -595,6 +646,11 @@ std::optional<DesktopEntry> XdgIndex::ReadDesktopEntry(const std::string &path) 
                            [](const std::string &name) { return FindOnPath(name).has_value(); });
 }
 
+DesktopFile XdgIndex::ReadItemEntry(const std::string &path) {
+  return ReadDesktopFile(path,
+                         [](const std::string &name) { return FindOnPath(name).has_value(); });
+}
+
 std::optional<DesktopEntry> XdgIndex::ReadEntry(const std::string &path) const {
   return d_->ReadEntry(path);
 }
@@ -607,9 +663,9 @@ enum class CodePlace { Argument, InWord, Quoted };
 
 // The values one field code stands for, each its own word where words stay apart; `taken`
 // grows to the number of files the code took. A file list fits whole only where its
-// files stay apart (an argument of its own, or a quoted part written as shell words);
-// inside a plain word it takes the first file. Deprecated (%d %D %n %N %v %m) and unknown
-// codes stand for nothing.
+// files stay apart (an argument of its own, or a quoted part, where they are joined by
+// blanks as a script's words); inside a plain word it takes the first file. Deprecated
+// codes (%d %D %n %N %v %m) stand for nothing.
 std::vector<std::string> ExpandCode(char code, CodePlace place, const DesktopEntry &entry,
                                     const std::vector<std::string> &files, std::size_t &taken) {
   const bool listFits = place != CodePlace::InWord;
@@ -643,22 +699,25 @@ std::vector<std::string> ExpandCode(char code, CodePlace place, const DesktopEnt
   }
 }
 
-// A value pasted into a quoted part of an Exec line, where it most likely lands in a
-// script ("sh -c 'viewer %f'"): written as shell words, so that no file name or
-// parameter can become code there. Each file is one word.
-std::string QuotedValue(const std::vector<std::string> &values) {
-  std::string text;
-  for (const std::string &v : values) {
-    if (!text.empty())
-      text += ' ';
-    text += QuoteShellWord(v);
-  }
-  return text;
+bool IsKnownCode(char code) {
+  return std::string_view("fFuUickdDnNvm%").find(code) != std::string_view::npos;
 }
 
-// A word with the codes inside it expanded; a "%" that ends it stays.
-std::string ExpandWord(const ShellWord &word, const DesktopEntry &entry,
-                       const std::vector<std::string> &files, std::size_t &taken) {
+// A value that reads the same wherever a shell, or any script language, finds it: no
+// quote, blank, backslash or operator. Bytes past ASCII are letters to every shell.
+bool NeedsNoQuoting(std::string_view value) {
+  return std::all_of(value.begin(), value.end(), [](char c) {
+    return static_cast<unsigned char>(c) >= 0x80 || std::isalnum(static_cast<unsigned char>(c)) ||
+           std::string_view("/._-+,:@%=").find(c) != std::string_view::npos;
+  });
+}
+
+// A word with the codes inside it expanded; a "%" that ends it stays. Nothing, and
+// `refused` set, when a value would need quoting there: the word is most likely a script
+// ("sh -c 'viewer %f'"), and no quoting is right for a script nested in quotes of its own.
+std::optional<std::string> ExpandWord(const ShellWord &word, const DesktopEntry &entry,
+                                      const std::vector<std::string> &files, std::size_t &taken,
+                                      std::optional<ExecRefusal> &refused) {
   const std::string &text = word.text;
   std::string expanded;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -667,45 +726,55 @@ std::string ExpandWord(const ShellWord &word, const DesktopEntry &entry,
       continue;
     }
     const bool quoted = word.quoted[i];
+    const char code = text[++i];
+    if (!IsKnownCode(code)) {
+      refused = ExecRefusal{ExecRefusal::Why::UnknownCode, code};
+      return std::nullopt;
+    }
     const std::vector<std::string> values =
-        ExpandCode(text[++i], quoted ? CodePlace::Quoted : CodePlace::InWord, entry, files, taken);
-    if (quoted)
-      expanded += QuotedValue(values);
-    else
-      for (const std::string &v : values)
-        expanded += v;
+        ExpandCode(code, quoted ? CodePlace::Quoted : CodePlace::InWord, entry, files, taken);
+    for (std::size_t v = 0; v < values.size(); ++v) {
+      if (!NeedsNoQuoting(values[v])) {
+        refused = ExecRefusal{
+            quoted ? ExecRefusal::Why::ValueInsideQuotes : ExecRefusal::Why::ValueInsideWord, code};
+        return std::nullopt;
+      }
+      expanded += (v == 0 ? "" : " ") + values[v];
+    }
   }
   return expanded;
 }
 
 // A known field code that is an argument of its own, which may stand for no argument or
-// several. An unknown one is left to the word's expansion.
+// several. An unknown one is refused by the word's expansion.
 bool IsArgumentCode(const ShellWord &word) {
   const std::string &text = word.text;
-  return text.size() == 2 && text[0] == '%' && !word.quoted[0] &&
-         std::string_view("fFuUickdDnNvm%").find(text[1]) != std::string_view::npos;
+  return text.size() == 2 && text[0] == '%' && !word.quoted[0] && IsKnownCode(text[1]);
 }
 
 } // namespace
 
-std::vector<std::string> ExecArguments(const DesktopEntry &entry,
-                                       const std::vector<std::string> &files) {
-  std::vector<std::string> args;
+ExecLine ExecArguments(const DesktopEntry &entry, const std::vector<std::string> &files) {
+  ExecLine line;
   std::size_t taken = 0; // files taken by a field code
   for (const ShellWord &word : SplitShellWordsMarked(entry.Exec)) {
     if (IsArgumentCode(word)) {
       std::vector<std::string> values =
           ExpandCode(word.text[1], CodePlace::Argument, entry, files, taken);
-      args.insert(args.end(), std::make_move_iterator(values.begin()),
-                  std::make_move_iterator(values.end()));
+      line.argv.insert(line.argv.end(), std::make_move_iterator(values.begin()),
+                       std::make_move_iterator(values.end()));
+    } else if (std::optional<std::string> expanded =
+                   ExpandWord(word, entry, files, taken, line.refused)) {
+      line.argv.push_back(std::move(*expanded));
     } else {
-      args.push_back(ExpandWord(word, entry, files, taken));
+      line.argv.clear();
+      return line;
     }
   }
-  if (args.empty())
-    return {};
-  args.insert(args.end(), files.begin() + static_cast<std::ptrdiff_t>(taken), files.end());
-  return args;
+  if (!line.argv.empty())
+    line.argv.insert(line.argv.end(), files.begin() + static_cast<std::ptrdiff_t>(taken),
+                     files.end());
+  return line;
 }
 
 } // namespace zarventa

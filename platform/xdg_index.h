@@ -12,14 +12,28 @@
 namespace zarventa {
 
 struct DesktopEntry {
-  std::string FilePath;  // the .desktop file itself
-  std::string DesktopId; // e.g. "org.example.Editor.desktop"
-  std::string Name;
+  std::string FilePath;   // the .desktop file itself
+  std::string DesktopId;  // e.g. "org.example.Editor.desktop"
+  std::string Name;       // in the user's language, as DesktopEntryName finds it
   std::string Exec;       // raw Exec value, field codes not yet expanded
   std::string Icon;       // theme name or absolute path, may be empty
   std::string WorkingDir; // the Path key, may be empty
   bool Terminal = false;
   std::vector<std::string> MimeTypes;
+};
+
+// What a .desktop file named by an item is, read for a launch.
+enum class DesktopFileKind {
+  Application,   // an entry to start
+  OtherType,     // a readable entry of another type (a Link, a Directory): the desktop's to open
+  Unreadable,    // no desktop entry can be read from it (too large, not allowed, no entry group)
+  NotLaunchable, // an application entry that cannot start (hidden, no Exec, TryExec missing)
+};
+
+struct DesktopFile {
+  std::optional<DesktopEntry> entry; // with Application
+  DesktopFileKind kind = DesktopFileKind::Application;
+  std::string why; // with Unreadable and NotLaunchable, e.g. "cannot read the desktop entry: ..."
 };
 
 class XdgIndex {
@@ -48,6 +62,9 @@ public:
   // Parses one .desktop file; nothing when it is not a valid Application entry.
   static std::optional<DesktopEntry> ReadDesktopEntry(const std::string &path);
 
+  // The same with why a file gives no application, for an item that names it.
+  static DesktopFile ReadItemEntry(const std::string &path);
+
   // The same, with where each bare TryExec name was found on PATH remembered by this
   // index: far cheaper when many entries are read, blind only to a program installed
   // after the index first looked for it.
@@ -62,13 +79,29 @@ private:
   std::unique_ptr<Data> d_;
 };
 
+// Why an Exec line was not filled in: a field code outside the desktop-entry rules (which
+// make such a line invalid), or a value that would need quoting inside quotes or a word.
+struct ExecRefusal {
+  enum class Why { UnknownCode, ValueInsideQuotes, ValueInsideWord };
+  Why why = Why::UnknownCode;
+  char code = 0; // the field code, e.g. 'f'
+};
+
+struct ExecLine {
+  std::vector<std::string> argv; // empty when refused or when Exec names no program
+  std::optional<ExecRefusal> refused;
+};
+
 // The argv that launches an entry with these files, as the desktop launches it: its Exec
 // value split into arguments, the field codes expanded (%f %u take the first file, %F %U
-// all of them, %i %c %k, %% a percent sign; a file code with no file adds nothing), and
-// files that no code took appended. A value that lands inside quotes is pasted as shell
-// words (quoted where needed), since such an argument is most often a script. The
-// terminal of a Terminal=true entry is not part of it. Empty when Exec names no program.
-std::vector<std::string> ExecArguments(const DesktopEntry &entry,
-                                       const std::vector<std::string> &files);
+// all of them, %i %c %k, %% a percent sign; a file code with no file, and a deprecated
+// code, add nothing; an unknown code refuses the line), and files that no code took
+// appended. A code that is an argument of its own gives whole arguments, never read by
+// a shell. A code inside quotes or inside a word is filled in only with a value that
+// needs no quoting (letters, digits, "/._-+,:@%=", bytes past ASCII): such an argument is
+// most often a script, and no quoting is right for a script nested in quotes of its own;
+// any other value refuses the launch. The terminal of a Terminal=true entry is not part
+// of it.
+ExecLine ExecArguments(const DesktopEntry &entry, const std::vector<std::string> &files);
 
 } // namespace zarventa

@@ -46,7 +46,7 @@ TEST_F(AutostartTest, ExecLineReadsBackAsTheSameArguments) {
   ASSERT_EQ(SetAutostart(folders_, true, exe, config), "");
   const auto entry = XdgIndex::ReadDesktopEntry(UserEntry());
   ASSERT_TRUE(entry.has_value());
-  EXPECT_EQ(ExecArguments(*entry, {}), (std::vector<std::string>{exe, "--config", config}));
+  EXPECT_EQ(ExecArguments(*entry, {}).argv, (std::vector<std::string>{exe, "--config", config}));
 
   // Its TryExec names the program: once that is gone, the session skips the entry instead
   // of reporting an error at every login.
@@ -59,7 +59,7 @@ TEST_F(AutostartTest, WithoutConfigTheEntryRunsTheProgramAlone) {
   ASSERT_EQ(SetAutostart(folders_, true, exe, ""), "");
   const auto entry = XdgIndex::ReadDesktopEntry(UserEntry());
   ASSERT_TRUE(entry.has_value());
-  EXPECT_EQ(ExecArguments(*entry, {}), std::vector<std::string>{exe});
+  EXPECT_EQ(ExecArguments(*entry, {}).argv, std::vector<std::string>{exe});
 }
 
 TEST_F(AutostartTest, ANameThatIsNotUtf8IsRefused) {

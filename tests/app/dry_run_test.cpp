@@ -80,5 +80,21 @@ INSTANTIATE_TEST_SUITE_P(Modes, DryRunOfAFile,
                            return param.param.name;
                          });
 
+// A launch the platform refuses is a skip with the platform's reason.
+TEST(DryRun, RefusedEntryIsASkipWithItsReason) {
+  TempTree t;
+  const std::string entry =
+      t.Write("items/script.desktop",
+              "[Desktop Entry]\nType=Application\nName=S\nExec=sh -c \"echo '%f'\"\n");
+  const std::string ini = t.Write(
+      "Zarventa.ini", "[Config]\nGrp_Count=0\n[GroupName]\n0=G\n[Group0]\nPrg_Count=1\n1=\"S\",\"" +
+                          entry + "\",\"$(id)\",0,00:00,00:00\n");
+  const XdgIndex index;
+  LinuxPlatform platform(index);
+  EXPECT_EQ(DryRunText(platform, ini, 0),
+            "1\tskip\trefused: the entry's Exec puts %f inside quotes, and the file name holds "
+            "shell characters\n");
+}
+
 } // namespace
 } // namespace zarventa

@@ -318,35 +318,135 @@ TEST(LinuxOpen, RelativePathNamesTheFileFromOurFolder) {
   EXPECT_EQ(AwaitFile(t / "log"), Expected(t / "items", {"x"}));
 }
 
-// Names that would run code if a script took them for anything but one literal word.
-TEST(LinuxOpen, FieldCodeInsideAQuotedScriptStaysOneLiteralWord) {
+// An Exec line that hands a file to a script: the code inside single quotes inside the
+// double-quoted script, inside escaped double quotes, or inside an unquoted word of it.
+struct ScriptForm {
+  const char *name;
+  std::string (*exec)(const std::string &log);
+  const char *where;
+};
+
+const ScriptForm kScriptForms[] = {
+    {"SingleQuotesInsideDoubleQuotes",
+     [](const std::string &log) {
+       return "sh -c \"printf %%s '%f' > '" + log + ".tmp'; mv '" + log + ".tmp' '" + log + "'\"";
+     },
+     "inside quotes"},
+    {"EscapedDoubleQuotes",
+     [](const std::string &log) {
+       return "sh -c \"printf %%s \\\"%f\\\" > '" + log + ".tmp'; mv '" + log + ".tmp' '" + log +
+              "'\"";
+     },
+     "inside quotes"},
+    {"UnquotedWord",
+     [](const std::string &log) {
+       return "sh -c printf\\ %%s\\ %f\\ >" + log + ".tmp\\;\\ mv\\ " + log + ".tmp\\ " + log;
+     },
+     "inside a word"},
+};
+
+// A file name or parameter that would run code in such a script refuses the launch with
+// one line, and the run goes on; a name that needs no quoting goes in as it is.
+TEST(LinuxOpen, ScriptEntryRefusesAFileThatWouldNeedQuoting) {
   TempTree t;
   const std::string pwned = t / "pwned";
-  const std::vector<std::string> names = {
+  const std::vector<std::string> hostile = {
       "it's",
       "say \"hi\"",
       "$(touch " + pwned + ")",
+      "'$(touch " + pwned + ")'",
       "`touch " + pwned + "`",
       "a; touch " + pwned,
       "line\ntouch " + pwned,
+      "two words",
       "'\"; touch " + pwned + "; echo \"'",
   };
   const XdgIndex index;
   LinuxPlatform p(index);
   int n = 0;
-  for (const char *shell : {"sh", "bash"})
-    for (const std::string &name : names) {
-      const std::string log = t / ("log" + std::to_string(++n));
-      const std::string entry =
-          t.Write("menu/script.desktop", std::string("[Desktop Entry]\nType=Application\nName=S\n"
-                                                     "Exec=") +
-                                             shell + " -c \"printf %%s %f > '" + log +
-                                             ".tmp'; mv '" + log + ".tmp' '" + log + "'\"\n");
-      // The parameters quote the name so that it arrives as one file.
+  for (const ScriptForm &form : kScriptForms) {
+    const std::string log = t / ("log" + std::to_string(++n));
+    const std::string entry =
+        t.Write("menu/script" + std::to_string(n) + ".desktop",
+                "[Desktop Entry]\nType=Application\nName=S\nExec=" + form.exec(log) + "\n");
+    ::testing::internal::CaptureStderr();
+    for (const std::string &name : hostile)
       LaunchItem(p, entry, QuoteShellWord(name));
-      EXPECT_EQ(AwaitFile(log), name) << shell;
-      EXPECT_FALSE(std::filesystem::exists(pwned)) << shell << ": " << name;
-    }
+    const std::vector<std::string> lines = Lines(::testing::internal::GetCapturedStderr());
+    LaunchItem(p, entry, "/d/plain-name_1.txt");
+    EXPECT_EQ(AwaitFile(log), "/d/plain-name_1.txt") << form.name;
+    EXPECT_FALSE(std::filesystem::exists(pwned)) << form.name;
+    ASSERT_EQ(lines.size(), hostile.size()) << form.name;
+    for (const std::string &line : lines)
+      EXPECT_EQ(line, "Zarventa: cannot open \"" + entry +
+                          "\": refused: the entry's Exec puts %f " + form.where +
+                          ", and the file name holds shell characters")
+          << form.name;
+  }
+}
+
+// The same for a document whose default application is such an entry.
+TEST(LinuxOpen, DocumentWithAHostileNameIsRefusedByAScriptEntry) {
+  TempTree t;
+  const ScopedXdgTree xdg(t.Root());
+  const std::string pwned = t / "pwned";
+  t.Write("data/applications/zv-script.desktop",
+          "[Desktop Entry]\nType=Application\nName=Script\nExec=" +
+              kScriptForms[0].exec(t / "log") + "\nMimeType=text/plain;\n");
+  t.Write("config/mimeapps.list", "[Default Applications]\ntext/plain=zv-script.desktop\n");
+  const std::string doc = t.Write("docs/$(touch " + pwned + ").txt", "text\n");
+  const std::string plain = t.Write("docs/plain.txt", "text\n");
+  const XdgIndex index;
+  LinuxPlatform p(index);
+  ::testing::internal::CaptureStderr();
+  LaunchItem(p, doc, "");
+  const std::vector<std::string> lines = Lines(::testing::internal::GetCapturedStderr());
+  LaunchItem(p, plain, "");
+  EXPECT_EQ(AwaitFile(t / "log"), plain);
+  EXPECT_FALSE(std::filesystem::exists(pwned));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find(doc + "\": refused: the entry's Exec puts %f inside quotes"),
+            std::string::npos)
+      << lines[0];
+}
+
+// A .desktop item that gives no application is refused with its reason, never handed on
+// to the desktop's opener; only a readable entry of another type, such as a link, is.
+TEST(LinuxOpen, DesktopItemWithoutAnApplicationIsRefusedUnlessAnotherType) {
+  TempTree t;
+  t.ProbeScript("tools/xdg-open", t / "opened"); // stands in for the real one
+  const ScopedEnv path("PATH", t / "tools:/usr/bin:/bin");
+  const std::string app = "[Desktop Entry]\nType=Application\nName=A\nExec=/bin/true\n";
+  struct Case {
+    const char *file;
+    std::string text;
+    std::string why;
+  };
+  const std::vector<Case> refused = {
+      {"large.desktop", app + std::string(std::size_t{1024} * 1024, '#') + "\n",
+       "cannot read the desktop entry: larger than 1 MiB"},
+      {"nogroup.desktop", "Type=Application\nExec=/bin/true\n",
+       "cannot read the desktop entry: it has no [Desktop Entry] group"},
+      {"hidden.desktop", app + "Hidden=true\n", "the desktop entry is hidden (Hidden=true)"},
+      {"noexec.desktop", "[Desktop Entry]\nType=Application\nName=A\n",
+       "the desktop entry has no Exec line"},
+      {"tryexec.desktop", app + "TryExec=zv-no-such-program\n",
+       "the desktop entry's TryExec program zv-no-such-program is not installed"},
+  };
+  const XdgIndex index;
+  LinuxPlatform p(index);
+  ::testing::internal::CaptureStderr();
+  for (const Case &c : refused)
+    LaunchItem(p, t.Write("items/" + std::string(c.file), c.text), "");
+  const std::vector<std::string> lines = Lines(::testing::internal::GetCapturedStderr());
+  const std::string link = t.Write(
+      "items/link.desktop", "[Desktop Entry]\nType=Link\nName=L\nURL=https://example.org/\n");
+  LaunchItem(p, link, "");
+  EXPECT_EQ(AwaitFile(t / "opened"), Expected(t / "items", {link}));
+  ASSERT_EQ(lines.size(), refused.size());
+  for (std::size_t i = 0; i < refused.size(); ++i)
+    EXPECT_EQ(lines[i], "Zarventa: cannot open \"" + t / "items/" + refused[i].file +
+                            "\": " + refused[i].why);
 }
 
 TEST(LinuxOpen, TerminalEntryRunsInTheTerminalOrIsReportedWithoutOne) {

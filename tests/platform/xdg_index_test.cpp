@@ -1,5 +1,6 @@
 // Desktop entries, their Exec lines, and the default application of a MIME type by the
 // mime-apps rules, on fixture XDG trees.
+#include "platform/desktop_name.h"
 #include "platform/xdg_index.h"
 
 #include "scoped_env.h"
@@ -121,7 +122,9 @@ TEST_P(ExecArgumentsTable, Expands) {
   e.Name = "Tool Name";
   e.Icon = "tool-icon";
   e.Exec = GetParam().exec;
-  EXPECT_EQ(ExecArguments(e, GetParam().files), GetParam().argv) << GetParam().exec;
+  const ExecLine line = ExecArguments(e, GetParam().files);
+  EXPECT_FALSE(line.refused) << GetParam().exec;
+  EXPECT_EQ(line.argv, GetParam().argv) << GetParam().exec;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -149,31 +152,90 @@ INSTANTIATE_TEST_SUITE_P(
                  "sh -c \"echo \\\"\\$x\\\" \\\\\"",
                  {},
                  {"sh", "-c", "echo \"$x\" \\"}},
-        ExecCase{"FileNotSplitOrEvaluated",
+        ExecCase{"ArgumentCodeTakesAnyValueWhole",
                  "tool %f",
                  {"/d/a b;$(id).txt"},
                  {"tool", "/d/a b;$(id).txt"}},
         ExecCase{"OnlyFieldCodes", "%f", {}, {}},
-        // Inside quotes a value is shell words, since
-        // such an argument is most often a script.
-        ExecCase{"FileInsideQuotesIsOneShellWord",
-                 "sh -c \"view %f\"",
-                 {"a b'c$(x)"},
-                 {"sh", "-c", "view 'a b'\\''c$(x)'"}},
+        // Inside quotes or a word a value goes in as it is when it needs no quoting.
         ExecCase{"PlainFileInsideQuotesAsItIs",
                  "sh -c 'view %u --x'",
-                 {"/d/a.txt"},
-                 {"sh", "-c", "view /d/a.txt --x"}},
-        ExecCase{
-            "FileListInsideQuotes", "sh -c \"cat %F\"", {"a", "b c"}, {"sh", "-c", "cat a 'b c'"}},
+                 {"/d/a-1_b.c+d,e:f@g%h=i.txt"},
+                 {"sh", "-c", "view /d/a-1_b.c+d,e:f@g%h=i.txt --x"}},
+        ExecCase{"NonAsciiFileInsideQuotes",
+                 "sh -c \"view '%f'\"",
+                 {"/d/写真.jpg"},
+                 {"sh", "-c", "view '/d/写真.jpg'"}},
+        ExecCase{"FileListInsideQuotes", "sh -c \"cat %F\"", {"a", "b"}, {"sh", "-c", "cat a b"}},
         ExecCase{"EntryValuesInsideQuotes",
-                 "sh -c \"echo %c %k %i\"",
+                 "sh -c \"echo %k %i\"",
                  {},
-                 {"sh", "-c",
-                  "echo 'Tool Name' /apps/tool.desktop "
-                  "tool-icon"}},
+                 {"sh", "-c", "echo /apps/tool.desktop tool-icon"}},
         ExecCase{"NoFileInsideQuotes", "sh -c \"echo %f.\"", {}, {"sh", "-c", "echo ."}}),
     [](const auto &row) { return std::string(row.param.name); });
+
+// An unknown field code makes the line invalid, and a value that would need quoting
+// inside quotes or inside a word refuses it too, naming the code and where it stood.
+TEST(ExecArguments, RefusesUnknownCodesAndValuesThatWouldNeedQuoting) {
+  using Why = ExecRefusal::Why;
+  struct Case {
+    std::string exec;
+    std::vector<std::string> files;
+    Why why;
+    char code;
+  };
+  const std::vector<Case> cases = {
+      {"tool %z x", {"a"}, Why::UnknownCode, 'z'},
+      {"tool --a=%Z", {}, Why::UnknownCode, 'Z'},
+      {"sh -c \"echo %x\"", {}, Why::UnknownCode, 'x'},
+      {"sh -c \"view %f\"", {"a b"}, Why::ValueInsideQuotes, 'f'},
+      {"sh -c \"echo viewing '%f' >> log\"", {"x'y"}, Why::ValueInsideQuotes, 'f'},
+      {"sh -c \"cat %F\"", {"a", "b c"}, Why::ValueInsideQuotes, 'F'},
+      {"sh -c 'open %u'", {"https://x/?a=1&b=2"}, Why::ValueInsideQuotes, 'u'},
+      {"sh -c \"echo %c\"", {}, Why::ValueInsideQuotes, 'c'},
+      {"sh -c echo\\ opened\\ %f", {"$(id)"}, Why::ValueInsideWord, 'f'},
+      {"tool --file=%f", {"a;b"}, Why::ValueInsideWord, 'f'},
+      {"tool --all=%U", {"a\nb"}, Why::ValueInsideWord, 'U'},
+  };
+  DesktopEntry e;
+  e.FilePath = "/apps/tool.desktop";
+  e.Name = "Tool Name";
+  for (const Case &c : cases) {
+    e.Exec = c.exec;
+    const ExecLine line = ExecArguments(e, c.files);
+    ASSERT_TRUE(line.refused) << c.exec;
+    EXPECT_EQ(line.refused->why, c.why) << c.exec;
+    EXPECT_EQ(line.refused->code, c.code) << c.exec;
+    EXPECT_TRUE(line.argv.empty()) << c.exec;
+  }
+}
+
+// %c is the name the entry shows in the user's language, the one the configuration
+// window titles it by.
+TEST(ExecArguments, EntryNameInTheUsersLanguage) {
+  TempTree t;
+  const std::string path =
+      t.Write("apps/viewer.desktop", "[Desktop Entry]\nType=Application\nName=Image Viewer\n"
+                                     "Name[de]=Bildbetrachter\nName[ja]=画像ビューアー\n"
+                                     "Exec=/bin/true %i %c %k %F\n");
+  const ScopedEnv all("LC_ALL", std::nullopt);
+  const ScopedEnv messages("LC_MESSAGES", std::nullopt);
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"de_DE.UTF-8", "Bildbetrachter"},
+      {"ja_JP.UTF-8", "画像ビューアー"},
+      {"fr_FR.UTF-8", "Image Viewer"},
+      {"C", "Image Viewer"},
+  };
+  for (const auto &[locale, name] : cases) {
+    const ScopedEnv lang("LANG", locale);
+    const auto e = XdgIndex::ReadDesktopEntry(path);
+    ASSERT_TRUE(e) << locale;
+    EXPECT_EQ(ExecArguments(*e, {"a"}).argv,
+              (std::vector<std::string>{"/bin/true", name, path, "a"}))
+        << locale;
+    EXPECT_EQ(DesktopEntryName(path), name) << locale;
+  }
+}
 
 // ---- default applications ------------------------------------------------------
 
