@@ -109,25 +109,4 @@ std::vector<std::string> SplitShellWords(std::string_view text) {
   return words;
 }
 
-std::string QuoteShellWord(std::string_view text) {
-  auto plain = [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           std::string_view("_@%+:,./-").find(c) != std::string_view::npos;
-  };
-  bool allPlain = !text.empty();
-  for (const char c : text)
-    allPlain = allPlain && plain(c);
-  if (allPlain)
-    return std::string(text);
-  std::string quoted = "'";
-  for (const char c : text) {
-    if (c == '\'')
-      quoted += "'\\''"; // close, an escaped quote, reopen
-    else
-      quoted += c;
-  }
-  quoted += '\'';
-  return quoted;
-}
-
 } // namespace zarventa

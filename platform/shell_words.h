@@ -24,8 +24,4 @@ struct ShellWord {
 };
 std::vector<ShellWord> SplitShellWordsMarked(std::string_view text);
 
-// `text` written as one shell word that a shell reads back literally: unchanged when it
-// holds only characters no shell treats specially, else in single quotes.
-std::string QuoteShellWord(std::string_view text);
-
 } // namespace zarventa

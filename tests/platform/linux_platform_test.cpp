@@ -2,6 +2,7 @@
 // argv and the working folder, PATH lookup, desktop entries, documents by their MIME
 // type, failures, and what is left of a launch in our process table.
 #include "platform/linux_platform.h"
+#include "shell_quote.h"
 
 #include "launch/launch_run.h"
 #include "platform/settings_places.h"
@@ -371,7 +372,7 @@ TEST(LinuxOpen, ScriptEntryRefusesAFileThatWouldNeedQuoting) {
                 "[Desktop Entry]\nType=Application\nName=S\nExec=" + form.exec(log) + "\n");
     ::testing::internal::CaptureStderr();
     for (const std::string &name : hostile)
-      LaunchItem(p, entry, QuoteShellWord(name));
+      LaunchItem(p, entry, testing::QuoteShellWord(name));
     const std::vector<std::string> lines = Lines(::testing::internal::GetCapturedStderr());
     LaunchItem(p, entry, "/d/plain-name_1.txt");
     EXPECT_EQ(AwaitFile(log), "/d/plain-name_1.txt") << form.name;

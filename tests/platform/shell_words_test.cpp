@@ -1,5 +1,6 @@
 // Parameters split as a shell splits words, with nothing evaluated.
 #include "platform/shell_words.h"
+#include "shell_quote.h"
 
 #include <gtest/gtest.h>
 
@@ -76,11 +77,11 @@ TEST(QuoteShellWord, ReadsBackAsTheSameOneWord) {
   for (const std::string text :
        {"", "plain/path-1.0_x:y,z@host+%", "a b", "it's", "'", "''", "say \"hi\"", "$(id)", "`id`",
         "a;b", "line\nnext", "back\\slash", "~user", "*", "a=b", "#x", "tab\there"}) {
-    const std::string quoted = QuoteShellWord(text);
+    const std::string quoted = testing::QuoteShellWord(text);
     EXPECT_EQ(SplitShellWords(quoted), std::vector<std::string>{text}) << quoted;
   }
-  EXPECT_EQ(QuoteShellWord("/d/a.txt"), "/d/a.txt"); // nothing to protect: left readable
-  EXPECT_EQ(QuoteShellWord("a=b"), "'a=b'");         // else an assignment in first place
+  EXPECT_EQ(testing::QuoteShellWord("/d/a.txt"), "/d/a.txt"); // nothing to protect: left readable
+  EXPECT_EQ(testing::QuoteShellWord("a=b"), "'a=b'");         // else an assignment in first place
 }
 
 } // namespace
