@@ -115,6 +115,9 @@ private:
   QTreeWidgetItem *AppendItem(QTreeWidgetItem *group, zarventa::TMyRec rec);
   // The item panel's fields as a record.
   zarventa::TMyRec PanelRecord() const;
+  // Whether a chosen or dropped file can be stored so that it names the same file again;
+  // shows why not when it cannot.
+  bool Storable(zarventa::PathStorage storage, const QString &path);
   // The title of a new item for a chosen or dropped file.
   static QString TitleForFile(const QString &path);
   // A group node named `name`, with the group image.

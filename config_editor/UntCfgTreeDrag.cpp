@@ -89,6 +89,11 @@ void TFrmConfigTree::WMDropFiles(const QMimeData &mime) {
   QTreeWidgetItem *selected = TreeView1->currentItem();
   if (!file || selected == nullptr)
     return;
+  // The URL holds the name's bytes as the file system has them.
+  const QUrl url = mime.urls().front();
+  const QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+  if (!Storable(StorablePath(bytes.toStdString()), url.toLocalFile()))
+    return;
   Guarded(FBoxes, this, [&] {
     const QString path = QString::fromStdString(*file);
     TMyRec rec = RecordFromFile(*file, TitleForFile(path).toStdString());

@@ -8,7 +8,9 @@
 #include "platform/desktop_name.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimeEdit>
@@ -19,6 +21,14 @@ namespace {
 
 std::string Std(const QString &text) {
   return text.toStdString();
+}
+
+// The file system's bytes of a name that are no UTF-8 reach the window as U+FFFD; such a
+// name is told from one that holds U+FFFD itself by there being no file of that name.
+PathStorage ChosenPathStorage(const QString &path) {
+  if (path.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(path))
+    return PathStorage::NotUtf8;
+  return StorablePath(QFile::encodeName(path).toStdString());
 }
 
 } // namespace
@@ -32,6 +42,16 @@ TreeSpot TFrmConfigTree::SpotOf(QTreeWidgetItem *node) const {
   spot.groupItems = group->childCount();
   spot.item = spot.isGroup ? -1 : group->indexOfChild(node);
   return spot;
+}
+
+bool TFrmConfigTree::Storable(PathStorage storage, const QString &path) {
+  if (storage == PathStorage::Storable)
+    return true;
+  const QString why = storage == PathStorage::HasLineEnd
+                          ? QStringLiteral("ファイル名に改行が含まれているため登録できません")
+                          : QStringLiteral("ファイル名が UTF-8 ではないため登録できません");
+  FBoxes.ShowMessage(this, why + u'\n' + path);
+  return false;
 }
 
 QString TFrmConfigTree::TitleForFile(const QString &path) {
@@ -162,7 +182,7 @@ void TFrmConfigTree::BtnAddChildClick() {
   if (group == nullptr || group->parent() != nullptr)
     return;
   const std::optional<QString> chosen = ExecuteOpenDialog();
-  if (!chosen)
+  if (!chosen || !Storable(ChosenPathStorage(*chosen), *chosen))
     return;
   Guarded(FBoxes, this, [&] {
     AppendItem(group, RecordFromFile(Std(*chosen), Std(TitleForFile(*chosen))));
@@ -174,7 +194,7 @@ void TFrmConfigTree::BtnAddChildClick() {
 void TFrmConfigTree::BtnBrowseClick() {
   OpenDialog().selectFile(EdtPath->text());
   const std::optional<QString> chosen = ExecuteOpenDialog();
-  if (!chosen)
+  if (!chosen || !Storable(ChosenPathStorage(*chosen), *chosen))
     return;
   Guarded(FBoxes, this, [&] {
     EdtTitle->setText(TitleForFile(*chosen));

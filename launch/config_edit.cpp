@@ -1,5 +1,6 @@
 #include "launch/config_edit.h"
 
+#include "launch/ini_document.h"
 #include "launch/launch_run.h"
 
 #include <algorithm>
@@ -103,6 +104,12 @@ std::optional<std::string> DroppedFile(const std::vector<std::optional<std::stri
   if (urls.size() != 1 || !urls.front() || urls.front()->empty())
     return std::nullopt;
   return urls.front();
+}
+
+PathStorage StorablePath(std::string_view bytes) {
+  if (bytes.find_first_of("\n\r") != std::string_view::npos)
+    return PathStorage::HasLineEnd;
+  return IsValidUtf8(bytes) ? PathStorage::Storable : PathStorage::NotUtf8;
 }
 
 namespace {

@@ -125,6 +125,16 @@ std::optional<TreePlace> DropDestination(const TreeSpot &selected, const TreeSpo
 // one local file.
 std::optional<std::string> DroppedFile(const std::vector<std::optional<std::string>> &urls);
 
+// Whether a file's full name (its bytes as the file system has them) can be stored in an
+// item line so that it reads back as the same file: a line end would split the line, and
+// the file is written as text, so bytes that are no UTF-8 would come back as other bytes.
+enum class PathStorage {
+  Storable,
+  HasLineEnd, // a line feed or a carriage return
+  NotUtf8,
+};
+PathStorage StorablePath(std::string_view bytes);
+
 struct TimeOfDay {
   int hour = 0, minute = 0, second = 0, msec = 0;
   friend bool operator==(const TimeOfDay &, const TimeOfDay &) = default;

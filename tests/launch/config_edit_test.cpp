@@ -1,6 +1,7 @@
 // The editing commands' rules: moves, the delete rules with the two counters, the default
 // group on update and add, the panel guard, new records, titles and stored times of day.
 #include "launch/config_edit.h"
+#include "launch/item_line.h"
 
 #include <gtest/gtest.h>
 
@@ -197,6 +198,34 @@ TEST(DroppedFile, ExactlyOneLocalFile) {
   EXPECT_EQ(DroppedFile(Urls{std::nullopt, "/home/u/a.txt"}), std::nullopt) << "two URLs";
   const std::string longPath = "/" + std::string(300, 'x') + "/" + std::string(300, 'y');
   EXPECT_EQ(DroppedFile(Urls{longPath}), longPath) << "a long name is kept whole";
+}
+
+TEST(StorablePath, RefusesWhatWouldReadBackAsAnotherFile) {
+  struct Case {
+    std::string path;
+    PathStorage code;
+  };
+  const std::vector<Case> cases = {
+      {"/home/u/new\nline.txt", PathStorage::HasLineEnd},
+      {"/home/u/new\rline.txt", PathStorage::HasLineEnd},
+      {"/home/u/\r\n", PathStorage::HasLineEnd},
+      {"/home/u/a\xff" "b.txt", PathStorage::NotUtf8},
+      {"/home/u/\xe6\x97.txt", PathStorage::NotUtf8}, // a cut sequence
+      {"/home/u/\xc0\xaf.txt", PathStorage::NotUtf8}, // an overlong "/"
+      {"/home/u/plain.txt", PathStorage::Storable},
+      {"/home/u/\"quoted\", comma,\tand tab.txt", PathStorage::Storable},
+      {"/home/u/日本語 \xef\xbf\xbd.txt", PathStorage::Storable}, // U+FFFD is a real name too
+      {"/" + std::string(5000, 'x'), PathStorage::Storable},
+  };
+  for (const Case &k : cases) {
+    EXPECT_EQ(StorablePath(k.path), k.code) << k.path;
+    if (k.code != PathStorage::Storable)
+      continue;
+    // What is called storable comes back whole from its item line.
+    std::string line;
+    ComposeItemLine(RecordFromFile(k.path), line);
+    EXPECT_EQ(ParseItemLine(line).Path, k.path);
+  }
 }
 
 TEST(ReadTimeOfDay, AcceptsClockTextsAndRefusesTheRest) {

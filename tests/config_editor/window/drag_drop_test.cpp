@@ -285,6 +285,29 @@ TEST_F(DragDropTest, DropsThatHoldNoSingleLocalFileAreIgnored) {
   EXPECT_TRUE(boxes.errors.empty());
 }
 
+TEST_F(DragDropTest, ADroppedFileWhoseNameCannotBeStoredIsRefused) {
+  auto window = OpenTree();
+  ClickNode(*window, Group(*window, 1));
+  const int items = Group(*window, 1)->childCount();
+  // A file manager names the file by its bytes, percent-encoded.
+  const QByteArray base = QUrl::toPercentEncoding(QString::fromStdString(folder), "/");
+  for (const char *name : {"new%0Aline.txt", "new%0Dline.txt", "a%FF.txt", "%E6%97.txt"}) {
+    const QByteArray encoded = "file://" + base + name;
+    WriteFile(QByteArray::fromPercentEncoding(base + name).toStdString(), "x");
+    boxes.messages.clear();
+    DropOn(window.get(), {QUrl::fromEncoded(encoded)});
+    EXPECT_EQ(Group(*window, 1)->childCount(), items) << name;
+    EXPECT_EQ(boxes.messages.size(), 1U) << name;
+  }
+
+  // Characters that are text, however odd, are kept whole.
+  const std::string odd = folder + "\"quoted\", comma,\tand tab.txt";
+  WriteFile(odd, "x");
+  DropOn(window.get(), {File(odd)});
+  ASSERT_EQ(Group(*window, 1)->childCount(), items + 1);
+  EXPECT_EQ(TItemNode::RecordOf(Group(*window, 1)->child(items))->Path, odd);
+}
+
 TEST_F(DragDropTest, ADroppedFolderIsAddedAndPreviewedAsMissing) {
   auto window = OpenTree();
   ClickNode(*window, Group(*window, 1));

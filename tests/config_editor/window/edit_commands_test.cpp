@@ -7,6 +7,7 @@
 #include "scoped_env.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -419,6 +420,47 @@ TEST_F(EditCommandsTest, BrowseFillsTheFieldsOnlyAndCancelChangesNothing) {
   EXPECT_EQ(*TItemNode::RecordOf(item), before);
   EXPECT_EQ(item->text(0), "Mail");
   EXPECT_EQ(window->imageList().Count(), images);
+}
+
+TEST_F(EditCommandsTest, AChosenFileWhoseNameCannotBeStoredIsRefused) {
+  WriteIni(kTwoGroups);
+  auto window = Open();
+  QTreeWidgetItem *evening = Tree(*window)->topLevelItem(1);
+  // A name the file system holds as bytes that are no UTF-8 reaches the window decoded.
+  const std::string undecodable = folder + "a\xff.txt";
+  WriteFile(undecodable, "x");
+  const QString decoded = QFile::decodeName(QByteArray::fromStdString(undecodable));
+  struct Case {
+    const char *name;
+    QString chosen;
+  };
+  const std::vector<Case> refused = {
+      {"line feed", QString::fromStdString(folder + "new\nline.txt")},
+      {"carriage return", QString::fromStdString(folder + "new\rline.txt")},
+      {"no UTF-8", decoded},
+  };
+  for (const Case &k : refused) {
+    for (const char *command : {"BtnAddChild", "BtnBrowse"}) {
+      ClickNode(*window, command == std::string("BtnAddChild") ? evening : evening->child(0));
+      boxes.messages.clear();
+      AnswerDialog(*window, k.chosen);
+      Click(*window, command);
+      EXPECT_EQ(evening->childCount(), 1) << k.name;
+      EXPECT_NE(Edit(*window, "EdtPath")->text(), k.chosen) << k.name << " " << command;
+      EXPECT_EQ(boxes.messages.size(), 1U) << k.name << " " << command;
+    }
+  }
+
+  // A name that holds U+FFFD itself is a name like any other, kept whole.
+  const QString replacement = QString::fromStdString(folder + "b\uFFFD.txt");
+  WriteFile(replacement.toStdString(), "x");
+  boxes.messages.clear();
+  ClickNode(*window, evening);
+  AnswerDialog(*window, replacement);
+  Click(*window, "BtnAddChild");
+  ASSERT_EQ(evening->childCount(), 2);
+  EXPECT_EQ(TItemNode::RecordOf(evening->child(1))->Path, replacement.toStdString());
+  EXPECT_TRUE(boxes.messages.empty());
 }
 
 // ---------------------------------------------------------------------------------------
