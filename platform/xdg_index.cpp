@@ -319,94 +319,95 @@ std::vector<TypeLevel> TypeLevels(const std::string &mimeType) {
     levels.push_back(std::move(level));
   }
   return levels;
+}
 
-  // The Name in the user's language, else the plain one.
-  std::string LocalizedName(const std::map<std::string, std::string> &keys,
-                            const std::vector<std::string> &nameKeys) {
-    for (const std::string &key : nameKeys)
-      if (const auto it = keys.find(key); it != keys.end() && !it->second.empty())
-        return UnescapeValue(it->second);
-    const auto plain = keys.find("Name");
-    return plain == keys.end() ? std::string() : UnescapeValue(plain->second);
+// The Name in the user's language, else the plain one.
+std::string LocalizedName(const std::map<std::string, std::string> &keys,
+                          const std::vector<std::string> &nameKeys) {
+  for (const std::string &key : nameKeys)
+    if (const auto it = keys.find(key); it != keys.end() && !it->second.empty())
+      return UnescapeValue(it->second);
+  const auto plain = keys.find("Name");
+  return plain == keys.end() ? std::string() : UnescapeValue(plain->second);
+}
+
+DesktopFile Refusal(DesktopFileKind kind, std::string why) {
+  DesktopFile read;
+  read.kind = kind;
+  read.why = std::move(why);
+  return read;
+}
+
+// `available` tells whether a bare TryExec name is a program on PATH.
+template <typename Available>
+DesktopFile ReadDesktopFile(const std::string &path, Available available) {
+  std::map<std::string, std::string> keys;
+  bool seenEntryGroup = false;
+  const std::vector<std::string> nameKeys = LocalizedKeys("Name", MessagesLocale());
+  if (std::optional<std::string> failure = ReadKeyFile(
+          path,
+          [&](const std::string &group) {
+            if (seenEntryGroup)
+              return -1; // only the first [Desktop Entry] group counts
+            seenEntryGroup = group == "Desktop Entry";
+            return seenEntryGroup ? 1 : 0;
+          },
+          [&](const std::string &key, const std::string &value) { keys.emplace(key, value); },
+          nameKeys))
+    return Refusal(DesktopFileKind::Unreadable, "cannot read the desktop entry: " + *failure);
+  if (!seenEntryGroup)
+    return Refusal(DesktopFileKind::Unreadable,
+                   "cannot read the desktop entry: it has no [Desktop Entry] group");
+
+  auto value = [&](const char *key) {
+    const auto it = keys.find(key);
+    return it == keys.end() ? std::string() : UnescapeValue(it->second);
+  };
+  if (value("Type") != "Application")
+    return Refusal(DesktopFileKind::OtherType, {});
+  if (value("Hidden") == "true")
+    return Refusal(DesktopFileKind::NotLaunchable, "the desktop entry is hidden (Hidden=true)");
+  DesktopEntry entry;
+  entry.FilePath = path;
+  entry.DesktopId = fs::path(path).filename().string();
+  entry.Name = LocalizedName(keys, nameKeys);
+  entry.Exec = value("Exec");
+  entry.Icon = value("Icon");
+  entry.WorkingDir = value("Path");
+  entry.Terminal = value("Terminal") == "true";
+  for (std::string &type : SplitList(keys.count("MimeType") ? keys["MimeType"] : ""))
+    entry.MimeTypes.push_back(Lower(type));
+  if (entry.Exec.empty())
+    return Refusal(DesktopFileKind::NotLaunchable, "the desktop entry has no Exec line");
+  // An entry whose TryExec program is not installed is to be ignored.
+  if (const std::string tryExec = value("TryExec");
+      !tryExec.empty() &&
+      !(tryExec.find('/') == std::string::npos ? available(tryExec) : ExecutableAt(tryExec)))
+    return Refusal(DesktopFileKind::NotLaunchable,
+                   "the desktop entry's TryExec program " + tryExec + " is not installed");
+  DesktopFile read;
+  read.entry = std::move(entry);
+  return read;
+}
+
+template <typename Available>
+std::optional<DesktopEntry> ParseDesktopEntry(const std::string &path, Available available) {
+  return ReadDesktopFile(path, available).entry;
+}
+
+// The desktop-entry files under one applications folder. A subfolder that
+// cannot be read is skipped; links to folders are not followed, so no loop is possible.
+void CollectDesktopFiles(const fs::path &folder, std::vector<fs::path> &files) {
+  std::error_code ec;
+  fs::directory_iterator it(folder, ec);
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    std::error_code typeEc;
+    if (it->is_directory(typeEc) && !it->is_symlink(typeEc))
+      CollectDesktopFiles(it->path(), files);
+    else if (it->path().extension() == ".desktop")
+      files.push_back(it->path());
   }
-
-  DesktopFile Refusal(DesktopFileKind kind, std::string why) {
-    DesktopFile read;
-    read.kind = kind;
-    read.why = std::move(why);
-    return read;
-  }
-
-  // `available` tells whether a bare TryExec name is a program on PATH.
-  template <typename Available>
-  DesktopFile ReadDesktopFile(const std::string &path, Available available) {
-    std::map<std::string, std::string> keys;
-    bool seenEntryGroup = false;
-    const std::vector<std::string> nameKeys = LocalizedKeys("Name", MessagesLocale());
-    if (std::optional<std::string> failure = ReadKeyFile(
-            path,
-            [&](const std::string &group) {
-              if (seenEntryGroup)
-                return -1; // only the first [Desktop Entry] group counts
-              seenEntryGroup = group == "Desktop Entry";
-              return seenEntryGroup ? 1 : 0;
-            },
-            [&](const std::string &key, const std::string &value) { keys.emplace(key, value); },
-            nameKeys))
-      return Refusal(DesktopFileKind::Unreadable, "cannot read the desktop entry: " + *failure);
-    if (!seenEntryGroup)
-      return Refusal(DesktopFileKind::Unreadable,
-                     "cannot read the desktop entry: it has no [Desktop Entry] group");
-
-    auto value = [&](const char *key) {
-      const auto it = keys.find(key);
-      return it == keys.end() ? std::string() : UnescapeValue(it->second);
-    };
-    if (value("Type") != "Application")
-      return Refusal(DesktopFileKind::OtherType, {});
-    if (value("Hidden") == "true")
-      return Refusal(DesktopFileKind::NotLaunchable, "the desktop entry is hidden (Hidden=true)");
-    DesktopEntry entry;
-    entry.FilePath = path;
-    entry.DesktopId = fs::path(path).filename().string();
-    entry.Name = LocalizedName(keys, nameKeys);
-    entry.Exec = value("Exec");
-    entry.Icon = value("Icon");
-    entry.WorkingDir = value("Path");
-    entry.Terminal = value("Terminal") == "true";
-    for (std::string &type : SplitList(keys.count("MimeType") ? keys["MimeType"] : ""))
-      entry.MimeTypes.push_back(Lower(type));
-    if (entry.Exec.empty())
-      return Refusal(DesktopFileKind::NotLaunchable, "the desktop entry has no Exec line");
-    // An entry whose TryExec program is not installed is to be ignored.
-    if (const std::string tryExec = value("TryExec");
-        !tryExec.empty() &&
-        !(tryExec.find('/') == std::string::npos ? available(tryExec) : ExecutableAt(tryExec)))
-      return Refusal(DesktopFileKind::NotLaunchable,
-                     "the desktop entry's TryExec program " + tryExec + " is not installed");
-    DesktopFile read;
-    read.entry = std::move(entry);
-    return read;
-  }
-
-  template <typename Available>
-  std::optional<DesktopEntry> ParseDesktopEntry(const std::string &path, Available available) {
-    return ReadDesktopFile(path, available).entry;
-  }
-
-  // The desktop-entry files under one applications folder. A subfolder that
-  // cannot be read is skipped; links to folders are not followed, so no loop is possible.
-  void CollectDesktopFiles(const fs::path &folder, std::vector<fs::path> &files) {
-    std::error_code ec;
-    fs::directory_iterator it(folder, ec);
-    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-      std::error_code typeEc;
-      if (it->is_directory(typeEc) && !it->is_symlink(typeEc))
-        CollectDesktopFiles(it->path(), files);
-      else if (it->path().extension() == ".desktop")
-        files.push_back(it->path());
-    }
-  }
+}
 
 } // namespace
 
