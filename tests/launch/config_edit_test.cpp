@@ -209,7 +209,9 @@ TEST(StorablePath, RefusesWhatWouldReadBackAsAnotherFile) {
       {"/home/u/new\nline.txt", PathStorage::HasLineEnd},
       {"/home/u/new\rline.txt", PathStorage::HasLineEnd},
       {"/home/u/\r\n", PathStorage::HasLineEnd},
-      {"/home/u/a\xff" "b.txt", PathStorage::NotUtf8},
+      {"/home/u/a\xff"
+       "b.txt",
+       PathStorage::NotUtf8},
       {"/home/u/\xe6\x97.txt", PathStorage::NotUtf8}, // a cut sequence
       {"/home/u/\xc0\xaf.txt", PathStorage::NotUtf8}, // an overlong "/"
       {"/home/u/plain.txt", PathStorage::Storable},
