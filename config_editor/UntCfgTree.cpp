@@ -7,7 +7,9 @@
 #include "config_editor/TreeView.h"
 #include "config_editor/UpDown.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTimeEdit>
+#include <QTimer>
 
 #include <exception>
 #include <memory>
@@ -84,6 +87,27 @@ protected:
     if (files == nullptr)
       return true;
     return TFrmConfigTree::IsApplicationFile(files->fileInfo(files->index(row, 0, parent)));
+  }
+
+private:
+  QFileDialog *dialog_;
+};
+
+// The file dialog completes a typed name again once the folder it names has been read,
+// which can be after the dialog has closed. Its list then pops up with no dialog to stand
+// by and, as every pop-up does, takes the user's next click to close itself: that click
+// never reaches the window. The list is put away whenever it shows without its dialog.
+class StrayCompletionGuard : public QObject {
+public:
+  StrayCompletionGuard(QFileDialog *dialog, QWidget *popup) : QObject(dialog), dialog_(dialog) {
+    popup->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::Show && !dialog_->isVisible())
+      QTimer::singleShot(0, static_cast<QWidget *>(watched), &QWidget::hide);
+    return false;
   }
 
 private:
@@ -282,6 +306,9 @@ QFileDialog &TFrmConfigTree::OpenDialog() {
   OpenDialog1->setNameFilters({kApplicationsFilter, kAllFilesFilter});
   OpenDialog1->selectNameFilter(kApplicationsFilter);
   connect(OpenDialog1, &QFileDialog::filterSelected, filter, [filter] { filter->Refilter(); });
+  for (const QLineEdit *field : OpenDialog1->findChildren<QLineEdit *>())
+    if (QCompleter *completer = field->completer())
+      new StrayCompletionGuard(OpenDialog1, completer->popup());
   return *OpenDialog1;
 }
 
