@@ -6,8 +6,10 @@
 #include <QHeaderView>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPersistentModelIndex>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QTimer>
 
 using namespace zarventa;
 
@@ -74,6 +76,17 @@ void TTreeView::dataChanged(const QModelIndex &topLeft, const QModelIndex &botto
                             const QList<int> &roles) {
   QTreeWidget::dataChanged(topLeft, bottomRight, roles);
   FitColumnToRows(topLeft.parent(), topLeft.row(), bottomRight.row());
+}
+
+void TTreeView::Reveal(QTreeWidgetItem *node) {
+  scrollToItem(node);
+  // A wide row shows the horizontal scroll bar only after the event loop has laid the
+  // view out again, and the bar then covers the bottom row.
+  const QPersistentModelIndex index(indexFromItem(node));
+  QTimer::singleShot(0, this, [this, index] {
+    if (index.isValid())
+      scrollTo(index);
+  });
 }
 
 QTreeWidgetItem *TTreeView::NodeAt(const QPoint &pos) const {

@@ -40,6 +40,8 @@ public:
   unsigned HitKindsAt(const QPoint &pos) const;
   // The node whose row holds the point, wherever the point is across the row.
   QTreeWidgetItem *NodeAt(const QPoint &pos) const;
+  // Scrolls `node` fully into view, also once a scroll bar its row brings has appeared.
+  void Reveal(QTreeWidgetItem *node);
 
 protected:
   void mousePressEvent(QMouseEvent *event) override;

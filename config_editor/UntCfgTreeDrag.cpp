@@ -78,6 +78,7 @@ void TFrmConfigTree::TreeView1DragDrop(const QPoint &pos) {
     TreeView1->setCurrentItem(node);
   }
   to->setExpanded(true);
+  TreeView1->Reveal(node);
 }
 
 void TFrmConfigTree::WMDropFiles(const QMimeData &mime) {

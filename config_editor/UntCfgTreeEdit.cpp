@@ -72,6 +72,7 @@ TMyRec TFrmConfigTree::PanelRecord() const {
 
 void TFrmConfigTree::MoveSibling(QTreeWidgetItem *group, int from, int to) {
   group->insertChild(to, group->takeChild(from));
+  TreeView1->Reveal(TreeView1->currentItem());
 }
 
 void TFrmConfigTree::IconStep(const QString &path, bool takeAsExisting) {
@@ -87,6 +88,7 @@ QTreeWidgetItem *TFrmConfigTree::AppendItem(QTreeWidgetItem *group, TMyRec rec) 
   group->addChild(node);
   group->setExpanded(true);
   TreeView1->setCurrentItem(node);
+  TreeView1->Reveal(node);
   return node;
 }
 
@@ -131,6 +133,7 @@ void TFrmConfigTree::Button3Click() {
     TreeView1->setCurrentItem(current);
   }
   current->setSelected(true);
+  TreeView1->Reveal(current);
   TreeView1Click();
 }
 
@@ -169,6 +172,7 @@ void TFrmConfigTree::BtnAddPrgClick() {
       FStrtGrp = counters.StrtGrp;
       FGrpCount = counters.GrpCount;
       TreeView1->setCurrentItem(group);
+      TreeView1->Reveal(group);
     } else {
       AppendItem(node->parent(), PanelRecord());
       IconStep(EdtPath->text(), false);
