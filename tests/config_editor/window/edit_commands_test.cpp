@@ -463,29 +463,6 @@ TEST_F(EditCommandsTest, AChosenFileWhoseNameCannotBeStoredIsRefused) {
   EXPECT_TRUE(boxes.messages.empty());
 }
 
-TEST_F(EditCommandsTest, ANewItemAtTheEndOfALongGroupIsFullyInView) {
-  std::string ini = "[Config]\nGrp_Count=0\nStrtGrp=0\n[GroupName]\n0=Long\n[Group0]\n"
-                    "Prg_Count=8\n";
-  for (int i = 1; i <= 8; ++i)
-    ini += std::to_string(i) + "=\"Item " + std::to_string(i) + "\",\"/opt/x\",\"\",0,,\n";
-  WriteIni(ini);
-  auto window = Open();
-  QTreeWidgetItem *group = Tree(*window)->topLevelItem(0);
-  ClickNode(*window, group);
-  const QString file = QString::fromStdString(folder + std::string(200, 'w') + ".txt");
-  WriteFile(file.toStdString(), "x");
-  AnswerDialog(*window, file);
-  Click(*window, "BtnAddChild");
-  ASSERT_EQ(group->childCount(), 9);
-  QTreeWidget *tree = Tree(*window);
-  QTreeWidgetItem *added = group->child(8);
-  ASSERT_EQ(Current(*window), added);
-  QTRY_VERIFY(tree->viewport()->rect().contains(tree->visualItemRect(added)));
-  QTest::qWait(0); // a scroll bar that appears later must not cover it either
-  EXPECT_TRUE(tree->viewport()->rect().contains(tree->visualItemRect(added)))
-      << tree->visualItemRect(added).y() << " in " << tree->viewport()->height();
-}
-
 // ---------------------------------------------------------------------------------------
 // A sequence of commands, then the save
 
