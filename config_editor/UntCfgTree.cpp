@@ -93,18 +93,20 @@ private:
   QFileDialog *dialog_;
 };
 
-// The file dialog completes a typed name again once the folder it names has been read,
-// which can be after the dialog has closed. Its list then pops up with no dialog to stand
-// by and, as every pop-up does, takes the user's next click to close itself: that click
-// never reaches the window. The list is put away whenever it shows without its dialog.
+// The file dialog's completion list is a pop-up, and a pop-up takes the user's next click to
+// close itself: that click never reaches the window. The list can outlive the dialog in two
+// ways: still up when the dialog is accepted, or shown again once the folder a typed name
+// points into has been read, which can be after the dialog has closed. It is put away in both.
 class StrayCompletionGuard : public QObject {
 public:
   StrayCompletionGuard(QFileDialog *dialog, QWidget *popup) : QObject(dialog), dialog_(dialog) {
     popup->installEventFilter(this);
+    connect(dialog, &QDialog::finished, popup, &QWidget::hide);
   }
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
+    // Hidden once its showing is done: hidden inside the show, it stays the open pop-up.
     if (event->type() == QEvent::Show && !dialog_->isVisible())
       QTimer::singleShot(0, static_cast<QWidget *>(watched), &QWidget::hide);
     return false;

@@ -6,11 +6,15 @@
 #include "config_window_fixture.h"
 #include "scoped_env.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
+#include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTimeEdit>
 
 #include <optional>
@@ -422,6 +426,39 @@ TEST_F(EditCommandsTest, BrowseFillsTheFieldsOnlyAndCancelChangesNothing) {
   EXPECT_EQ(window->imageList().Count(), images);
 }
 
+// A completion list still up when the dialog closes, or shown again when the folder a typed
+// name points into has been read after the dialog closed, is a pop-up that takes the user's
+// next click in the window to close itself.
+TEST_F(EditCommandsTest, NoCompletionListOutlivesTheDialog) {
+  WriteIni(kTwoGroups);
+  auto window = Open();
+  window->show();
+  for (const char *name : {"complete-a.desktop", "complete-b.desktop"})
+    WriteFile(folder + name, "x");
+  QCompleter *completer = nullptr;
+  window->SetOpenDialogRunner([&](QFileDialog &dialog) -> std::optional<QString> {
+    dialog.show();
+    auto *field = dialog.findChild<QLineEdit *>("fileNameEdit");
+    completer = field->completer();
+    field->setFocus();
+    QTest::keyClicks(field, QString::fromStdString(folder + "complete-"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return completer->completionCount() == 2; }));
+    completer->complete();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(completer->popup()->isVisible()) << "the list shows while the dialog does";
+    static_cast<QDialog &>(dialog).done(QDialog::Accepted);
+    return QString::fromStdString(folder + "complete-a.desktop");
+  });
+  ClickNode(*window, Tree(*window)->topLevelItem(0)->child(0));
+  Click(*window, "BtnBrowse");
+  ASSERT_NE(completer, nullptr);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "closed with the dialog";
+  completer->complete(); // what the folder's late arrival does
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "shown again after the dialog";
+}
+
 TEST_F(EditCommandsTest, AChosenFileWhoseNameCannotBeStoredIsRefused) {
   WriteIni(kTwoGroups);
   auto window = Open();
@@ -461,6 +498,35 @@ TEST_F(EditCommandsTest, AChosenFileWhoseNameCannotBeStoredIsRefused) {
   ASSERT_EQ(evening->childCount(), 2);
   EXPECT_EQ(TItemNode::RecordOf(evening->child(1))->Path, replacement.toStdString());
   EXPECT_TRUE(boxes.messages.empty());
+}
+
+// A node a command selects is scrolled fully into view, also when the wide row it brings
+// shows the horizontal scroll bar over the tree's bottom row.
+TEST_F(EditCommandsTest, ANewItemAtTheEndOfALongGroupIsFullyInView) {
+  std::string ini =
+      "[Config]\nGrp_Count=0\nStrtGrp=0\n[GroupName]\n0=Long\n[Group0]\nPrg_Count=8\n";
+  for (int i = 1; i <= 8; ++i)
+    ini +=
+        std::to_string(i) + "=\"Item " + std::to_string(i) + "\",\"/opt/x\",\"\",0,00:00,00:00\n";
+  WriteIni(ini);
+  auto window = Open();
+  window->show();
+  QTreeWidget *tree = Tree(*window);
+  QTreeWidgetItem *group = tree->topLevelItem(0);
+  ClickNode(*window, group);
+  group->setExpanded(true);
+  const QString file = QString::fromStdString(folder + std::string(150, 'w') + ".txt");
+  WriteFile(file.toStdString(), "x");
+  AnswerDialog(*window, file);
+  Click(*window, "BtnAddChild");
+  ASSERT_EQ(group->childCount(), 9);
+  QTreeWidgetItem *added = group->child(8);
+  ASSERT_EQ(Current(*window), added);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(tree->horizontalScrollBar()->isVisible()) << "the wide row brings the bar";
+  const QRect row = tree->visualItemRect(added);
+  EXPECT_GE(row.top(), 0);
+  EXPECT_LT(row.bottom(), tree->viewport()->height()) << "cut by the tree's bottom edge";
 }
 
 // ---------------------------------------------------------------------------------------
