@@ -30,8 +30,7 @@ TForm1::TForm1(Platform &platform, MessageBoxes &boxes, std::shared_ptr<const Xd
       FSettings(std::move(settings)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Zarventa"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(kDialogFrame);
   setFont(WindowFont(12));
   setGeometry(195, 107, 314, 76);
   setFixedSize(314, 76);

@@ -139,8 +139,7 @@ TFrmConfigTree::TFrmConfigTree(QWidget *owner, zarventa::Platform &platform,
       ImageList1(LateIconLookUp(FIcons)) {
   setObjectName(QStringLiteral("FrmConfigTree"));
   setWindowTitle(QStringLiteral("Zarventa"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(zarventa::kDialogFrame);
   setFont(zarventa::WindowFont(12));
   setGeometry(196, 107, 487, 282);
   setFixedSize(487, 282);

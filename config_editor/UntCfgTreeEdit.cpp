@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTimeEdit>
 
 using namespace zarventa;
@@ -125,16 +126,21 @@ void TFrmConfigTree::Button3Click() {
   }
   FStrtGrp = answer.counters.StrtGrp;
   FGrpCount = answer.counters.GrpCount;
-  // A group goes with its items; the tree moves the selection to a neighbour.
-  delete node;
-  QTreeWidgetItem *current = TreeView1->currentItem();
-  if (current == nullptr) {
-    current = TreeView1->topLevelItem(0);
-    TreeView1->setCurrentItem(current);
+  {
+    // The tree moves the selection to a neighbour while the node is still being taken out;
+    // a refresh there could show a box, and its event loop would run inside the removal
+    // with the deleted row still drawn. The panel follows once the node is gone.
+    const QSignalBlocker quiet(TreeView1);
+    delete node; // a group goes with its items
+    QTreeWidgetItem *current = TreeView1->currentItem();
+    if (current == nullptr) {
+      current = TreeView1->topLevelItem(0);
+      TreeView1->setCurrentItem(current);
+    }
+    current->setSelected(true);
+    TreeView1->Reveal(current);
   }
-  current->setSelected(true);
-  TreeView1->Reveal(current);
-  TreeView1Click();
+  TreeView1Change();
 }
 
 void TFrmConfigTree::BtnPrgUpDateClick() {

@@ -3,11 +3,15 @@
 #include "res/emblem.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
 #include <QStringList>
 
 #include <exception>
@@ -62,8 +66,35 @@ QIcon MainIcon() {
 }
 
 namespace {
+// A message box the way the windows' own frames are: a fixed dialog with a close box only,
+// wide enough that the window manager can show its caption, and centred on the screen
+// rather than over its parent.
+class CentredBox : public QMessageBox {
+public:
+  CentredBox(Icon icon, const QString &text, QWidget *parent)
+      : QMessageBox(icon, QStringLiteral("Zarventa"), text, QMessageBox::Ok, parent) {
+    setWindowFlags(kDialogFrame);
+    // A frame's title bar holds the caption in a bold face beside its emblem and its
+    // buttons; the box itself knows only its text, so the caption gets room of its own.
+    QFont bold = font();
+    bold.setBold(true);
+    const int captionRoom = QFontMetrics(bold).horizontalAdvance(windowTitle()) + 120;
+    if (auto *grid = qobject_cast<QGridLayout *>(layout()))
+      grid->addItem(new QSpacerItem(captionRoom, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                    grid->rowCount(), 0, 1, grid->columnCount());
+  }
+
+protected:
+  void showEvent(QShowEvent *event) override {
+    QMessageBox::showEvent(event); // sizes the box
+    const QScreen *screen = parentWidget() != nullptr ? parentWidget()->screen() : this->screen();
+    const QSize frame = frameGeometry().size(); // the frame as far as it is known yet
+    move(screen->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
+  }
+};
+
 void ShowBox(QWidget *parent, const QString &text, QMessageBox::Icon icon) {
-  QMessageBox box(icon, QStringLiteral("Zarventa"), text, QMessageBox::Ok, parent);
+  CentredBox box(icon, text, parent);
   box.exec();
 }
 } // namespace

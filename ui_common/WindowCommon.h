@@ -14,6 +14,12 @@ class QWidget;
 
 namespace zarventa {
 
+// The frame of every window and box: a dialog frame with a caption and a close box, no
+// minimise or maximise box.
+inline constexpr Qt::WindowFlags kDialogFrame = Qt::Dialog | Qt::CustomizeWindowHint |
+                                                Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                Qt::WindowCloseButtonHint;
+
 // "ＭＳ Ｐゴシック" with its stand-ins, `pixelHeight` pixels high.
 QFont WindowFont(int pixelHeight = 12);
 
@@ -40,7 +46,7 @@ public:
 // crosses the event loop. True when the body ran to its end.
 bool Guarded(MessageBoxes &boxes, QWidget *parent, const std::function<void()> &body);
 
-// Real boxes, modal, centred on the screen.
+// Real boxes, modal, centred on the screen, in the windows' frame.
 class QtMessageBoxes : public MessageBoxes {
 public:
   void ShowError(QWidget *parent, const QString &text) override;

@@ -11,8 +11,10 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -142,6 +144,43 @@ TEST(GuardedTest, AFailureGoesToTheErrorBoxWithItsText) {
 }
 
 // The emblem compiled into the program is its PNGs, pixel for pixel, at every size.
+// The real boxes: the windows' frame (no minimise or maximise box), room for the caption
+// beside the frame's emblem and buttons however short the text, and the middle of the
+// screen, not of the window they stand over.
+TEST(MessageBoxTest, DialogFrameRoomForTheCaptionAndCentredOnTheScreen) {
+  QWidget owner;
+  owner.setGeometry(0, 0, 200, 100);
+  owner.show();
+  zarventa::QtMessageBoxes boxes;
+  for (const bool error : {false, true}) {
+    QRect shown;
+    Qt::WindowFlags flags;
+    QString caption;
+    QTimer::singleShot(0, [&] {
+      QWidget *box = QApplication::activeModalWidget();
+      ASSERT_NE(box, nullptr);
+      shown = box->frameGeometry();
+      flags = box->windowFlags();
+      caption = box->windowTitle();
+      box->close();
+    });
+    if (error)
+      boxes.ShowError(&owner, QStringLiteral("x"));
+    else
+      boxes.ShowMessage(&owner, QStringLiteral("x"));
+    EXPECT_EQ(caption, "Zarventa");
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint) << error;
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) << error;
+    QFont bold = owner.font();
+    bold.setBold(true);
+    EXPECT_GE(shown.width(), QFontMetrics(bold).horizontalAdvance(caption) + 100) << error;
+    const QPoint middle = owner.screen()->availableGeometry().center();
+    EXPECT_LE((shown.center() - middle).manhattanLength(), 2)
+        << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height() << " "
+        << error;
+  }
+}
+
 TEST(MainIconTest, EverySizeIsItsPicture) {
   const QIcon icon = zarventa::MainIcon();
   const std::pair<int, const char *> pictures[] = {{16, "MAINICON_16.png"},

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,19 @@ namespace zarventa::testing {
 
 class RecordingBoxes : public MessageBoxes {
 public:
-  void ShowError(QWidget *, const QString &text) override { errors.push_back(text.toStdString()); }
+  void ShowError(QWidget *, const QString &text) override {
+    errors.push_back(text.toStdString());
+    if (whenShown)
+      whenShown();
+  }
   void ShowMessage(QWidget *, const QString &text) override {
     messages.push_back(text.toStdString());
+    if (whenShown)
+      whenShown();
   }
   std::vector<std::string> errors, messages;
+  // Runs while a box would be up, to look at the window behind it.
+  std::function<void()> whenShown;
 };
 
 } // namespace zarventa::testing

@@ -164,6 +164,22 @@ TEST_F(EditCommandsTest, DeletingAnItemSelectsANeighbourAndRefreshes) {
   EXPECT_EQ(Edit(*window, "EdtPath")->text().toStdString(), rec->Path);
 }
 
+// The neighbour a deletion selects may hold a time that is no time of day: its box comes
+// once, after the deleted row has left the tree, never from inside the removal.
+TEST_F(EditCommandsTest, ABoxAfterADeletionShowsTheTreeWithoutTheDeletedRow) {
+  WriteIni("[Config]\nGrp_Count=0\nStrtGrp=0\n[GroupName]\n0=G\n[Group0]\nPrg_Count=2\n"
+           "1=\"good\",\"/opt/g\",\"\",0,00:00,00:00\n2=\"bad\",\"/opt/b\",\"\",0,,\n");
+  auto window = Open();
+  QTreeWidgetItem *group = Tree(*window)->topLevelItem(0);
+  ClickNode(*window, group->child(0));
+  std::vector<Names> behindTheBox;
+  boxes.whenShown = [&] { behindTheBox.push_back(Titles(group)); };
+  Click(*window, "Button3");
+  EXPECT_EQ(boxes.errors, std::vector<std::string>{"'' は時刻ではありません"});
+  EXPECT_EQ(behindTheBox, std::vector<Names>{{"bad"}});
+  EXPECT_EQ(Current(*window), group->child(0));
+}
+
 TEST_F(EditCommandsTest, DeleteRefusalsShowTheirMessage) {
   struct Case {
     const char *name;
