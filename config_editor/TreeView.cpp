@@ -39,14 +39,28 @@ TTreeView::TTreeView(QWidget *parent) : QTreeWidget(parent) {
   // Hot tracking: the node under the pointer is highlighted.
   setMouseTracking(true);
   viewport()->setAttribute(Qt::WA_Hover);
-  // The column grows to the widest shown node, so a long title gets a horizontal scroll
-  // bar; it does not shrink back.
+  // The column is as wide as the widest shown node, so a long title gets a horizontal
+  // scroll bar, for as long as it is shown.
   header()->setStretchLastSection(false);
   header()->setSectionResizeMode(0, QHeaderView::Fixed);
   setColumnWidth(0, 0);
   connect(this, &QTreeView::expanded, this, [this](const QModelIndex &group) {
     FitColumnToRows(group, 0, model()->rowCount(group) - 1);
   });
+  connect(this, &QTreeView::collapsed, this, &TTreeView::RefitColumn);
+  connect(model(), &QAbstractItemModel::rowsRemoved, this, &TTreeView::RefitColumn);
+}
+
+void TTreeView::RefitColumn() {
+  // Only a node that leaves the view can make the column narrower: it is measured again
+  // over the shown nodes alone, as wide as the widest of them.
+  setColumnWidth(0, 0);
+  const QModelIndex root;
+  FitColumnToRows(root, 0, model()->rowCount(root) - 1);
+  for (int row = 0; row < model()->rowCount(root); ++row) {
+    const QModelIndex group = model()->index(row, 0, root);
+    FitColumnToRows(group, 0, model()->rowCount(group) - 1);
+  }
 }
 
 void TTreeView::FitColumnTo(const QModelIndex &index) {

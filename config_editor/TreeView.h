@@ -56,6 +56,7 @@ private:
   // that much.
   void FitColumnTo(const QModelIndex &index);
   void FitColumnToRows(const QModelIndex &parent, int start, int end);
+  void RefitColumn();
 
   bool FDragModeAtPress = false;
 };

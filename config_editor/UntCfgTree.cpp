@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFrame>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QSortFilterProxyModel>
 #include <QTimeEdit>
 #include <QTimer>
+#include <QTreeView>
 
 #include <exception>
 #include <memory>
@@ -63,8 +65,32 @@ QPushButton *MakeButton(QWidget *parent, const char *name, const QString &text,
   return button;
 }
 
+// A click into a time field selects the hours or the minutes it landed on, so that typed
+// digits replace them; left to Qt, the digits are put beside the old ones, the time they
+// make is refused, and nothing seems to happen until the old digits are deleted.
+class SectionOnClick : public QObject {
+public:
+  explicit SectionOnClick(QTimeEdit *picker) : QObject(picker), picker_(picker) {
+    if (auto *field = picker->findChild<QLineEdit *>())
+      field->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject * /*watched*/, QEvent *event) override {
+    // After the field has placed its cursor, which tells the section.
+    if (event->type() == QEvent::MouseButtonRelease)
+      QTimer::singleShot(
+          0, picker_, [picker = picker_] { picker->setSelectedSection(picker->currentSection()); });
+    return false;
+  }
+
+private:
+  QTimeEdit *picker_;
+};
+
 QTimeEdit *MakeTimePicker(QWidget *parent, const char *name, const QRect &geometry) {
   auto *picker = Named(new QTimeEdit(parent), name);
+  new SectionOnClick(picker);
   picker->setGeometry(geometry);
   picker->setDisplayFormat(QStringLiteral("HH:mm"));
   picker->setTime(QTime(0, 0));
@@ -307,6 +333,10 @@ QFileDialog &TFrmConfigTree::OpenDialog() {
   OpenDialog1->setNameFilters({kApplicationsFilter, kAllFilesFilter});
   OpenDialog1->selectNameFilter(kApplicationsFilter);
   connect(OpenDialog1, &QFileDialog::filterSelected, filter, [filter] { filter->Refilter(); });
+  // Size, type and date are short: shown whole, the name takes the rest.
+  if (auto *list = OpenDialog1->findChild<QTreeView *>(QStringLiteral("treeView")))
+    for (int column = 1; column < list->header()->count(); ++column)
+      list->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
   for (const QLineEdit *field : OpenDialog1->findChildren<QLineEdit *>())
     if (QCompleter *completer = field->completer())
       new StrayCompletionGuard(OpenDialog1, completer->popup());

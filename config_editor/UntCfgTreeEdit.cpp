@@ -207,8 +207,8 @@ void TFrmConfigTree::BtnBrowseClick() {
   if (!chosen || !Storable(ChosenPathStorage(*chosen), *chosen))
     return;
   Guarded(FBoxes, this, [&] {
-    EdtTitle->setText(TitleForFile(*chosen));
-    EdtPath->setText(*chosen);
+    zarventa::ShowFromStart(*EdtTitle, TitleForFile(*chosen));
+    zarventa::ShowFromStart(*EdtPath, *chosen);
     EdtPath->setProperty("hint", *chosen);
     EdtPath->setToolTip(*chosen);
     ShowPreview(FIcons->Of(*chosen, false));

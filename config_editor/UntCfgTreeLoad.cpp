@@ -154,7 +154,7 @@ void TFrmConfigTree::ShowGroupMode(QTreeWidgetItem *node) {
   ShowControls({LblCmdLin, EdtCmdLin, LblPath, EdtPath, ChkTerm, TimePicker1, TimePicker2,
                 BtnBrowse, ImgIcon},
                false);
-  EdtTitle->setText(node->text(0));
+  zarventa::ShowFromStart(*EdtTitle, node->text(0));
   LblKara->clear();
   LblKara->adjustSize();
   ChkDef->setChecked(TreeView1->indexOfTopLevelItem(node) == FStrtGrp);
@@ -169,11 +169,11 @@ void TFrmConfigTree::ShowItemMode(QTreeWidgetItem *node, bool reportTimes) {
   ShowControls({LblCmdLin, EdtCmdLin, LblPath, EdtPath, ChkTerm, TimePicker1, TimePicker2,
                 BtnBrowse, ImgIcon},
                true);
-  EdtTitle->setText(Utf8(rec->Title));
-  EdtPath->setText(Utf8(rec->Path));
+  zarventa::ShowFromStart(*EdtTitle, Utf8(rec->Title));
+  zarventa::ShowFromStart(*EdtPath, Utf8(rec->Path));
   EdtPath->setProperty("hint", EdtPath->text());
   EdtPath->setToolTip(EdtPath->text());
-  EdtCmdLin->setText(Utf8(rec->CmdLin));
+  zarventa::ShowFromStart(*EdtCmdLin, Utf8(rec->CmdLin));
   // A stored time that is no time of day shows as 00:00 and the refresh goes on, so that
   // nothing of the previous item stays on the panel; the box names the first such text.
   std::optional<QString> unreadable;

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
@@ -49,6 +50,11 @@ bool PressFocusedButton(QWidget &window, const QKeyEvent &event) {
     return false;
   button->click();
   return true;
+}
+
+void ShowFromStart(QLineEdit &field, const QString &text) {
+  field.setText(text);
+  field.setCursorPosition(0);
 }
 
 QIcon MainIcon() {

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QKeyEvent;
+class QLineEdit;
 class QWidget;
 
 namespace zarventa {
@@ -27,6 +28,10 @@ QFont WindowFont(int pixelHeight = 12);
 // focus presses that button, as Space does, and gives true; anything else gives false
 // and is left to the dialog, so Enter in a field presses no button of its own accord.
 bool PressFocusedButton(QWidget &window, const QKeyEvent &event);
+
+// Puts `text` into `field` showing its beginning: a long title or path is read from its
+// start, as one types it, not from its end, where setting it leaves the cursor.
+void ShowFromStart(QLineEdit &field, const QString &text);
 
 // The application emblem (MAINICON) at 16, 32, 48 and 64 pixels, from pixels compiled into
 // the program, so that it costs no picture decoding before the start window shows.

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -81,7 +82,10 @@ protected:
     if (node->parent() != nullptr)
       tree->expandItem(node->parent());
     tree->scrollToItem(node);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+    // A row wider than the tree is clicked where it shows.
+    const QRect row = tree->visualItemRect(node);
+    const QPoint at(std::min(row.center().x(), tree->viewport()->width() - 2), row.center().y());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
   }
 
   // A click of the user: only on a control that is shown and enabled.

@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +24,7 @@
 #include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -305,6 +308,29 @@ TEST_F(ConfigWindowTest, FileDialogOffersApplicationsThenAllFiles) {
   EXPECT_EQ(window->ExecuteOpenDialog(), std::nullopt);
 }
 
+// The dialog's size, type and date columns are wide enough for what they show.
+TEST_F(ConfigWindowTest, FileDialogColumnsShowTheirTextsWhole) {
+  const std::string file = folder + "report.txt";
+  WriteFile(file, std::string(5000, 'x'));
+  auto window = Open();
+  QFileDialog &dialog = window->OpenDialog();
+  dialog.selectNameFilter(dialog.nameFilters().last());
+  dialog.setDirectory(QString::fromStdString(folder));
+  dialog.show();
+  auto *list = dialog.findChild<QTreeView *>("treeView");
+  ASSERT_NE(list, nullptr);
+  QTRY_VERIFY(list->model()->rowCount(list->rootIndex()) > 0);
+  QCoreApplication::processEvents();
+  for (int column = 1; column < list->header()->count(); ++column) {
+    if (list->isColumnHidden(column))
+      continue;
+    EXPECT_GE(list->columnWidth(column),
+              static_cast<QAbstractItemView *>(list)->sizeHintForColumn(column))
+        << column;
+  }
+  dialog.hide();
+}
+
 TEST_F(ConfigWindowTest, ApplicationEntryListsExecutablesAndDesktopEntries) {
   const std::string program = folder + "tool";
   const std::string entry = folder + "editor.desktop";
@@ -585,6 +611,50 @@ TEST_F(ConfigWindowTest, TheBandBoxDecidesWhetherThePickersAreEnabled) {
   EXPECT_EQ(picker1->time(), QTime(8, 0));
   EXPECT_EQ(picker2->time(), QTime(12, 0));
   EXPECT_EQ(Text(*window, "EdtCmdLin"), "");
+}
+
+// A click into the hours or the minutes selects them, so typed digits replace them.
+TEST_F(ConfigWindowTest, DigitsTypedAfterAClickReplaceTheClickedPartOfTheTime) {
+  WriteIni(kTwoGroups);
+  auto window = Open();
+  window->show();
+  ClickNode(*window, Tree(*window)->topLevelItem(0)->child(1)); // 08:00 to 12:00, band on
+  auto *picker = Find<QTimeEdit>(*window, "TimePicker1");
+  auto *field = picker->findChild<QLineEdit *>();
+  ASSERT_NE(field, nullptr);
+  const QFontMetrics metrics(field->font());
+  const int hours = 3 + metrics.horizontalAdvance("0"); // between the two digits
+  const int minutes = 3 + metrics.horizontalAdvance("00:0");
+  struct Case {
+    int x;
+    const char *typed;
+    QTime time;
+  };
+  for (const Case &c : {Case{hours, "11", QTime(11, 0)}, Case{minutes, "45", QTime(11, 45)}}) {
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(c.x, field->height() / 2));
+    QCoreApplication::processEvents();
+    QTest::keyClicks(field, c.typed);
+    EXPECT_EQ(picker->time(), c.time) << c.typed;
+  }
+}
+
+// A long title, path or option is shown from its beginning, as it is read.
+TEST_F(ConfigWindowTest, LongFieldsShowTheirBeginning) {
+  const std::string longPath = "/opt/" + std::string(300, 'p') + "/tool";
+  WriteIni("[Config]\nGrp_Count=0\n[GroupName]\n0=" + std::string(300, 'g') +
+           "\n[Group0]\nPrg_Count=1\n1=\"" + std::string(300, 't') + "\",\"" + longPath + "\",\"" +
+           std::string(300, 'o') + "\",0,00:00,00:00\n");
+  auto window = Open();
+  window->show();
+  QTreeWidgetItem *group = Tree(*window)->topLevelItem(0);
+  ClickNode(*window, group);
+  EXPECT_EQ(Find<QLineEdit>(*window, "EdtTitle")->cursorPosition(), 0) << "group mode";
+  ClickNode(*window, group->child(0));
+  for (const char *name : {"EdtTitle", "EdtPath", "EdtCmdLin"}) {
+    auto *field = Find<QLineEdit>(*window, name);
+    EXPECT_GE(field->text().size(), 300) << name;
+    EXPECT_EQ(field->cursorPosition(), 0) << name;
+  }
 }
 
 TEST_F(ConfigWindowTest, ThePathFieldHintIsTheItemsPath) {

@@ -545,6 +545,34 @@ TEST_F(EditCommandsTest, ANewItemAtTheEndOfALongGroupIsFullyInView) {
   EXPECT_LT(row.bottom(), tree->viewport()->height()) << "cut by the tree's bottom edge";
 }
 
+// The horizontal scroll bar is there while a shown row needs it: not after the wide row's
+// group is collapsed, nor after the wide row is deleted.
+TEST_F(EditCommandsTest, TheHorizontalScrollBarGoesWithTheWideRow) {
+  WriteIni("[Config]\nGrp_Count=0\nStrtGrp=0\n[GroupName]\n0=G\n[Group0]\nPrg_Count=2\n"
+           "1=\"" +
+           std::string(150, 'w') +
+           "\",\"/opt/w\",\"\",0,00:00,00:00\n"
+           "2=\"short\",\"/opt/s\",\"\",0,00:00,00:00\n");
+  auto window = Open();
+  window->show();
+  QTreeWidget *tree = Tree(*window);
+  QTreeWidgetItem *group = tree->topLevelItem(0);
+  const auto barShown = [&] {
+    QCoreApplication::processEvents();
+    return tree->horizontalScrollBar()->isVisible();
+  };
+  ASSERT_FALSE(barShown()) << "collapsed at the start";
+  group->setExpanded(true);
+  EXPECT_TRUE(barShown());
+  group->setExpanded(false);
+  EXPECT_FALSE(barShown()) << "collapsed";
+  group->setExpanded(true);
+  ClickNode(*window, group->child(0));
+  Click(*window, "Button3");
+  ASSERT_EQ(Titles(group), (Names{"short"}));
+  EXPECT_FALSE(barShown()) << "deleted";
+}
+
 // ---------------------------------------------------------------------------------------
 // A sequence of commands, then the save
 
