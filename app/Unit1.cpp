@@ -16,14 +16,6 @@
 
 using namespace zarventa;
 
-namespace {
-
-QString Utf8(const std::string &text) {
-  return QString::fromStdString(text);
-}
-
-} // namespace
-
 TForm1::TForm1(Platform &platform, MessageBoxes &boxes, std::shared_ptr<const XdgIndex> index,
                SettingsFile settings, QWidget *parent)
     : QDialog(parent), FPlatform(platform), FBoxes(boxes), FXdg(std::move(index)),
@@ -111,7 +103,7 @@ void TForm1::FillGroupList(bool readWait) {
     }
   }
   for (const auto &name : settings->GroupNames)
-    CmbGroup->addItem(Utf8(name));
+    CmbGroup->addItem(ShownName(name));
   // An index that names no entry leaves nothing selected, and the run then launches nothing.
   const int strtGrp = settings->StrtGrp;
   CmbGroup->setCurrentIndex(strtGrp >= 0 && strtGrp < CmbGroup->count() ? strtGrp : -1);

@@ -25,6 +25,7 @@
 #include <QTreeView>
 
 #include <exception>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -63,6 +64,15 @@ QPushButton *MakeButton(QWidget *parent, const char *name, const QString &text,
   // Enter in a field must not press whichever button Qt would make the default.
   button->setAutoDefault(false);
   return button;
+}
+
+QLineEdit *MakeField(QWidget *parent, const char *name, const QRect &geometry) {
+  auto *field = Named(new QLineEdit(parent), name);
+  field->setGeometry(geometry);
+  // QLineEdit would cut a title, path or option at 32767 characters, and an update would
+  // store what was cut.
+  field->setMaxLength(std::numeric_limits<int>::max());
+  return field;
 }
 
 // A click into a time field selects the hours or the minutes it landed on, so that typed
@@ -207,12 +217,10 @@ void TFrmConfigTree::CreateControls() {
   ChkTerm->setGeometry(160, 136, 121, 17);
   SetHint(ChkTerm, QStringLiteral("時間帯で起動を制限します"), true);
 
-  EdtTitle = Named(new QLineEdit(panel), "EdtTitle");
-  EdtTitle->setGeometry(160, 24, 161, 20);
+  EdtTitle = MakeField(panel, "EdtTitle", QRect(160, 24, 161, 20));
   SetHint(EdtTitle, QStringLiteral("プログラムのタイトル"), false);
 
-  EdtPath = Named(new QLineEdit(panel), "EdtPath");
-  EdtPath->setGeometry(160, 64, 257, 20);
+  EdtPath = MakeField(panel, "EdtPath", QRect(160, 64, 257, 20));
   SetHint(EdtPath, QString(), true);
 
   TimePicker1 = MakeTimePicker(panel, "TimePicker1", QRect(176, 156, 65, 20));
@@ -256,8 +264,7 @@ void TFrmConfigTree::CreateModeControls(QWidget *panel) {
   BtnDoTest = MakeButton(panel, "BtnDoTest", QStringLiteral("テスト実行"), QRect(160, 192, 75, 25));
   SetHint(BtnDoTest, QStringLiteral("試験的に実行します"), true);
 
-  EdtCmdLin = Named(new QLineEdit(panel), "EdtCmdLin");
-  EdtCmdLin->setGeometry(160, 104, 257, 20);
+  EdtCmdLin = MakeField(panel, "EdtCmdLin", QRect(160, 104, 257, 20));
   SetHint(EdtCmdLin, QStringLiteral("コマンドラインオプションを設定してください"), true);
 
   LblName = MakeLabel(panel, "LblName", QStringLiteral("タイトル"), 160, 8);

@@ -84,7 +84,7 @@ void TFrmConfigTree::IconStep(const QString &path, bool takeAsExisting) {
 
 QTreeWidgetItem *TFrmConfigTree::AppendItem(QTreeWidgetItem *group, TMyRec rec) {
   auto *node = new TItemNode(std::move(rec));
-  node->setText(0, QString::fromStdString(node->Rec.Title));
+  node->setText(0, zarventa::ShownName(node->Rec.Title));
   ImageList1.SetImage(node, ImageList::ItemImage);
   group->addChild(node);
   group->setExpanded(true);
@@ -154,12 +154,13 @@ void TFrmConfigTree::BtnPrgUpDateClick() {
     if (TMyRec *rec = TItemNode::RecordOf(node)) {
       *rec = PanelRecord();
       IconStep(EdtPath->text(), false);
+      node->setText(0, zarventa::ShownName(rec->Title));
     } else {
       const GroupUpdate update = UpdateGroup(spot, ChkDef->isChecked(), {FStrtGrp, FGrpCount});
       FStrtGrp = update.counters.StrtGrp;
       ChkDef->setChecked(update.defaultTicked);
+      node->setText(0, EdtTitle->text()); // the group's name: saved from here, so whole
     }
-    node->setText(0, EdtTitle->text());
   });
 }
 

@@ -114,7 +114,7 @@ void TFrmConfigTree::LoadTree(Configuration config) {
     QTreeWidgetItem *group = groups.emplace_back(NewGroupNode(Utf8(saved.Name)));
     for (TMyRec &rec : saved.Items) {
       auto *node = new TItemNode(std::move(rec));
-      node->setText(0, Utf8(node->Rec.Title));
+      node->setText(0, zarventa::ShownName(node->Rec.Title));
       // Every item has its own image from the start, in the order of the file; only
       // the lookup waits, since every group opens collapsed.
       ImageList1.SetImage(node, ImageList1.AppendLater(node->Rec.Path));

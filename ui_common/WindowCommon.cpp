@@ -52,6 +52,15 @@ bool PressFocusedButton(QWidget &window, const QKeyEvent &event) {
   return true;
 }
 
+QString ShownName(const std::string &utf8) {
+  if (utf8.size() <= kShownNameBytes)
+    return QString::fromStdString(utf8);
+  std::size_t cut = kShownNameBytes;
+  while (cut > 0 && (static_cast<unsigned char>(utf8[cut]) & 0xC0U) == 0x80U)
+    --cut; // not inside a character
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(cut)) + QChar(0x2026);
+}
+
 void ShowFromStart(QLineEdit &field, const QString &text) {
   field.setText(text);
   field.setCursorPosition(0);

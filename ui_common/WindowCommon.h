@@ -7,7 +7,9 @@
 #include <QIcon>
 #include <QString>
 
+#include <cstddef>
 #include <functional>
+#include <string>
 
 class QKeyEvent;
 class QLineEdit;
@@ -28,6 +30,12 @@ QFont WindowFont(int pixelHeight = 12);
 // focus presses that button, as Space does, and gives true; anything else gives false
 // and is left to the dialog, so Enter in a field presses no button of its own accord.
 bool PressFocusedButton(QWidget &window, const QKeyEvent &event);
+
+// A name or title as a list shows it: whole up to kShownNameBytes bytes, else its beginning
+// and "…". The file keeps it whole; laid out whole, a name of megabytes would take some
+// forty times its size in memory in every list that shows it.
+inline constexpr std::size_t kShownNameBytes = 1024;
+QString ShownName(const std::string &utf8);
 
 // Puts `text` into `field` showing its beginning: a long title or path is read from its
 // start, as one types it, not from its end, where setting it leaves the cursor.

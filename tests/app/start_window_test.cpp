@@ -269,6 +269,40 @@ TEST_F(StartWindowTest, GroupListKeepsPositionsAndSelectsTheStartGroup) {
   EXPECT_EQ(form->Intval(), 250);
 }
 
+// A name of megabytes is listed by its beginning (the file keeps it whole), cut between
+// characters; anything up to the limit is listed whole.
+TEST(ShownNameTest, LongNamesAreShortenedBetweenCharacters) {
+  const std::size_t limit = zarventa::kShownNameBytes;
+  const std::string kanji = "日"; // three bytes
+  struct Case {
+    std::string name;
+    QString shown;
+  };
+  const std::vector<Case> cases{
+      {"Morning", "Morning"},
+      {std::string(limit, 'a'), QString(qsizetype(limit), 'a')},
+      {std::string(limit + 1, 'a'), QString(qsizetype(limit), 'a') + QChar(0x2026)},
+      {std::string(limit - 1, 'a') + kanji + "b",
+       QString(qsizetype(limit - 1), 'a') + QChar(0x2026)},
+      {std::string(10'000'000, 'x'), QString(qsizetype(limit), 'x') + QChar(0x2026)},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(zarventa::ShownName(c.name), c.shown) << c.name.size();
+}
+
+TEST_F(StartWindowTest, AHugeGroupNameIsListedShortAndItsGroupStillRuns) {
+  WriteIni("[Config]\nGrp_Count=1\nStrtGrp=1\nWait=0\n[GroupName]\n0=a\n1=" +
+           std::string(5'000'000, 'n') +
+           "\n[Group1]\nPrg_Count=1\n"
+           "1=\"B\",\"/b\",\"\",0,00:00,00:00\n");
+  auto form = MakeForm();
+  ASSERT_EQ(form->CmbGroup->count(), 2);
+  EXPECT_EQ(form->CmbGroup->itemText(1).size(), qsizetype(zarventa::kShownNameBytes) + 1);
+  QTest::mouseClick(form->Button1, Qt::LeftButton);
+  EXPECT_TRUE(RunUntilQuit());
+  EXPECT_EQ(platform.LaunchedFiles(), std::vector<std::string>{"/b"});
+}
+
 TEST_F(StartWindowTest, StartGroupOutOfRangeSelectsNothingAndLaunchesNothing) {
   WriteIni("[Config]\nGrp_Count=2\nStrtGrp=5\nWait=0\n[GroupName]\n0=a\n1=b\n2=c\n"
            "[Group-1]\nPrg_Count=1\n1=\"x\",\"/bin/true\",\"\",0,00:00,00:00\n");

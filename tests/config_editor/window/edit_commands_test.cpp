@@ -573,6 +573,33 @@ TEST_F(EditCommandsTest, TheHorizontalScrollBarGoesWithTheWideRow) {
   EXPECT_FALSE(barShown()) << "deleted";
 }
 
+// Titles, paths, options and names longer than a line edit's usual 32767 characters go
+// through the panel and an update whole; the tree lists a long title by its beginning.
+TEST_F(EditCommandsTest, LongTextsGoThroughThePanelWhole) {
+  const std::string name(40'000, 'g');
+  const std::string title(40'000, 't');
+  const std::string path = "/opt/" + std::string(40'000, 'p');
+  const std::string option(40'000, 'o');
+  const std::string ini =
+      "[Config]\nGrp_Count=0\nStrtGrp=0\nIntval=0\nWait=5\n[GroupName]\n0=" + name +
+      "\n[Group0]\nPrg_Count=1\n1=\"" + title + "\",\"" + path + "\",\"" + option +
+      "\",0,00:00,00:00\n";
+  WriteIni(ini);
+  auto window = Open();
+  QTreeWidgetItem *group = Tree(*window)->topLevelItem(0);
+  ClickNode(*window, group->child(0));
+  EXPECT_LE(group->child(0)->text(0).size(), qsizetype(zarventa::kShownNameBytes) + 1);
+  Click(*window, "BtnPrgUpDate");
+  EXPECT_EQ(*TItemNode::RecordOf(group->child(0)),
+            (TMyRec{title, path, option, "0", "00:00", "00:00"}));
+  ClickNode(*window, group);
+  Click(*window, "BtnPrgUpDate");
+  EXPECT_EQ(group->text(0).toStdString(), name);
+  Click(*window, "BtnAdopt");
+  EXPECT_TRUE(boxes.errors.empty());
+  EXPECT_EQ(ReadIni(), ini);
+}
+
 // ---------------------------------------------------------------------------------------
 // A sequence of commands, then the save
 
