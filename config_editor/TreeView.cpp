@@ -1,6 +1,7 @@
 #include "config_editor/TreeView.h"
 
 #include "launch/config_edit.h"
+#include "ui_common/WindowCommon.h"
 
 #include <QDrag>
 #include <QHeaderView>
@@ -12,6 +13,19 @@
 #include <QTimer>
 
 using namespace zarventa;
+
+namespace {
+constexpr int kWholeNameRole = Qt::UserRole;
+} // namespace
+
+QString GroupNameOf(const QTreeWidgetItem &group) {
+  return group.data(0, kWholeNameRole).toString();
+}
+
+void SetGroupName(QTreeWidgetItem &group, const QString &name) {
+  group.setData(0, kWholeNameRole, name);
+  group.setText(0, name.size() > qsizetype(kShownNameBytes) ? ShownName(name.toStdString()) : name);
+}
 
 TMyRec *TItemNode::RecordOf(QTreeWidgetItem *node) {
   if (node == nullptr || node->type() != NodeType)

@@ -10,6 +10,10 @@
 
 #include <vector>
 
+// A group node's name, kept whole for the save and shown by its beginning (ShownName).
+QString GroupNameOf(const QTreeWidgetItem &group);
+void SetGroupName(QTreeWidgetItem &group, const QString &name);
+
 // An item node of the tree: it owns the item's record for as long as it lives, wherever
 // it is moved. Group nodes are plain QTreeWidgetItems and carry no record.
 class TItemNode : public zarventa::ImageNode {

@@ -159,7 +159,7 @@ void TFrmConfigTree::BtnPrgUpDateClick() {
       const GroupUpdate update = UpdateGroup(spot, ChkDef->isChecked(), {FStrtGrp, FGrpCount});
       FStrtGrp = update.counters.StrtGrp;
       ChkDef->setChecked(update.defaultTicked);
-      node->setText(0, EdtTitle->text()); // the group's name: saved from here, so whole
+      SetGroupName(*node, EdtTitle->text());
     }
   });
 }

@@ -67,7 +67,8 @@ void TFrmConfigTree::ConnectHandlers() {
 }
 
 QTreeWidgetItem *TFrmConfigTree::NewGroupNode(const QString &name) {
-  auto *group = new QTreeWidgetItem(QStringList{name});
+  auto *group = new QTreeWidgetItem;
+  SetGroupName(*group, name);
   ImageList1.SetImage(group, ImageList::GroupImage);
   return group;
 }
@@ -154,7 +155,7 @@ void TFrmConfigTree::ShowGroupMode(QTreeWidgetItem *node) {
   ShowControls({LblCmdLin, EdtCmdLin, LblPath, EdtPath, ChkTerm, TimePicker1, TimePicker2,
                 BtnBrowse, ImgIcon},
                false);
-  zarventa::ShowFromStart(*EdtTitle, node->text(0));
+  zarventa::ShowFromStart(*EdtTitle, GroupNameOf(*node));
   LblKara->clear();
   LblKara->adjustSize();
   ChkDef->setChecked(TreeView1->indexOfTopLevelItem(node) == FStrtGrp);
@@ -206,7 +207,8 @@ bool TFrmConfigTree::SaveToFile() {
   config.Wait = StrToIntDef(RightEditWait->text().toStdString(), 5);
   for (int g = 0; g < TreeView1->topLevelItemCount(); ++g) {
     const QTreeWidgetItem *groupNode = TreeView1->topLevelItem(g);
-    config.Groups.push_back({groupNode->text(0).toStdString(), TItemNode::RecordsOf(*groupNode)});
+    config.Groups.push_back(
+        {GroupNameOf(*groupNode).toStdString(), TItemNode::RecordsOf(*groupNode)});
   }
   PrepareFolder(FSettings);
   const SaveResult result = SaveConfiguration(FSettings.path, config);

@@ -574,7 +574,8 @@ TEST_F(EditCommandsTest, TheHorizontalScrollBarGoesWithTheWideRow) {
 }
 
 // Titles, paths, options and names longer than a line edit's usual 32767 characters go
-// through the panel and an update whole; the tree lists a long title by its beginning.
+// through the panel and an update whole; the tree lists a long name or title by its
+// beginning.
 TEST_F(EditCommandsTest, LongTextsGoThroughThePanelWhole) {
   const std::string name(40'000, 'g');
   const std::string title(40'000, 't');
@@ -592,9 +593,10 @@ TEST_F(EditCommandsTest, LongTextsGoThroughThePanelWhole) {
   Click(*window, "BtnPrgUpDate");
   EXPECT_EQ(*TItemNode::RecordOf(group->child(0)),
             (TMyRec{title, path, option, "0", "00:00", "00:00"}));
+  EXPECT_LE(group->text(0).size(), qsizetype(zarventa::kShownNameBytes) + 1);
   ClickNode(*window, group);
+  EXPECT_EQ(Edit(*window, "EdtTitle")->text().toStdString(), name);
   Click(*window, "BtnPrgUpDate");
-  EXPECT_EQ(group->text(0).toStdString(), name);
   Click(*window, "BtnAdopt");
   EXPECT_TRUE(boxes.errors.empty());
   EXPECT_EQ(ReadIni(), ini);
