@@ -1,8 +1,11 @@
 #include "platform/desktop_name.h"
 
+#include "launch/atomic_file.h"
+
+#include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <map>
+#include <sstream>
 #include <vector>
 
 namespace zarventa {
@@ -36,9 +39,13 @@ std::string Unescape(std::string_view value) {
 
 // Every Name and Name[...] key of the first [Desktop Entry] group; the first of duplicate
 // keys counts.
+// Only a regular file of at most 1 MiB is read, as every entry is: the file is one the
+// user picked or dropped, and a FIFO or a device under that name would hang the window.
 std::map<std::string, std::string> NameKeys(const std::string &path) {
+  constexpr std::uint64_t kLargestEntry = std::uint64_t{1024} * 1024;
   std::map<std::string, std::string> names;
-  std::ifstream in(path, std::ios::binary);
+  const FileContents file = ReadRegularFile(path, kLargestEntry);
+  std::istringstream in(file.bytes);
   std::string line;
   bool inEntry = false, seenEntry = false;
   while (std::getline(in, line)) {

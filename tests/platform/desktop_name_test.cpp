@@ -55,4 +55,14 @@ TEST(DesktopEntryName, EmptyWhenThereIsNoName) {
       << "blanks around the key and value go, escapes are read";
 }
 
+// Only a regular file is read, and only up to the size of any entry: a FIFO nobody writes
+// to would block for ever, a device would be read without end.
+TEST(DesktopEntryName, EmptyForWhatIsNoEntryFile) {
+  TempTree tree;
+  const std::string big =
+      tree.Write("big.desktop", "[Desktop Entry]\nName=Big\n#" + std::string(1 << 20, 'x') + "\n");
+  for (const std::string &path : {big, tree.EndlessLink("zero.desktop"), tree.Fifo("fifo.desktop")})
+    EXPECT_EQ(DesktopEntryName(path, "C"), "") << path;
+}
+
 } // namespace
