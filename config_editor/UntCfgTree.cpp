@@ -340,7 +340,9 @@ QFileDialog &TFrmConfigTree::OpenDialog() {
   OpenDialog1->setNameFilters({kApplicationsFilter, kAllFilesFilter});
   OpenDialog1->selectNameFilter(kApplicationsFilter);
   connect(OpenDialog1, &QFileDialog::filterSelected, filter, [filter] { filter->Refilter(); });
-  // Size, type and date are short: shown whole, the name takes the rest.
+  // Size, type and date are short: shown whole, and the dialog is wide enough that the
+  // name keeps room beside them.
+  OpenDialog1->resize(780, 460);
   if (auto *list = OpenDialog1->findChild<QTreeView *>(QStringLiteral("treeView")))
     for (int column = 1; column < list->header()->count(); ++column)
       list->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
