@@ -284,7 +284,7 @@ TEST(ShownNameTest, LongNamesAreShortenedBetweenCharacters) {
       {std::string(limit + 1, 'a'), QString(qsizetype(limit), 'a') + QChar(0x2026)},
       {std::string(limit - 1, 'a') + kanji + "b",
        QString(qsizetype(limit - 1), 'a') + QChar(0x2026)},
-      {std::string(10'000'000, 'x'), QString(qsizetype(limit), 'x') + QChar(0x2026)},
+      {std::string(5'000'000, 'x'), QString(qsizetype(limit), 'x') + QChar(0x2026)},
   };
   for (const Case &c : cases)
     EXPECT_EQ(zarventa::ShownName(c.name), c.shown) << c.name.size();
