@@ -18,11 +18,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimeEdit>
 
 #include <exception>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 using zarventa::TRightEdit;
@@ -58,10 +61,25 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, int le
   return label;
 }
 
+// A caption wider than the room the laid-out size gives it widens its control to the right
+// (the English ones are longer); the Japanese captions fit their laid-out sizes.
+template <class B> B *WidenToFit(B *button) {
+  QStyleOptionButton option;
+  option.initFrom(button);
+  const QStyle::SubElement contents =
+      std::is_same_v<B, QCheckBox> ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents;
+  const int room = button->style()->subElementRect(contents, &option, button).width();
+  const int need = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+  if (need > room)
+    button->resize(button->width() + need - room, button->height());
+  return button;
+}
+
 QPushButton *MakeButton(QWidget *parent, const char *name, const QString &text,
                         const QRect &geometry) {
   auto *button = Named(new QPushButton(text, parent), name);
   button->setGeometry(geometry);
+  WidenToFit(button);
   // Enter in a field must not press whichever button Qt would make the default.
   button->setAutoDefault(false);
   return button;
@@ -161,6 +179,7 @@ void TFrmConfigTree::CreateControls() {
 
   ChkTerm = Named(new QCheckBox(tr("起動時間帯制限"), panel), "ChkTerm");
   ChkTerm->setGeometry(160, 136, 121, 17);
+  WidenToFit(ChkTerm);
   SetHint(ChkTerm, tr("時間帯で起動を制限します"), true);
 
   EdtTitle = Named(new QLineEdit(panel), "EdtTitle");
@@ -192,6 +211,8 @@ void TFrmConfigTree::CreateControls() {
 // get a description of their own.
 void TFrmConfigTree::TieLabels() {
   LblTree->setBuddy(TreeView1);
+  // A tree is not named by its buddy label, so it carries the label's text itself.
+  TreeView1->setAccessibleName(LblTree->text().remove(u'&'));
   LblName->setBuddy(EdtTitle);
   LblPath->setBuddy(EdtPath);
   Label1->setBuddy(EdtIntval);
@@ -210,6 +231,7 @@ void TFrmConfigTree::TieLabels() {
 void TFrmConfigTree::CreateModeControls(QWidget *panel) {
   ChkDef = Named(new QCheckBox(tr("デフォルトグループ"), panel), "ChkDef");
   ChkDef->setGeometry(336, 24, 129, 17);
+  WidenToFit(ChkDef);
   SetHint(ChkDef, tr("起動のデフォルトグループに設定します"), true);
 
   const QString delayHint = tr("アイテム間の起動遅延時間を設定します");

@@ -56,7 +56,16 @@ inline std::vector<std::string> LayoutFaults(const QWidget &window) {
   for (QWidget *w : OwnControls(window))
     if (w->isVisibleTo(&window) && w->parentWidget() != nullptr)
       shown.push_back(w);
-  for (QWidget *w : shown) {
+  // A label takes the room of its text's ink, which may end short of its width.
+  const auto place = [](const QWidget *w) {
+    const auto *label = qobject_cast<const QLabel *>(w);
+    if (label == nullptr || label->text().isEmpty())
+      return w->geometry();
+    const QRect ink = w->fontMetrics().boundingRect(label->text());
+    return QRect(w->pos(), QSize(ink.right() + 1, w->height()));
+  };
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    QWidget *w = shown[i];
     const QString caption =
         qobject_cast<QAbstractButton *>(w)
             ? qobject_cast<QAbstractButton *>(w)->text()
@@ -71,10 +80,9 @@ inline std::vector<std::string> LayoutFaults(const QWidget &window) {
     }
     if (!w->parentWidget()->rect().contains(w->geometry()))
       faults.push_back(Name(w) + " reaches out of " + Name(w->parentWidget()));
-    for (QWidget *other : shown)
-      if (other < w && other->parentWidget() == w->parentWidget() &&
-          other->geometry().intersects(w->geometry()))
-        faults.push_back(Name(w) + " overlaps " + Name(other));
+    for (std::size_t j = 0; j < i; ++j)
+      if (shown[j]->parentWidget() == w->parentWidget() && place(shown[j]).intersects(place(w)))
+        faults.push_back(Name(w) + " overlaps " + Name(shown[j]));
   }
   return faults;
 }
