@@ -62,7 +62,8 @@ TForm1::TForm1(Platform &platform, MessageBoxes &boxes, std::shared_ptr<const Xd
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->move(24, 16);
   Label1->adjustSize();
-  // What a screen reader calls the list, and in English its mnemonic.
+  // What a screen reader calls the list (its label, through the "labelled by" relation), and
+  // in English its mnemonic.
   Label1->setBuddy(CmbGroup);
   // A screen reader says what each button does: its hint.
   for (QPushButton *button : {Button1, BtnCancel})

@@ -227,4 +227,15 @@
         <translation>Cannot write %1</translation>
     </message>
 </context>
+<context>
+    <name>TUpDown</name>
+    <message>
+        <source>増やす</source>
+        <translation>Increase</translation>
+    </message>
+    <message>
+        <source>減らす</source>
+        <translation>Decrease</translation>
+    </message>
+</context>
 </TS>
