@@ -619,11 +619,16 @@ language_save)
   cmp "$work/saved.ja" "$work/saved.en" || fail "English saved other bytes than Japanese"
   ;;
 accessibility_en | accessibility_ja)
-  # Both windows as a screen reader finds them, in the case's language.
+  # Both windows as a screen reader finds them, in the case's language: English chosen by
+  # LANGUAGE, Japanese by a Japanese LANG.
   language=${case_name#accessibility_}
   accessibility_bus
   two_group_ini 0
-  LANGUAGE=$language start_app
+  if [ "$language" = en ]; then
+    LANGUAGE=en start_app
+  else
+    LANG=ja_JP.UTF-8 start_app
+  fi
   wid=$(window_id) || fail "no start window"
   xdotool mousemove --window "$wid" 250 52 click 1 # Config...
   cfg=$(config_window "$wid") || fail "the configuration window did not open"
