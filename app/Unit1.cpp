@@ -31,28 +31,34 @@ TForm1::TForm1(Platform &platform, MessageBoxes &boxes, std::shared_ptr<const Xd
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(5000);
 
-  Button1 = new QPushButton(QStringLiteral("Run Now"), this);
+  Button1 = new QPushButton(tr("Run Now"), this);
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setGeometry(216, 8, 75, 25);
-  Button1->setToolTip(QStringLiteral("今すぐ実行します"));
+  Button1->setToolTip(tr("今すぐ実行します"));
   Button1->setDefault(true);
 
   CmbGroup = new QComboBox(this);
   CmbGroup->setObjectName(QStringLiteral("CmbGroup"));
   CmbGroup->setGeometry(24, 36, 145, 20);
   CmbGroup->setEditable(false);
-  CmbGroup->setToolTip(QStringLiteral("スタートグループを選択してください"));
+  CmbGroup->setToolTip(tr("スタートグループを選択してください"));
 
-  BtnCancel = new QPushButton(QStringLiteral("Config..."), this);
+  BtnCancel = new QPushButton(tr("Config..."), this);
   BtnCancel->setObjectName(QStringLiteral("BtnCancel"));
   BtnCancel->setGeometry(216, 40, 75, 25);
-  BtnCancel->setToolTip(QStringLiteral("スタートプログラムの設定をします"));
+  BtnCancel->setToolTip(tr("スタートプログラムの設定をします"));
   BtnCancel->setAutoDefault(false);
 
-  Label1 = new QLabel(QStringLiteral("Start Group"), this);
+  Label1 = new QLabel(tr("Start Group"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->move(24, 16);
   Label1->adjustSize();
+  // What a screen reader calls the list (its label, through the "labelled by" relation), and
+  // in English its mnemonic.
+  Label1->setBuddy(CmbGroup);
+  // A screen reader says what each button does: its hint.
+  for (QPushButton *button : {Button1, BtnCancel})
+    button->setAccessibleDescription(button->toolTip());
 
   setTabOrder(Button1, CmbGroup);
   setTabOrder(CmbGroup, BtnCancel);

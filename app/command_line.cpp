@@ -14,7 +14,12 @@ const QString kDescription = QStringLiteral(
     "\n"
     "The settings are read from --config FILE when given; else from Zarventa.ini beside\n"
     "the executable when there is one (a portable copy); else from\n"
-    "$XDG_CONFIG_HOME/zarventa/Zarventa.ini (~/.config/zarventa/Zarventa.ini).");
+    "$XDG_CONFIG_HOME/zarventa/Zarventa.ini (~/.config/zarventa/Zarventa.ini).\n"
+    "\n"
+    "The windows are in Japanese when the first language the environment names is\n"
+    "Japanese, or when it names none (C, POSIX or unset), and in English for any other.\n"
+    "The language is taken from LANGUAGE, else LC_ALL, else LC_MESSAGES, else LANG:\n"
+    "for example, LANGUAGE=en Zarventa or LANGUAGE=ja Zarventa.");
 
 // One parser, set up the same way for parsing and for the help text.
 struct Parser {

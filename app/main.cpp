@@ -10,11 +10,13 @@
 #include "platform/settings_places.h"
 #include "platform/spawn.h"
 #include "platform/xdg_index.h"
+#include "ui_common/Translation.h"
 #include "ui_common/WindowCommon.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QIcon>
+#include <QLocale>
 #include <QPushButton>
 
 #include <cstdio>
@@ -130,6 +132,8 @@ int Start(char *programName, LinuxPlatform &platform, const std::shared_ptr<cons
   QApplication::setApplicationVersion(QStringLiteral(ZARVENTA_VERSION));
   QApplication::setDesktopFileName(QStringLiteral("org.zarventa.Zarventa"));
   QApplication::setWindowIcon(MainIcon());
+  // Before any window is made, so that every text is in the user's language.
+  const Translation translation(InterfaceLanguage(QLocale::system().uiLanguages()));
 
   QtMessageBoxes boxes;
   TForm1 Form1(platform, boxes, xdg, settings);

@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -20,6 +21,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimeEdit>
 #include <QTimer>
 #include <QTreeView>
@@ -28,24 +31,31 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 using zarventa::TRightEdit;
 
 namespace {
 
-const QString kApplicationsFilter = QStringLiteral("アプリケーション (*)");
-const QString kAllFilesFilter = QStringLiteral("全てのファイル (*)");
+// Asked for each time, so that they are in the language installed by then.
+QString ApplicationsFilter() {
+  return QCoreApplication::translate("TFrmConfigTree", "アプリケーション (*)");
+}
+QString AllFilesFilter() {
+  return QCoreApplication::translate("TFrmConfigTree", "全てのファイル (*)");
+}
 
 template <class W> W *Named(W *widget, const char *name) {
   widget->setObjectName(QLatin1String(name));
   return widget;
 }
 
-// Every control keeps its hint text in the property "hint"; only a hint that is shown
-// also becomes the tool tip.
+// Every control keeps its hint text in the property "hint", which is also what a screen
+// reader says of it; only a hint that is shown also becomes the tool tip.
 void SetHint(QWidget *widget, const QString &hint, bool shown) {
   widget->setProperty("hint", hint);
+  widget->setAccessibleDescription(hint);
   if (shown)
     widget->setToolTip(hint);
 }
@@ -57,10 +67,25 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, int le
   return label;
 }
 
+// A caption wider than the room the laid-out size gives it widens its control to the right
+// (the English ones are longer); the Japanese captions fit their laid-out sizes.
+template <class B> B *WidenToFit(B *button) {
+  QStyleOptionButton option;
+  option.initFrom(button);
+  const QStyle::SubElement contents =
+      std::is_same_v<B, QCheckBox> ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents;
+  const int room = button->style()->subElementRect(contents, &option, button).width();
+  const int need = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+  if (need > room)
+    button->resize(button->width() + need - room, button->height());
+  return button;
+}
+
 QPushButton *MakeButton(QWidget *parent, const char *name, const QString &text,
                         const QRect &geometry) {
   auto *button = Named(new QPushButton(text, parent), name);
   button->setGeometry(geometry);
+  WidenToFit(button);
   // Enter in a field must not press whichever button Qt would make the default.
   button->setAutoDefault(false);
   return button;
@@ -117,7 +142,7 @@ public:
 
 protected:
   bool filterAcceptsRow(int row, const QModelIndex &parent) const override {
-    if (dialog_->selectedNameFilter() != kApplicationsFilter)
+    if (dialog_->selectedNameFilter() != ApplicationsFilter())
       return true;
     auto *files = qobject_cast<QFileSystemModel *>(sourceModel());
     if (files == nullptr)
@@ -201,50 +226,74 @@ void TFrmConfigTree::CreateControls() {
   Panel1->setFrameShadow(QFrame::Raised);
   QWidget *panel = Panel1;
 
-  LblTree = MakeLabel(panel, "LblTree", QStringLiteral("スタートグループ"), 8, 8);
+  LblTree = MakeLabel(panel, "LblTree", tr("スタートグループ"), 8, 8);
 
   TreeView1 = Named(new TTreeView(panel), "TreeView1");
   TreeView1->setGeometry(8, 24, 137, 169);
 
-  Button1 = MakeButton(panel, "Button1", QStringLiteral("上へ"), QRect(16, 200, 57, 17));
-  SetHint(Button1, QStringLiteral("項目を上へ移動します"), true);
-  Button2 = MakeButton(panel, "Button2", QStringLiteral("下へ"), QRect(80, 200, 57, 17));
-  SetHint(Button2, QStringLiteral("項目を下へ移動します"), true);
-  Button3 = MakeButton(panel, "Button3", QStringLiteral("削除"), QRect(320, 192, 73, 25));
-  SetHint(Button3, QStringLiteral("選択されたアイテムを削除します"), false);
+  Button1 = MakeButton(panel, "Button1", tr("上へ"), QRect(16, 200, 57, 17));
+  SetHint(Button1, tr("項目を上へ移動します"), true);
+  Button2 = MakeButton(panel, "Button2", tr("下へ"), QRect(80, 200, 57, 17));
+  SetHint(Button2, tr("項目を下へ移動します"), true);
+  Button3 = MakeButton(panel, "Button3", tr("削除"), QRect(320, 192, 73, 25));
+  SetHint(Button3, tr("選択されたアイテムを削除します"), false);
 
-  ChkTerm = Named(new QCheckBox(QStringLiteral("起動時間帯制限"), panel), "ChkTerm");
+  ChkTerm = Named(new QCheckBox(tr("起動時間帯制限"), panel), "ChkTerm");
   ChkTerm->setGeometry(160, 136, 121, 17);
-  SetHint(ChkTerm, QStringLiteral("時間帯で起動を制限します"), true);
+  WidenToFit(ChkTerm);
+  SetHint(ChkTerm, tr("時間帯で起動を制限します"), true);
 
   EdtTitle = MakeField(panel, "EdtTitle", QRect(160, 24, 161, 20));
-  SetHint(EdtTitle, QStringLiteral("プログラムのタイトル"), false);
+  SetHint(EdtTitle, tr("プログラムのタイトル"), false);
 
   EdtPath = MakeField(panel, "EdtPath", QRect(160, 64, 257, 20));
   SetHint(EdtPath, QString(), true);
 
   TimePicker1 = MakeTimePicker(panel, "TimePicker1", QRect(176, 156, 65, 20));
-  SetHint(TimePicker1, QStringLiteral("時間帯の開始時刻"), true);
+  SetHint(TimePicker1, tr("時間帯の開始時刻"), true);
   TimePicker2 = MakeTimePicker(panel, "TimePicker2", QRect(264, 156, 65, 20));
-  SetHint(TimePicker2, QStringLiteral("時間帯の終了時刻"), true);
+  SetHint(TimePicker2, tr("時間帯の終了時刻"), true);
 
-  BtnPrgUpDate = MakeButton(panel, "BtnPrgUpDate", QStringLiteral("更新"), QRect(400, 192, 73, 25));
-  SetHint(BtnPrgUpDate, QStringLiteral("選択されたアイテムを更新します"), false);
-  BtnBrowse = MakeButton(panel, "BtnBrowse", QStringLiteral("参照..."), QRect(424, 64, 48, 22));
-  BtnAddPrg = MakeButton(panel, "BtnAddPrg", QStringLiteral("追加"), QRect(240, 192, 73, 25));
-  SetHint(BtnAddPrg, QStringLiteral("アイテムを追加します"), false);
+  BtnPrgUpDate = MakeButton(panel, "BtnPrgUpDate", tr("更新"), QRect(400, 192, 73, 25));
+  SetHint(BtnPrgUpDate, tr("選択されたアイテムを更新します"), false);
+  BtnBrowse = MakeButton(panel, "BtnBrowse", tr("参照..."), QRect(424, 64, 48, 22));
+  BtnAddPrg = MakeButton(panel, "BtnAddPrg", tr("追加"), QRect(240, 192, 73, 25));
+  SetHint(BtnAddPrg, tr("アイテムを追加します"), false);
 
   CreateModeControls(panel);
   CreateBottomControls();
+  TieLabels();
+}
+
+// What a screen reader calls each field: the label before it (which in English also gives
+// the field its mnemonic), or for a field without one, its hint; the buttons without a hint
+// get a description of their own.
+void TFrmConfigTree::TieLabels() {
+  LblTree->setBuddy(TreeView1);
+  // A tree is not named by its buddy label, so it carries the label's text itself.
+  TreeView1->setAccessibleName(LblTree->text().remove(u'&'));
+  LblName->setBuddy(EdtTitle);
+  LblPath->setBuddy(EdtPath);
+  Label1->setBuddy(EdtIntval);
+  LblCmdLin->setBuddy(EdtCmdLin);
+  LblWait->setBuddy(RightEditWait);
+  UpDwnIntvl->setAccessibleName(Label1->text().remove(u'&'));
+  TimePicker1->setAccessibleName(TimePicker1->accessibleDescription());
+  TimePicker2->setAccessibleName(TimePicker2->accessibleDescription());
+  BtnBrowse->setAccessibleDescription(tr("プログラムのファイルを選びます"));
+  BtnOK->setAccessibleDescription(tr("設定を保存して閉じます"));
+  BtnAdopt->setAccessibleDescription(tr("設定を保存します"));
+  Button4->setAccessibleDescription(tr("保存せずに閉じます"));
 }
 
 // The panel's group-mode controls, the test run, the parameters, the labels and the preview.
 void TFrmConfigTree::CreateModeControls(QWidget *panel) {
-  ChkDef = Named(new QCheckBox(QStringLiteral("デフォルトグループ"), panel), "ChkDef");
+  ChkDef = Named(new QCheckBox(tr("デフォルトグループ"), panel), "ChkDef");
   ChkDef->setGeometry(336, 24, 129, 17);
-  SetHint(ChkDef, QStringLiteral("起動のデフォルトグループに設定します"), true);
+  WidenToFit(ChkDef);
+  SetHint(ChkDef, tr("起動のデフォルトグループに設定します"), true);
 
-  const QString delayHint = QStringLiteral("アイテム間の起動遅延時間を設定します");
+  const QString delayHint = tr("アイテム間の起動遅延時間を設定します");
   EdtIntval = Named(new TRightEdit(QStringLiteral("0"), panel), "EdtIntval");
   EdtIntval->setGeometry(216, 56, 41, 20);
   EdtIntval->setReadOnly(true);
@@ -258,20 +307,19 @@ void TFrmConfigTree::CreateModeControls(QWidget *panel) {
   UpDwnIntvl->SetPosition(0);
   SetHint(UpDwnIntvl, delayHint, true);
 
-  BtnAddChild = MakeButton(panel, "BtnAddChild", QStringLiteral("アイテムを追加..."),
-                           QRect(160, 96, 113, 25));
-  SetHint(BtnAddChild, QStringLiteral("選択されたグループにアイテムを追加します"), true);
-  BtnDoTest = MakeButton(panel, "BtnDoTest", QStringLiteral("テスト実行"), QRect(160, 192, 75, 25));
-  SetHint(BtnDoTest, QStringLiteral("試験的に実行します"), true);
+  BtnAddChild = MakeButton(panel, "BtnAddChild", tr("アイテムを追加..."), QRect(160, 96, 113, 25));
+  SetHint(BtnAddChild, tr("選択されたグループにアイテムを追加します"), true);
+  BtnDoTest = MakeButton(panel, "BtnDoTest", tr("テスト実行"), QRect(160, 192, 75, 25));
+  SetHint(BtnDoTest, tr("試験的に実行します"), true);
 
   EdtCmdLin = MakeField(panel, "EdtCmdLin", QRect(160, 104, 257, 20));
-  SetHint(EdtCmdLin, QStringLiteral("コマンドラインオプションを設定してください"), true);
+  SetHint(EdtCmdLin, tr("コマンドラインオプションを設定してください"), true);
 
-  LblName = MakeLabel(panel, "LblName", QStringLiteral("タイトル"), 160, 8);
-  LblPath = MakeLabel(panel, "LblPath", QStringLiteral("プログラムのパス"), 160, 48);
-  Label1 = MakeLabel(panel, "Label1", QStringLiteral("遅延時間"), 160, 60);
-  LblCmdLin = MakeLabel(panel, "LblCmdLin", QStringLiteral("コマンドラインオプション"), 160, 88);
-  LblKara = MakeLabel(panel, "LblKara", QStringLiteral("～"), 248, 160);
+  LblName = MakeLabel(panel, "LblName", tr("タイトル"), 160, 8);
+  LblPath = MakeLabel(panel, "LblPath", tr("プログラムのパス"), 160, 48);
+  Label1 = MakeLabel(panel, "Label1", tr("遅延時間"), 160, 60);
+  LblCmdLin = MakeLabel(panel, "LblCmdLin", tr("コマンドラインオプション"), 160, 88);
+  LblKara = MakeLabel(panel, "LblKara", tr("～"), 248, 160);
 
   ImgIcon = Named(new QLabel(panel), "ImgIcon");
   ImgIcon->setGeometry(336, 12, 33, 33);
@@ -292,15 +340,15 @@ void TFrmConfigTree::CreateBottomControls() {
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1->setPixmap(zarventa::MainIcon().pixmap(QSize(32, 32), 1.0));
 
-  LblWait = MakeLabel(this, "LblWait", QStringLiteral("起動待ち時間"), 136, 240);
+  LblWait = MakeLabel(this, "LblWait", tr("起動待ち時間"), 136, 240);
   RightEditWait = Named(new TRightEdit(QStringLiteral("60"), this), "RightEditWait");
   RightEditWait->setGeometry(152, 256, 41, 20);
-  SetHint(RightEditWait, QStringLiteral("起動するまでの待ち時間を設定します"), true);
-  LblSec = MakeLabel(this, "LblSec", QStringLiteral("秒"), 196, 262);
+  SetHint(RightEditWait, tr("起動するまでの待ち時間を設定します"), true);
+  LblSec = MakeLabel(this, "LblSec", tr("秒"), 196, 262);
 
-  BtnOK = MakeButton(this, "BtnOK", QStringLiteral("OK"), QRect(224, 248, 75, 25));
-  BtnAdopt = MakeButton(this, "BtnAdopt", QStringLiteral("適用"), QRect(400, 248, 75, 25));
-  Button4 = MakeButton(this, "Button4", QStringLiteral("キャンセル"), QRect(312, 248, 75, 25));
+  BtnOK = MakeButton(this, "BtnOK", tr("OK"), QRect(224, 248, 75, 25));
+  BtnAdopt = MakeButton(this, "BtnAdopt", tr("適用"), QRect(400, 248, 75, 25));
+  Button4 = MakeButton(this, "Button4", tr("キャンセル"), QRect(312, 248, 75, 25));
 }
 
 void TFrmConfigTree::SetTabOrder() {
@@ -337,8 +385,8 @@ QFileDialog &TFrmConfigTree::OpenDialog() {
   OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
   auto *filter = new ApplicationFilter(OpenDialog1);
   OpenDialog1->setProxyModel(filter);
-  OpenDialog1->setNameFilters({kApplicationsFilter, kAllFilesFilter});
-  OpenDialog1->selectNameFilter(kApplicationsFilter);
+  OpenDialog1->setNameFilters({ApplicationsFilter(), AllFilesFilter()});
+  OpenDialog1->selectNameFilter(ApplicationsFilter());
   connect(OpenDialog1, &QFileDialog::filterSelected, filter, [filter] { filter->Refilter(); });
   // Size, type and date are short: shown whole, and the dialog is wide enough that the
   // name keeps room beside them.

@@ -95,6 +95,7 @@ private:
   void CreateControls();
   void CreateModeControls(QWidget *panel);
   void CreateBottomControls();
+  void TieLabels();
   void SetTabOrder();
   void ConnectHandlers();
   // Makes the window and every control on it a drop target whose drops reach the

@@ -49,8 +49,8 @@ bool TFrmConfigTree::Storable(PathStorage storage, const QString &path) {
   if (storage == PathStorage::Storable)
     return true;
   const QString why = storage == PathStorage::HasLineEnd
-                          ? QStringLiteral("ファイル名に改行が含まれているため登録できません")
-                          : QStringLiteral("ファイル名が UTF-8 ではないため登録できません");
+                          ? tr("ファイル名に改行が含まれているため登録できません")
+                          : tr("ファイル名が UTF-8 ではないため登録できません");
   FBoxes.ShowMessage(this, why + u'\n' + path);
   return false;
 }
@@ -118,10 +118,13 @@ void TFrmConfigTree::Button3Click() {
   if (node == nullptr)
     return;
   const DeleteAnswer answer = DecideDelete(SpotOf(node), {FStrtGrp, FGrpCount});
-  if (answer.outcome != DeleteAnswer::Delete) {
-    FBoxes.ShowMessage(this, QString::fromStdString(answer.message));
-    if (answer.outcome == DeleteAnswer::RefuseDefault)
-      TreeView1Click();
+  if (answer.outcome == DeleteAnswer::RefuseDefault) {
+    FBoxes.ShowMessage(this, tr("デフォルトグループは削除できません"));
+    TreeView1Click();
+    return;
+  }
+  if (answer.outcome == DeleteAnswer::RefuseLast) {
+    FBoxes.ShowMessage(this, tr("削除できません"));
     return;
   }
   FStrtGrp = answer.counters.StrtGrp;

@@ -91,7 +91,7 @@ void TFrmConfigTree::FormCreate() {
     LoadTree(ReadConfiguration(reader));
   });
   if (TreeView1->topLevelItemCount() == 0) {
-    TreeView1->addTopLevelItem(NewGroupNode(Utf8(std::string(kFallbackGroupName))));
+    TreeView1->addTopLevelItem(NewGroupNode(tr("グループ１")));
     FGrpCount = 0;
   }
   TreeView1->setUpdatesEnabled(true);
@@ -185,14 +185,14 @@ void TFrmConfigTree::ShowItemMode(QTreeWidgetItem *node, bool reportTimes) {
       unreadable = Utf8(*stored);
     picker->setTime(time ? QTime(time->hour, time->minute, time->second, time->msec) : QTime(0, 0));
   }
-  LblKara->setText(QStringLiteral("～"));
+  LblKara->setText(tr("～"));
   LblKara->adjustSize();
   ChkTerm->setChecked(rec->Term == "1");
   TimePicker1->setEnabled(ChkTerm->isChecked());
   TimePicker2->setEnabled(ChkTerm->isChecked());
   ShowPreview(FIcons->Of(EdtPath->text(), false));
   if (unreadable && reportTimes)
-    FBoxes.ShowError(this, QStringLiteral("'%1' は時刻ではありません").arg(*unreadable));
+    FBoxes.ShowError(this, tr("'%1' は時刻ではありません").arg(*unreadable));
 }
 
 void TFrmConfigTree::ShowPreview(const QIcon &icon) {
@@ -213,7 +213,7 @@ bool TFrmConfigTree::SaveToFile() {
   PrepareFolder(FSettings);
   const SaveResult result = SaveConfiguration(FSettings.path, config);
   if (!result.ok) {
-    FBoxes.ShowError(this, Utf8(result.message));
+    FBoxes.ShowError(this, tr("%1 に書き込めません").arg(Utf8(result.unwritable)));
     return false;
   }
   return true;

@@ -20,6 +20,9 @@ TUpDown::TUpDown(QWidget *parent)
   }
   up_->setArrowType(Qt::UpArrow);
   down_->setArrowType(Qt::DownArrow);
+  // A screen reader finds the arrows too; they say what they do.
+  up_->setAccessibleName(tr("増やす"));
+  down_->setAccessibleName(tr("減らす"));
   connect(up_, &QToolButton::clicked, this, [this] { StepBy(1); });
   connect(down_, &QToolButton::clicked, this, [this] { StepBy(-1); });
 }

@@ -21,14 +21,12 @@ DeleteAnswer DecideDelete(const TreeSpot &selected, Counters counters) {
   answer.counters = counters;
   if (selected.isGroup && selected.group == counters.StrtGrp) {
     answer.outcome = DeleteAnswer::RefuseDefault;
-    answer.message = kDefaultGroupUndeletable;
     return answer;
   }
   // The last group goes neither alone nor with its items: the tree would be left
   // without a node to select.
   if (selected.isGroup && selected.groups < 2) {
     answer.outcome = DeleteAnswer::RefuseLast;
-    answer.message = kUndeletable;
     return answer;
   }
   if (selected.isGroup) {

@@ -33,17 +33,14 @@ struct Counters {
 // a group or the item already stands at that end of its group.
 std::optional<int> MovedPosition(const TreeSpot &selected, int step);
 
-inline constexpr std::string_view kDefaultGroupUndeletable = "デフォルトグループは削除できません";
-inline constexpr std::string_view kUndeletable = "削除できません";
-
+// A refusal is told to the user in a plain message box, in the window's words.
 struct DeleteAnswer {
   enum Outcome {
     Delete,        // delete the node, apply the counters, refresh for the new selection
-    RefuseDefault, // show the message, then refresh the panel from the tree
-    RefuseLast,    // show the message and leave the panel as it is
+    RefuseDefault, // the default group: say so, then refresh the panel from the tree
+    RefuseLast,    // the last group: say so and leave the panel as it is
   } outcome = Delete;
-  std::string message; // the refusal shown in the plain message box
-  Counters counters;   // after the delete
+  Counters counters; // after the delete
 };
 
 // The delete rules in their order: the default group is refused; so is the last group

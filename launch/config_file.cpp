@@ -190,14 +190,6 @@ Configuration ReadConfiguration(const ConfigReader &reader) {
   return config;
 }
 
-bool AddFallbackGroup(Configuration &config) {
-  if (!config.Groups.empty())
-    return false;
-  config.Groups.push_back({std::string(kFallbackGroupName), {}});
-  config.GrpCount = 0;
-  return true;
-}
-
 namespace {
 
 // The fixed order of a save; keys whose stored value is already the one written keep their
@@ -223,7 +215,7 @@ void WriteConfiguration(IniDocument &doc, const Configuration &config) {
 } // namespace
 
 SaveResult SaveConfiguration(const std::string &path, const Configuration &config) {
-  const auto refused = [&path] { return SaveResult{false, path + " に書き込めません"}; };
+  const auto refused = [&path] { return SaveResult{false, path}; };
   const std::string target = FinalTarget(path);
   // A file we cannot read is one we must not replace with only our own keys.
   FileContents contents = ReadRegularFile(target, kMaxConfigFileSize);

@@ -102,16 +102,10 @@ struct Configuration {
 // first that the file exists.
 Configuration ReadConfiguration(const ConfigReader &reader);
 
-// The name of the one group the configuration window offers when there is none.
-inline constexpr std::string_view kFallbackGroupName = "グループ１";
-
-// The configuration window never shows an empty tree: without any group it gets the
-// fallback group, empty, as group 0. True when it was added.
-bool AddFallbackGroup(Configuration &config);
-
+// A refused save names the file it could not write; the window says so in its own words.
 struct SaveResult {
   bool ok = true;
-  std::string message; // "<path> に書き込めません" when !ok
+  std::string unwritable; // the path given to the save, when !ok
 };
 
 // Reads the file, writes every setting, name and item into its document in the fixed order

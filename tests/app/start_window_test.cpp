@@ -5,7 +5,9 @@
 #include "fixture_index.h"
 #include "recording_boxes.h"
 #include "temp_tree.h"
+#include "ui_common/Translation.h"
 #include "ui_common/WindowCommon.h"
+#include "window_texts.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -123,6 +125,24 @@ TEST_F(StartWindowTest, LayoutFollowsTheDesign) {
   EXPECT_EQ(form->Button1->nextInFocusChain(), form->CmbGroup);
   EXPECT_EQ(form->CmbGroup->nextInFocusChain(), &BtnCancelOf(*form));
   EXPECT_EQ(form->CmbGroup->toolTip(), "スタートグループを選択してください");
+}
+
+// The captions stay English in both languages; only the hints change.
+TEST_F(StartWindowTest, EveryCaptionFitsAndEveryControlIsNamedInBothLanguages) {
+  using Faults = std::vector<std::string>;
+  using zarventa::Language;
+  WriteIni("[Config]\nGrp_Count=0\nWait=0\n[GroupName]\n0=Morning\n");
+  for (const auto &[name, language] :
+       {std::pair{"Japanese", Language::Japanese}, std::pair{"English", Language::English}}) {
+    const zarventa::Translation translation(language);
+    auto form = MakeForm();
+    EXPECT_EQ(zarventa::testing::LayoutFaults(*form), Faults{}) << name;
+    EXPECT_EQ(zarventa::testing::UnnamedControls(*form), Faults{}) << name;
+    if (language == Language::English) {
+      EXPECT_EQ(zarventa::testing::JapaneseTexts(*form), Faults{});
+      EXPECT_EQ(zarventa::testing::MnemonicFaults(*form), Faults{});
+    }
+  }
 }
 
 // Both windows' handlers run in it: a failure stops the body and reaches the error box

@@ -17,8 +17,10 @@ work=$(mktemp -d)
 app_pid=""
 xvfb_pid=""
 source_pid=""
+bus_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true
   [ -n "$source_pid" ] && kill "$source_pid" 2>/dev/null || true
   xvfb_stop
   rm -rf "$work"
@@ -51,6 +53,10 @@ ini="$work/app/Zarventa.ini"
 mkdir -p "$work/home" "$work/run"
 chmod 700 "$work/run"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
+# The interface as it is written (Japanese), whatever the machine's language; a case of
+# another language sets LANGUAGE for its start.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 
 start_app() { # [options...]
   "$work/app/Zarventa" "$@" >"$work/stdout" 2>"$work/stderr" &
@@ -140,6 +146,17 @@ drag() {
     sleep 0.2
   fi
   xdotool mouseup 1
+}
+
+# A session bus of the case's own, on which the program finds the accessibility bus (started
+# on demand) and offers its windows to a screen reader.
+accessibility_bus() {
+  local out
+  out=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1) ||
+    fail "no session bus"
+  DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$out")
+  bus_pid=$(sed -n 2p <<<"$out")
+  export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
 log_field() { # line field (1-based), from the launch log
@@ -578,6 +595,49 @@ deleted_executable)
   xdotool mousemove --window "$wid" 250 20 click 1
   expect_exit_zero 15
   check_group0_log
+  ;;
+language_save)
+  # The same edits save the same bytes whatever the interface's language.
+  for language in ja en; do
+    two_group_ini 0
+    LANGUAGE=$language start_app
+    wid=$(window_id) || fail "no start window ($language)"
+    xdotool mousemove --window "$wid" 250 52 click 1 # Config...
+    cfg=$(config_window "$wid") || fail "the configuration window did not open ($language)"
+    xdotool mousemove --window "$cfg" 276 204 click 1 # 追加: a group named as the first
+    xdotool mousemove --window "$cfg" 172 266 click 1 # the wait
+    xdotool key ctrl+a
+    xdotool type 42
+    xdotool mousemove --window "$cfg" 261 260 click 1 # OK
+    wait_closed "$cfg"
+    wait_saved
+    cp "$ini" "$work/saved.$language"
+    "$x11_close" "$wid"
+    expect_exit_zero 10
+  done
+  grep -q '^Wait=42' "$work/saved.en" || fail "the edits were not saved"
+  cmp "$work/saved.ja" "$work/saved.en" || fail "English saved other bytes than Japanese"
+  ;;
+accessibility_en | accessibility_ja)
+  # Both windows as a screen reader finds them, in the case's language: English chosen by
+  # LANGUAGE, Japanese by a Japanese LANG.
+  language=${case_name#accessibility_}
+  accessibility_bus
+  two_group_ini 0
+  if [ "$language" = en ]; then
+    LANGUAGE=en start_app
+  else
+    LANG=ja_JP.UTF-8 start_app
+  fi
+  wid=$(window_id) || fail "no start window"
+  xdotool mousemove --window "$wid" 250 52 click 1 # Config...
+  cfg=$(config_window "$wid") || fail "the configuration window did not open"
+  /usr/bin/python3 "$here/a11y_walk.py" "$language" 2>>"$work/stderr" ||
+    fail "a screen reader finds other names or roles"
+  xdotool mousemove --window "$cfg" 349 260 click 1 # キャンセル
+  wait_closed "$cfg"
+  "$x11_close" "$wid"
+  expect_exit_zero 10
   ;;
 installed)
   [ -n "$build_folder" ] || fail "no build folder given"

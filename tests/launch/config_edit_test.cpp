@@ -67,11 +67,6 @@ TEST(DecideDelete, RulesInTheirOrderWithTheCounters) {
     const DeleteAnswer answer = DecideDelete(c.spot, c.before);
     EXPECT_EQ(answer.outcome, c.outcome) << c.name;
     EXPECT_EQ(answer.counters, c.after) << c.name;
-    const std::string message = c.outcome == DeleteAnswer::RefuseDefault
-                                    ? "デフォルトグループは削除できません"
-                                : c.outcome == DeleteAnswer::RefuseLast ? "削除できません"
-                                                                        : "";
-    EXPECT_EQ(answer.message, message) << c.name;
   }
 }
 

@@ -546,7 +546,7 @@ TEST_P(RefusedWrite, ReportsPathKeepsOldFileLeavesNoTemporary) {
   const SaveResult result = SaveConfiguration(path, big);
 
   EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.message, path.string() + " に書き込めません");
+  EXPECT_EQ(result.unwritable, path.string());
   if (hadFile) {
     EXPECT_EQ(ReadBytes(path), before);
   }
@@ -574,7 +574,7 @@ TEST_F(Save, ReadOnlyFileIsNotReplaced) {
   const std::string path = ini_.string();
   EXPECT_TRUE(testing::AsUnprivilegedUser([&] {
     const SaveResult r = SaveConfiguration(path, ExampleConfiguration());
-    return !r.ok && r.message == path + " に書き込めません";
+    return !r.ok && r.unwritable == path;
   }));
   EXPECT_EQ(ReadBytes(ini_), "[Config]\nWait=9\n");
   EXPECT_EQ(FolderEntries(dir_), std::vector<std::string>{"Zarventa.ini"});
@@ -610,33 +610,6 @@ TEST_F(Save, SymbolicLinkIsWrittenThroughToItsTarget) {
   ASSERT_TRUE(SaveConfiguration(dangling, ExampleConfiguration()).ok);
   EXPECT_TRUE(fs::is_symlink(dangling));
   EXPECT_EQ(ReadBytes(dir_ / "real" / "Other.ini"), ReadBytes(ZARVENTA_TEST_DATA "/example.ini"));
-}
-
-TEST(FallbackGroup, OnlyAConfigurationWithoutGroupsGetsIt) {
-  struct Case {
-    const char *name;
-    Configuration before;
-    std::vector<std::string> names;
-    std::int32_t grpCount;
-  };
-  Configuration two;
-  two.GrpCount = 1;
-  two.Groups = {{"a", {}}, {"b", {}}};
-  Configuration negative;
-  negative.GrpCount = -7;
-  for (const Case &c : {Case{"None", Configuration{}, {"グループ１"}, 0},
-                        Case{"NegativeCount", negative, {"グループ１"}, 0},
-                        Case{"TwoGroups", two, {"a", "b"}, 1}}) {
-    Configuration config = c.before;
-    EXPECT_EQ(AddFallbackGroup(config), c.before.Groups.empty()) << c.name;
-    std::vector<std::string> names;
-    for (const SavedGroup &g : config.Groups) {
-      names.push_back(g.Name);
-      EXPECT_TRUE(g.Items.empty()) << c.name;
-    }
-    EXPECT_EQ(names, c.names) << c.name;
-    EXPECT_EQ(config.GrpCount, c.grpCount) << c.name;
-  }
 }
 
 } // namespace

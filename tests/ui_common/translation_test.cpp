@@ -1,0 +1,67 @@
+// The interface language follows the user's first language, and its translators give our
+// texts and Qt's own in it for as long as they are installed.
+#include "ui_common/Translation.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace zarventa {
+namespace {
+
+TEST(InterfaceLanguage, TheFirstLanguageDecidesAndNoneMeansJapanese) {
+  struct Case {
+    const char *name;
+    QStringList uiLanguages;
+    Language language;
+  };
+  const std::vector<Case> cases{
+      {"nothing named", {}, Language::Japanese},
+      {"C locale", {"C"}, Language::Japanese},
+      {"POSIX locale", {"POSIX"}, Language::Japanese},
+      {"Japanese desktop", {"ja-JP", "ja-Jpan-JP", "ja"}, Language::Japanese},
+      {"LANGUAGE=ja", {"ja"}, Language::Japanese},
+      {"written with an underscore", {"ja_JP"}, Language::Japanese},
+      {"Japanese first, then English", {"ja", "en"}, Language::Japanese},
+      {"English desktop", {"en-US", "en-Latn-US", "en"}, Language::English},
+      {"German desktop", {"de-DE", "de"}, Language::English},
+      {"another language before Japanese", {"fr", "ja"}, Language::English},
+      {"a language whose code starts like Japanese", {"jv-ID"}, Language::English},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(InterfaceLanguage(c.uiLanguages), c.language) << c.name;
+}
+
+QString Ours(const char *source) {
+  return QCoreApplication::translate("TFrmConfigTree", source);
+}
+QString Qts(const char *source) {
+  return QCoreApplication::translate("QFileDialog", source);
+}
+
+// Our sources are Japanese and Qt's English: each language translates only the other's.
+TEST(Translation, GivesEachLanguageOursAndQtsTextsWhileItLives) {
+  struct Case {
+    const char *name;
+    Language language;
+    bool oursTranslated, qtsTranslated;
+  };
+  for (const Case &c : {Case{"Japanese", Language::Japanese, false, true},
+                        Case{"English", Language::English, true, false}}) {
+    {
+      const Translation translation(c.language);
+      EXPECT_EQ(Ours("適用") != "適用", c.oursTranslated)
+          << c.name << ": " << Ours("適用").toStdString();
+      EXPECT_EQ(Qts("Look in:") != "Look in:", c.qtsTranslated)
+          << c.name << ": " << Qts("Look in:").toStdString();
+    }
+    EXPECT_EQ(Ours("適用"), "適用") << c.name << " after";
+    EXPECT_EQ(Qts("Look in:"), "Look in:") << c.name << " after";
+  }
+}
+
+} // namespace
+} // namespace zarventa

@@ -1,0 +1,241 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Run Now</source>
+        <translation>&amp;Run Now</translation>
+    </message>
+    <message>
+        <source>今すぐ実行します</source>
+        <translation>Runs the group now</translation>
+    </message>
+    <message>
+        <source>スタートグループを選択してください</source>
+        <translation>Choose the group to start</translation>
+    </message>
+    <message>
+        <source>Config...</source>
+        <translation>&amp;Config...</translation>
+    </message>
+    <message>
+        <source>スタートプログラムの設定をします</source>
+        <translation>Sets up the groups and their programs</translation>
+    </message>
+    <message>
+        <source>Start Group</source>
+        <translation>&amp;Start Group</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmConfigTree</name>
+    <message>
+        <source>アプリケーション (*)</source>
+        <translation>Applications (*)</translation>
+    </message>
+    <message>
+        <source>全てのファイル (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>スタートグループ</source>
+        <translation>Start &amp;groups</translation>
+    </message>
+    <message>
+        <source>上へ</source>
+        <translation>&amp;Up</translation>
+    </message>
+    <message>
+        <source>項目を上へ移動します</source>
+        <translation>Moves the item up</translation>
+    </message>
+    <message>
+        <source>下へ</source>
+        <translation>Do&amp;wn</translation>
+    </message>
+    <message>
+        <source>項目を下へ移動します</source>
+        <translation>Moves the item down</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>選択されたアイテムを削除します</source>
+        <translation>Deletes the selected group or item</translation>
+    </message>
+    <message>
+        <source>起動時間帯制限</source>
+        <translation>Time ba&amp;nd</translation>
+    </message>
+    <message>
+        <source>時間帯で起動を制限します</source>
+        <translation>Starts the item only within a time of day</translation>
+    </message>
+    <message>
+        <source>プログラムのタイトル</source>
+        <translation>Title of the program</translation>
+    </message>
+    <message>
+        <source>時間帯の開始時刻</source>
+        <translation>Start of the time band</translation>
+    </message>
+    <message>
+        <source>時間帯の終了時刻</source>
+        <translation>End of the time band</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Updat&amp;e</translation>
+    </message>
+    <message>
+        <source>選択されたアイテムを更新します</source>
+        <translation>Updates the selected group or item</translation>
+    </message>
+    <message>
+        <source>参照...</source>
+        <translation>&amp;Browse...</translation>
+    </message>
+    <message>
+        <source>追加</source>
+        <translation>A&amp;dd</translation>
+    </message>
+    <message>
+        <source>アイテムを追加します</source>
+        <translation>Adds a group or an item</translation>
+    </message>
+    <message>
+        <source>プログラムのファイルを選びます</source>
+        <translation>Chooses the program&apos;s file</translation>
+    </message>
+    <message>
+        <source>設定を保存して閉じます</source>
+        <translation>Saves the settings and closes</translation>
+    </message>
+    <message>
+        <source>設定を保存します</source>
+        <translation>Saves the settings</translation>
+    </message>
+    <message>
+        <source>保存せずに閉じます</source>
+        <translation>Closes without saving</translation>
+    </message>
+    <message>
+        <source>デフォルトグループ</source>
+        <translation>De&amp;fault group</translation>
+    </message>
+    <message>
+        <source>起動のデフォルトグループに設定します</source>
+        <translation>Makes this the group started by default</translation>
+    </message>
+    <message>
+        <source>アイテム間の起動遅延時間を設定します</source>
+        <translation>Sets the pause after each item is started</translation>
+    </message>
+    <message>
+        <source>アイテムを追加...</source>
+        <translation>Add ite&amp;m...</translation>
+    </message>
+    <message>
+        <source>選択されたグループにアイテムを追加します</source>
+        <translation>Adds an item to the selected group</translation>
+    </message>
+    <message>
+        <source>テスト実行</source>
+        <translation>Test &amp;run</translation>
+    </message>
+    <message>
+        <source>試験的に実行します</source>
+        <translation>Runs it once as a test</translation>
+    </message>
+    <message>
+        <source>コマンドラインオプションを設定してください</source>
+        <translation>Command-line parameters for the program</translation>
+    </message>
+    <message>
+        <source>タイトル</source>
+        <translation>&amp;Title</translation>
+    </message>
+    <message>
+        <source>プログラムのパス</source>
+        <translation>Program &amp;path</translation>
+    </message>
+    <message>
+        <source>遅延時間</source>
+        <translation>Dela&amp;y</translation>
+    </message>
+    <message>
+        <source>コマンドラインオプション</source>
+        <translation>Parameter&amp;s</translation>
+    </message>
+    <message>
+        <source>～</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>起動待ち時間</source>
+        <translation>Start-up wa&amp;it</translation>
+    </message>
+    <message>
+        <source>起動するまでの待ち時間を設定します</source>
+        <translation>Sets the wait before the group starts</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>sec</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>適用</source>
+        <translation>&amp;Apply</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>ファイル名に改行が含まれているため登録できません</source>
+        <translation>The file cannot be added: its name contains a line break</translation>
+    </message>
+    <message>
+        <source>ファイル名が UTF-8 ではないため登録できません</source>
+        <translation>The file cannot be added: its name is not UTF-8</translation>
+    </message>
+    <message>
+        <source>デフォルトグループは削除できません</source>
+        <translation>The default group cannot be deleted</translation>
+    </message>
+    <message>
+        <source>削除できません</source>
+        <translation>The last group cannot be deleted</translation>
+    </message>
+    <message>
+        <source>グループ１</source>
+        <translation>Group 1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; は時刻ではありません</source>
+        <translation>&apos;%1&apos; is not a time of day</translation>
+    </message>
+    <message>
+        <source>%1 に書き込めません</source>
+        <translation>Cannot write %1</translation>
+    </message>
+</context>
+<context>
+    <name>TUpDown</name>
+    <message>
+        <source>増やす</source>
+        <translation>Increase</translation>
+    </message>
+    <message>
+        <source>減らす</source>
+        <translation>Decrease</translation>
+    </message>
+</context>
+</TS>
