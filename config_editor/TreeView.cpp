@@ -24,7 +24,7 @@ QString GroupNameOf(const QTreeWidgetItem &group) {
 
 void SetGroupName(QTreeWidgetItem &group, const QString &name) {
   group.setData(0, kWholeNameRole, name);
-  group.setText(0, name.size() > qsizetype(kShownNameBytes) ? ShownName(name.toStdString()) : name);
+  group.setText(0, ShownName(name.toStdString()));
 }
 
 TMyRec *TItemNode::RecordOf(QTreeWidgetItem *node) {
