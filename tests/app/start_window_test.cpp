@@ -60,11 +60,11 @@ public:
   struct Seen {
     bool visible, timerActive, configEnabled;
   };
-  void Open(const zarventa::LaunchRequest &request) override {
+  zarventa::OpenOutcome Open(const zarventa::LaunchRequest &request) override {
     if (form)
       seen.push_back(
           {form->isVisible(), Timer1Of(*form).isActive(), BtnCancelOf(*form).isEnabled()});
-    FakePlatform::Open(request);
+    return FakePlatform::Open(request);
   }
   TForm1 *form = nullptr;
   std::vector<Seen> seen;

@@ -1008,11 +1008,11 @@ TEST_F(ConfigWindowTest, TestRunOfAGroupLaunchesItsRecordsWithTheSpinnersPause) 
 TEST_F(ConfigWindowTest, AGroupTestRunKeepsTheWindowPaintedAndDropsInput) {
   class Watching : public FakePlatform {
   public:
-    void Open(const zarventa::LaunchRequest &request) override {
-      FakePlatform::Open(request);
+    zarventa::OpenOutcome Open(const zarventa::LaunchRequest &request) override {
       ++launches;
       if (onLaunch)
         onLaunch();
+      return FakePlatform::Open(request);
     }
     int launches = 0;
     std::function<void()> onLaunch;
