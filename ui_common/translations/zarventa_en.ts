@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>デスクトップエントリの Exec を安全に使えません: %1</source>
-        <translation>The desktop entry's Exec cannot be used safely: %1</translation>
+        <translation>The desktop entry&apos;s Exec cannot be used safely: %1</translation>
     </message>
     <message>
         <source>デスクトップエントリ %1 にプログラムがありません</source>
