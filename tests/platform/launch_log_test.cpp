@@ -2,11 +2,13 @@
 // the rotation at its bound, and a log that cannot be written.
 #include "platform/launch_log.h"
 
+#include "fake_platform.h"
 #include "launch/launch_run.h"
 #include "platform/linux_platform.h"
 #include "platform/xdg_index.h"
 #include "scoped_env.h"
 #include "temp_tree.h"
+#include "unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +46,7 @@ protected:
   ScopedXdgTree xdg{t.Root()};
   ScopedEnv state{"XDG_STATE_HOME", t / "state"};
   ScopedEnv terminal{"TERMINAL", std::nullopt};
-  ScopedEnv path{"PATH", t.Folder("tools")};
+  ScopedEnv searchPath{"PATH", t.Folder("tools")};
   std::string logPath = LaunchLogPath();
 
   void SetUp() override {
@@ -179,6 +181,31 @@ TEST_F(LaunchLogTest, ALogThatCannotBeWrittenIsSaidOnceAndTheRunGoesOn) {
   const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(AwaitFile(t / "started"), "<nothing written to " + t / "started" + ">");
   EXPECT_EQ(err, "Zarventa: cannot write the launch log " + logPath + ": Not a directory\n");
+}
+
+// The same for a state folder its user may not write to, with the run in a process of that
+// user (root would write anyway).
+TEST_F(LaunchLogTest, AReadOnlyStateFolderIsSaidOnceAndTheRunGoesOn) {
+  const std::string folder = t.Folder("state/zarventa");
+  ASSERT_EQ(::chown(t.Root().c_str(), 65534, 65534), ::geteuid() == 0 ? 0 : -1);
+  ASSERT_EQ(::chown((t / "state").c_str(), 65534, 65534), ::geteuid() == 0 ? 0 : -1);
+  ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), ::geteuid() == 0 ? 0 : -1);
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::owner_exec);
+  const std::string path = logPath;
+  EXPECT_TRUE(testing::AsUnprivilegedUser([&path] {
+    testing::FakePlatform platform;
+    platform.existing = {"/a", "/b"};
+    ::testing::internal::CaptureStderr();
+    {
+      LaunchLog log(path, "start", "G");
+      TestRunGroup(platform, {{"A", "/a", "", "", "", ""}, {"B", "/b", "", "", "", ""}}, 0, log);
+    }
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    return platform.LaunchedFiles() == std::vector<std::string>{"/a", "/b"} &&
+           err == "Zarventa: cannot write the launch log " + path + ": Permission denied\n";
+  }));
+  EXPECT_FALSE(std::filesystem::exists(logPath));
 }
 
 } // namespace
