@@ -606,6 +606,29 @@ notice)
     fail "log: $(cat "$launch_log")"
   [ "$(grep -c 'cannot open' "$work/stderr")" = 1 ] || fail "stderr: $(cat "$work/stderr")"
   ;;
+notice_open_log)
+  # The notice's action opens the launch log with the default application for text.
+  command -v dunst >/dev/null || fail "dunst is not installed (scripts/setup --test)"
+  one_missing_ini
+  cp "$here/recorder.sh" "$work/tools/viewer"
+  mkdir -p "$HOME/.local/share/applications"
+  printf '[Desktop Entry]\nType=Application\nName=Viewer\nExec=%s %%f\nMimeType=text/plain;\n' \
+    "$work/tools/viewer" >"$HOME/.local/share/applications/zv-viewer.desktop"
+  mkdir -p "$XDG_CONFIG_HOME"
+  printf '[Default Applications]\ntext/plain=zv-viewer.desktop\n' >"$XDG_CONFIG_HOME/mimeapps.list"
+  session_bus
+  dunst >"$work/dunst.log" 2>&1 &
+  source_pid=$!
+  wait_for 10 dunstctl is-paused >/dev/null || fail "the notification service did not start"
+  start_app --run-now
+  wait_for 15 notice_shown || fail "no notification: $(cat "$work/dunst.log")"
+  rm -f "$E2E_LOG"
+  dunstctl action 0
+  expect_exit_zero 10
+  wait_log_lines 1
+  [ "$(log_field 1 3)" = viewer ] && [ "$(log_field 1 4)" = "$launch_log" ] ||
+    fail "the action opened: $(cat "$E2E_LOG")"
+  ;;
 notice_no_bus)
   # Without any session bus there is no notice and no waiting for one; the log and standard
   # error still have the failure. A dry run writes no log.
