@@ -3,6 +3,7 @@
 #include "config_editor/UntCfgTree.h"
 #include "launch/launch_run.h"
 #include "launch/start_settings.h"
+#include "platform/launch_log.h"
 #include "ui_common/WindowCommon.h"
 
 #include <QComboBox>
@@ -146,9 +147,14 @@ void TForm1::RunGroup() {
   Timer1->stop();
   hide();
   BtnCancel->setEnabled(false);
+  LaunchLog log(LaunchLogPath(), "start", CmbGroup->currentText().toStdString());
+  RunTally tally(log);
   // The window is hidden by now: the box stands on its own.
-  Guarded(FBoxes, nullptr,
-          [this] { RunStartGroup(FPlatform, FSettings.path, CmbGroup->currentIndex(), FIntval); });
+  Guarded(FBoxes, nullptr, [this, &tally] {
+    RunStartGroup(FPlatform, FSettings.path, CmbGroup->currentIndex(), FIntval, tally);
+  });
+  FTried = tally.tried;
+  FFailures = std::move(tally.failures);
   // Queued, so that this handler returns to the event loop before it ends.
   QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
                             Qt::QueuedConnection);

@@ -2,6 +2,7 @@
 // to the start run; "Config..." opens the configuration window.
 #pragma once
 
+#include "launch/launch_run.h"
 #include "launch/settings_file.h"
 
 #include <QDialog>
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -44,6 +46,10 @@ public:
 
   std::int32_t Intval() const { return FIntval; }
 
+  // What the start run tried to launch, and which of those items failed; none before it.
+  int Tried() const { return FTried; }
+  const std::vector<zarventa::VisitedItem> &Failures() const { return FFailures; }
+
   // The program picks the group of a start from its command line and presses "Run Now";
   // every other control is found by its object name.
   QComboBox *CmbGroup = nullptr;
@@ -70,4 +76,6 @@ private:
   zarventa::SettingsFile FSettings;
   ConfigWindowOpener FConfigWindowOpener;
   std::int32_t FIntval = 0;
+  int FTried = 0;
+  std::vector<zarventa::VisitedItem> FFailures;
 };

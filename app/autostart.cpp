@@ -112,29 +112,6 @@ std::vector<std::string> SystemConfigFolders() {
 
 } // namespace
 
-std::string DesktopStringValue(const std::string &text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-    case '\\':
-      out += "\\\\";
-      break;
-    case '\n':
-      out += "\\n";
-      break;
-    case '\t':
-      out += "\\t";
-      break;
-    case '\r':
-      out += "\\r";
-      break;
-    default:
-      out += c;
-    }
-  }
-  return out;
-}
-
 AutostartFolders AutostartFoldersOfUser() {
   AutostartFolders folders;
   if (const std::string home = XdgHomeFolder("XDG_CONFIG_HOME", ".config"); !home.empty())

@@ -1,6 +1,8 @@
 // Starting Zarventa at login: its entry in the XDG autostart folders.
 #pragma once
 
+#include "platform/desktop_string.h"
+
 #include <string>
 #include <vector>
 
@@ -14,10 +16,6 @@ struct AutostartFolders {
 // From the environment, with the XDG Base Directory defaults; a relative folder is ignored.
 // No user folder without a home folder.
 AutostartFolders AutostartFoldersOfUser();
-
-// A text as a desktop-entry string value: backslash, newline, tab and carriage return
-// escaped, so that it stays on its one line.
-std::string DesktopStringValue(const std::string &text);
 
 inline constexpr const char *kAutostartFileName = "org.zarventa.Zarventa.desktop";
 

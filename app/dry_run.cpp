@@ -44,8 +44,12 @@ std::string DryRunText(LinuxPlatform &platform, const std::string &iniPath, int 
     }
     const LaunchPlan plan =
         platform.PlanOpen(item.rec.Path, item.rec.CmdLin, WorkingFolder(item.rec.Path));
-    if (!plan.error.empty()) {
-      out += "skip\t" + Field(plan.error == kNoSuchFile ? "missing file" : plan.error) + '\n';
+    if (plan.failure != OpenFailure::None) {
+      out +=
+          "skip\t" +
+          Field(plan.failure == OpenFailure::NoSuchFile ? "missing file"
+                                                        : FailureText(plan.failure, plan.detail)) +
+          '\n';
       continue;
     }
     out += "launch\t\t" + Field(StartFolder(plan.directory));

@@ -3,6 +3,7 @@
 #include "app/autostart.h"
 #include "app/command_line.h"
 #include "app/dry_run.h"
+#include "app/failure_notice.h"
 #include "app/single_instance.h"
 #include "launch/settings_file.h"
 #include "launch/start_settings.h"
@@ -156,6 +157,9 @@ int Start(char *programName, LinuxPlatform &platform, const std::shared_ptr<cons
   else
     Form1.show();
   app.exec();
+  // A notice may wait for the user: a start meanwhile must not find us holding the lock.
+  instance.Release();
+  ShowFailureNotice(Form1.Tried(), Form1.Failures(), platform);
   return 0;
 }
 

@@ -13,6 +13,8 @@
 #include "launch/item_line.h"
 #include "launch/launch_run.h"
 #include "launch/platform.h"
+#include "platform/launch_log.h"
+#include "ui_common/RunFailures.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -238,14 +240,24 @@ void TFrmConfigTree::BtnDoTestClick() {
   QTreeWidgetItem *node = TreeView1->currentItem();
   if (node == nullptr)
     return;
-  Guarded(FBoxes, this, [this, node] {
+  const QTreeWidgetItem *group = node->parent() != nullptr ? node->parent() : node;
+  LaunchLog log(LaunchLogPath(), "test", GroupNameOf(*group).toStdString());
+  RunTally tally(log);
+  Guarded(FBoxes, this, [this, node, &tally] {
     if (node->parent() != nullptr) {
-      TestRunItem(FPlatform, EdtPath->text().toStdString(), EdtCmdLin->text().toStdString());
+      TMyRec rec;
+      rec.Title = EdtTitle->text().toStdString();
+      rec.Path = EdtPath->text().toStdString();
+      rec.CmdLin = EdtCmdLin->text().toStdString();
+      TestRunItem(FPlatform, rec, tally);
       return;
     }
     // The spinner's 16-bit position, widened with its sign.
     LivePause live(FPlatform);
     TestRunGroup(live, TItemNode::RecordsOf(*node),
-                 static_cast<std::int32_t>(UpDwnIntvl->Position()));
+                 static_cast<std::int32_t>(UpDwnIntvl->Position()), tally);
   });
+  if (!tally.failures.empty())
+    FBoxes.ShowError(this, FailureSummary(static_cast<int>(tally.failures.size()), tally.tried) +
+                               QStringLiteral("\n\n") + FailureLines(tally.failures));
 }

@@ -53,6 +53,10 @@ ini="$work/app/Zarventa.ini"
 mkdir -p "$work/home" "$work/run"
 chmod 700 "$work/run"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
+unset XDG_STATE_HOME
+# No case reaches the machine's session bus; a case that needs one starts its own.
+unset DBUS_SESSION_BUS_ADDRESS
+launch_log="$work/home/.local/state/zarventa/launch.log"
 # The interface as it is written (Japanese), whatever the machine's language; a case of
 # another language sets LANGUAGE for its start.
 export LANG=C.UTF-8
@@ -151,12 +155,17 @@ drag() {
 # A session bus of the case's own, on which the program finds the accessibility bus (started
 # on demand) and offers its windows to a screen reader.
 accessibility_bus() {
+  session_bus
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+session_bus() {
   local out
   out=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1) ||
     fail "no session bus"
   DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$out")
   bus_pid=$(sed -n 2p <<<"$out")
-  export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  export DBUS_SESSION_BUS_ADDRESS
 }
 
 log_field() { # line field (1-based), from the launch log
@@ -191,6 +200,29 @@ Prg_Count=1
 INI
   cp "$ini" "$ini.orig"
 }
+
+# Morning: the recorder "first", then an item whose file does not exist.
+one_missing_ini() {
+  cat >"$ini" <<INI
+[Config]
+Grp_Count=1
+StrtGrp=0
+Intval=0
+Wait=0
+[GroupName]
+0=Morning
+1=Evening
+[Group0]
+Prg_Count=2
+1="First","$work/tools/first","",0,00:00,00:00
+2="Missing & gone","$work/tools/missing","",0,00:00,00:00
+[Group1]
+Prg_Count=1
+1="Other","$work/tools/other","evening",0,00:00,00:00
+INI
+}
+
+notice_shown() { [ "$(dunstctl count displayed 2>/dev/null)" -ge 1 ] 2>/dev/null; }
 
 check_group0_log() {
   wait_log_lines 2
@@ -542,6 +574,71 @@ no_display)
   run_headless --autostart
   [ "$rc" = 0 ] && [ "$(cat "$work/stdout")" = off ] || fail "--autostart without a display: $rc"
   expect_no_launch
+  ;;
+notice)
+  # A start run with an item that cannot be opened says so on the desktop, through a
+  # notification service on a session bus of the case's own, and keeps it in its log.
+  command -v dunst >/dev/null || fail "dunst is not installed (scripts/setup --test)"
+  one_missing_ini
+  session_bus
+  dunst >"$work/dunst.log" 2>&1 &
+  source_pid=$!
+  wait_for 10 dunstctl is-paused >/dev/null || fail "the notification service did not start"
+  start_app --run-now
+  wait_for 15 notice_shown || fail "no notification: $(cat "$work/dunst.log")"
+  [ -z "${ZARVENTA_SCREENS:-}" ] || import -window root "$ZARVENTA_SCREENS/notice.png"
+  # While the notice waits for the user, another start is not refused.
+  rm -f "$E2E_LOG"
+  "$work/app/Zarventa" --run-now --group Evening >"$work/stdout2" 2>"$work/stderr2" ||
+    fail "a second start failed: $(cat "$work/stderr2")"
+  wait_log_lines 1
+  [ "$(log_field 1 3)" = other ] || fail "the second start ran $(log_field 1 3)"
+  app_running || fail "the first start did not wait for its notice"
+  dunstctl close-all
+  expect_exit_zero 10
+  history=$(dunstctl history)
+  grep -qF '"2 件中 1 件のアイテムを開けませんでした"' <<<"$history" || fail "history: $history"
+  grep -qF "Missing &amp; gone: " <<<"$history" || fail "the failed title is not in: $history"
+  grep -qF '"Zarventa"' <<<"$history" || fail "no application name in: $history"
+  grep -qP '\tstart\tMorning\tMissing & gone\t.*\tfailed: no such file' "$launch_log" ||
+    fail "log: $(cat "$launch_log")"
+  grep -qP '\tstart\tMorning\tFirst\t.*\tstarted pid [0-9]+$' "$launch_log" ||
+    fail "log: $(cat "$launch_log")"
+  [ "$(grep -c 'cannot open' "$work/stderr")" = 1 ] || fail "stderr: $(cat "$work/stderr")"
+  ;;
+notice_open_log)
+  # The notice's action opens the launch log with the default application for text.
+  command -v dunst >/dev/null || fail "dunst is not installed (scripts/setup --test)"
+  one_missing_ini
+  cp "$here/recorder.sh" "$work/tools/viewer"
+  mkdir -p "$HOME/.local/share/applications"
+  printf '[Desktop Entry]\nType=Application\nName=Viewer\nExec=%s %%f\nMimeType=text/plain;\n' \
+    "$work/tools/viewer" >"$HOME/.local/share/applications/zv-viewer.desktop"
+  mkdir -p "$XDG_CONFIG_HOME"
+  printf '[Default Applications]\ntext/plain=zv-viewer.desktop\n' >"$XDG_CONFIG_HOME/mimeapps.list"
+  session_bus
+  dunst >"$work/dunst.log" 2>&1 &
+  source_pid=$!
+  wait_for 10 dunstctl is-paused >/dev/null || fail "the notification service did not start"
+  start_app --run-now
+  wait_for 15 notice_shown || fail "no notification: $(cat "$work/dunst.log")"
+  rm -f "$E2E_LOG"
+  dunstctl action 0
+  expect_exit_zero 10
+  wait_log_lines 1
+  [ "$(log_field 1 3)" = viewer ] && [ "$(log_field 1 4)" = "$launch_log" ] ||
+    fail "the action opened: $(cat "$E2E_LOG")"
+  ;;
+notice_no_bus)
+  # Without any session bus there is no notice and no waiting for one; the log and standard
+  # error still have the failure. A dry run writes no log.
+  one_missing_ini
+  run_headless --dry-run
+  [ "$rc" = 0 ] && [ ! -e "$launch_log" ] || fail "a dry run: $rc, $(ls -R "$work/home")"
+  start_app --run-now
+  expect_exit_zero 15
+  grep -qP '\tMissing & gone\t.*\tfailed: ' "$launch_log" || fail "log: $(cat "$launch_log")"
+  grep -qF "cannot open \"$work/tools/missing\"" "$work/stderr" || fail "stderr: $(cat "$work/stderr")"
   ;;
 groups_cut)
   # Groups past the last one read are said once a start, with or without --group.

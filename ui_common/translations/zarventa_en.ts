@@ -2,6 +2,60 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>FailureNotice</name>
+    <message>
+        <source>ログを開く</source>
+        <translation>Open log</translation>
+    </message>
+</context>
+<context>
+    <name>RunFailures</name>
+    <message>
+        <source>パスが空です</source>
+        <translation>The path is empty</translation>
+    </message>
+    <message>
+        <source>ファイルもフォルダも PATH 上のプログラムもありません</source>
+        <translation>No such file or folder, and no such program on PATH</translation>
+    </message>
+    <message>
+        <source>通常のファイルでもフォルダでもありません</source>
+        <translation>Not a regular file or folder</translation>
+    </message>
+    <message>
+        <source>デスクトップエントリを使えません: %1</source>
+        <translation>The desktop entry cannot be used: %1</translation>
+    </message>
+    <message>
+        <source>デスクトップエントリの Exec を安全に使えません: %1</source>
+        <translation>The desktop entry&apos;s Exec cannot be used safely: %1</translation>
+    </message>
+    <message>
+        <source>デスクトップエントリ %1 にプログラムがありません</source>
+        <translation>The desktop entry %1 names no program</translation>
+    </message>
+    <message>
+        <source>端末がありません</source>
+        <translation>No terminal</translation>
+    </message>
+    <message>
+        <source>プログラムが PATH にありません: %1</source>
+        <translation>The program is not on PATH: %1</translation>
+    </message>
+    <message>
+        <source>開くアプリケーションがありません (xdg-open もありません)</source>
+        <translation>No application is known for it (and xdg-open is not installed)</translation>
+    </message>
+    <message>
+        <source>起動できません: %1</source>
+        <translation>Cannot be started: %1</translation>
+    </message>
+    <message>
+        <source>%2 件中 %1 件のアイテムを開けませんでした</source>
+        <translation>%1 of %2 items could not be opened</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Run Now</source>

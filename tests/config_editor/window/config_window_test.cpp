@@ -8,6 +8,7 @@
 #include "config_editor/UpDown.h"
 #include "config_window_fixture.h"
 #include "file_size_limit.h"
+#include "platform/launch_log.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -1001,6 +1002,63 @@ TEST_F(ConfigWindowTest, TestRunOfAGroupLaunchesItsRecordsWithTheSpinnersPause) 
                                               "open " + last + " -5", "pause 800"}));
   EXPECT_TRUE(window->isVisible());
   EXPECT_NE(ReadIni().find("Intval=900"), std::string::npos) << "a test run saves nothing";
+  EXPECT_TRUE(boxes.errors.empty());
+}
+
+// What a test run could not open is said once after it, in the window's error box, and its
+// launch log has every item it reached.
+TEST_F(ConfigWindowTest, TestRunFailuresAreOneErrorBoxAfterTheRun) {
+  const std::string good = folder + "good";
+  const std::string broken = folder + "broken & <b>";
+  for (const std::string &path : {good, broken})
+    WriteFile(path, "x");
+  WriteIni("[Config]\nGrp_Count=0\n[GroupName]\n0=Daily\n[Group0]\nPrg_Count=3\n"
+           "1=\"Good\",\"" +
+           good +
+           "\",\"\",0,00:00,00:00\n"
+           "2=\"Broken & <b>\",\"" +
+           broken +
+           "\",\"\",0,00:00,00:00\n"
+           "3=\"Missing\",\"" +
+           folder + "missing\",\"\",0,00:00,00:00\n");
+  platform.failing = {broken};
+  boxes.whenShown = [this] {
+    EXPECT_EQ(platform.journal.size(), 4u) << "the box comes after the run";
+  };
+  auto window = Open();
+  Click(*window, "BtnDoTest");
+  EXPECT_EQ(boxes.errors,
+            std::vector<std::string>{
+                "2 件中 1 件のアイテムを開けませんでした\n\n"
+                "Broken & <b>: ファイルもフォルダも PATH 上のプログラムもありません"});
+
+  // The same for one item, whose fields are taken as typed.
+  boxes.errors.clear();
+  boxes.whenShown = nullptr;
+  ClickNode(*window, Tree(*window)->topLevelItem(0)->child(1));
+  Find<QLineEdit>(*window, "EdtTitle")->setText("Typed");
+  Click(*window, "BtnDoTest");
+  EXPECT_EQ(boxes.errors, std::vector<std::string>{
+                              "1 件中 1 件のアイテムを開けませんでした\n\n"
+                              "Typed: ファイルもフォルダも PATH 上のプログラムもありません"});
+
+  std::vector<std::string> lines;
+  std::ifstream log(zarventa::LaunchLogPath());
+  for (std::string line; std::getline(log, line);)
+    lines.push_back(line);
+  ASSERT_GE(lines.size(), 4u);
+  const std::vector<std::string> tail(lines.end() - 4, lines.end());
+  const std::vector<std::string> ends = {"\ttest\tDaily\tGood\t" + good + "\tstarted pid 1",
+                                         "\ttest\tDaily\tBroken & <b>\t" + broken +
+                                             "\tfailed: no such file or folder, and no such "
+                                             "program on PATH",
+                                         "\ttest\tDaily\tMissing\t" + folder +
+                                             "missing\tskipped: no such file",
+                                         "\ttest\tDaily\tTyped\t" + broken +
+                                             "\tfailed: no such file or folder, and no such "
+                                             "program on PATH"};
+  for (std::size_t i = 0; i < ends.size(); ++i)
+    EXPECT_TRUE(tail[i].ends_with(ends[i])) << tail[i];
 }
 
 // Found on the real binary: a group test run slept on the user-interface thread, so the
@@ -1008,11 +1066,11 @@ TEST_F(ConfigWindowTest, TestRunOfAGroupLaunchesItsRecordsWithTheSpinnersPause) 
 TEST_F(ConfigWindowTest, AGroupTestRunKeepsTheWindowPaintedAndDropsInput) {
   class Watching : public FakePlatform {
   public:
-    void Open(const zarventa::LaunchRequest &request) override {
-      FakePlatform::Open(request);
+    zarventa::OpenOutcome Open(const zarventa::LaunchRequest &request) override {
       ++launches;
       if (onLaunch)
         onLaunch();
+      return FakePlatform::Open(request);
     }
     int launches = 0;
     std::function<void()> onLaunch;
