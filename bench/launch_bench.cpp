@@ -192,11 +192,10 @@ enum DocumentContender { OurLaunch, OurLaunchWithIndex, XdgOpen, GioOpen };
 // xdg-open returns once the program has ended, gio open once it has started it; the
 // program ends at once, so both times are their own.
 void BM_DocumentAgainstXdgOpenAndGioOpen(benchmark::State &state) {
-  for (const char *tool : {"/usr/bin/xdg-open", "/usr/bin/gio"})
-    if (!fs::exists(tool)) {
-      state.SkipWithError(std::string(tool) + " is not installed");
-      return;
-    }
+  if (!fs::exists("/usr/bin/xdg-open") || !fs::exists("/usr/bin/gio")) {
+    state.SkipWithError("xdg-open or gio is not installed");
+    return;
+  }
   const XdgIndex index;
   index.DefaultApplicationFor("text/plain"); // read once per program, as in a run
   LinuxPlatform platform(index);
