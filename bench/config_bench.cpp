@@ -1,8 +1,8 @@
 // The configuration file at 10, 1,000 and 100,000 items: a full load as the configuration
 // window reads it against inih parsing the same file into a map, and the first save after
 // opening the file, one value changed (at 1,000, 5,000 and 100,000 items), against a plain
-// write and fsync of the same bytes; the save alone up to 1,000,000 items, to show it stays linear. Also the peak
-// memory of a load, against the file's size, for ordinary and hostile files.
+// write and fsync of the same bytes; the save alone up to 1,000,000 items, to show it stays linear.
+// Also the peak memory of a load, against the file's size, for ordinary and hostile files.
 //
 // The comparisons that matter run paired (bench/paired.h): each round times both sides,
 // and scripts/bench reads the median of the per-round ratios and its spread.

@@ -22,8 +22,8 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
-#include <QTest>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -117,9 +117,8 @@ public:
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(0, QHeaderView::Fixed);
     setColumnWidth(0, 0);
-    connect(this, &QTreeView::expanded, this, [this](const QModelIndex &group) {
-      FitRows(group, 0, model()->rowCount(group) - 1);
-    });
+    connect(this, &QTreeView::expanded, this,
+            [this](const QModelIndex &group) { FitRows(group, 0, model()->rowCount(group) - 1); });
   }
 
 protected:
@@ -198,10 +197,16 @@ QTreeWidget *TreeOf(QWidget &window) {
   return window.findChild<QTreeWidget *>(QStringLiteral("TreeView1"));
 }
 
+// Shown and painted: the events are handled until the window is exposed, without the
+// pauses of a test's wait, which would count as the window's time.
 void Shown(QWidget &window) {
   window.show();
-  if (!QTest::qWaitForWindowExposed(&window))
-    std::abort();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (window.windowHandle() == nullptr || !window.windowHandle()->isExposed()) {
+    if (std::chrono::steady_clock::now() > deadline)
+      std::abort();
+    QApplication::processEvents();
+  }
   QApplication::processEvents();
 }
 
