@@ -172,6 +172,7 @@ void BM_GroupOf100AgainstBarePosixSpawns(benchmark::State &state) {
 // person's file manager would.
 int RunToEnd(std::vector<std::string> command) {
   std::vector<char *> argv;
+  argv.reserve(command.size() + 1);
   for (std::string &word : command)
     argv.push_back(word.data());
   argv.push_back(nullptr);

@@ -209,11 +209,11 @@ struct IconMemory {
 namespace {
 
 // The picture of one source, made by `make` the first time the window asks for it.
-template <class Make> QIcon Remembered(IconMemory &memory, QString key, Make &&make) {
+template <class Make> QIcon Remembered(IconMemory &memory, const QString &key, Make &&make) {
   if (const auto known = memory.pictures.constFind(key); known != memory.pictures.cend())
     return *known;
   QIcon icon = make();
-  memory.pictures.insert(std::move(key), icon);
+  memory.pictures.insert(key, icon);
   return icon;
 }
 
