@@ -3,6 +3,7 @@
 // group of 100 items run against 100 bare spawns, and a document opened through our MIME
 // lookup against xdg-open and gio open with the same fixture association.
 #include "launch/launch_run.h"
+#include "platform/launch_log.h"
 #include "platform/linux_platform.h"
 #include "platform/xdg_index.h"
 
@@ -143,11 +144,13 @@ void BM_GroupOf100AgainstBarePosixSpawns(benchmark::State &state) {
   }
   const XdgIndex index;
   LinuxPlatform platform(index);
+  // As at login, the run writes its launch log.
+  zarventa::LaunchLog log(fixture->root + "/launch.log", "start", group.Name);
   char *argv[] = {const_cast<char *>(kProgram), nullptr};
   auto measure = [&](int contender) {
     const auto start = std::chrono::steady_clock::now();
     if (contender == Ours) {
-      zarventa::RunStartGroup(platform, ini, 0, 0);
+      zarventa::RunStartGroup(platform, ini, 0, 0, log);
     } else {
       for (int i = 0; i < kItems; ++i) {
         pid_t pid;
