@@ -3,6 +3,7 @@
 #pragma once
 
 #include "launch/settings_file.h"
+#include "platform/autostart.h"
 
 #include <QDialog>
 
@@ -30,10 +31,10 @@ public:
   using ConfigWindowOpener = std::function<void(QWidget *owner)>;
 
   // `settings` is the file both windows read, the run takes its group from, and the
-  // configuration window saves.
+  // configuration window saves; `login` is what the configuration window's login entry runs.
   TForm1(zarventa::Platform &platform, zarventa::MessageBoxes &boxes,
          std::shared_ptr<const zarventa::XdgIndex> index, zarventa::SettingsFile settings,
-         QWidget *parent = nullptr);
+         zarventa::LoginCommand login, QWidget *parent = nullptr);
   ~TForm1() override;
 
   void SetConfigWindowOpener(ConfigWindowOpener opener);
@@ -68,6 +69,7 @@ private:
   zarventa::MessageBoxes &FBoxes;
   std::shared_ptr<const zarventa::XdgIndex> FXdg;
   zarventa::SettingsFile FSettings;
+  zarventa::LoginCommand FLogin;
   ConfigWindowOpener FConfigWindowOpener;
   std::int32_t FIntval = 0;
 };

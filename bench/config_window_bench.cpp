@@ -151,7 +151,8 @@ void BM_ConfigWindowAgainstFloor(benchmark::State &state) {
     if (contender == Ours)
       return TimeToShown([&] {
         return std::make_unique<TFrmConfigTree>(nullptr, platform, boxes, xdg,
-                                                zarventa::SettingsFile{ini, {}});
+                                                zarventa::SettingsFile{ini, {}},
+                                                zarventa::LoginCommand{});
       });
     return TimeToShown([&] { return FloorWindow(ini); });
   };
@@ -176,7 +177,8 @@ void BM_UpdateItemAgainstItsLookup(benchmark::State &state) {
   SilentBoxes boxes;
   const auto xdg = std::make_shared<const zarventa::XdgIndex>();
   TFrmConfigTree window(nullptr, platform, boxes, xdg,
-                        {ConfigFolder(10000).string() + "/Zarventa.ini", {}});
+                        {ConfigFolder(10000).string() + "/Zarventa.ini", {}},
+                        zarventa::LoginCommand{});
   Shown(window);
   auto *tree = window.findChild<QTreeWidget *>(QStringLiteral("TreeView1"));
   tree->setCurrentItem(tree->topLevelItem(500)->child(5));

@@ -8,6 +8,7 @@
 #include "fake_platform.h"
 #include "fixture_index.h"
 #include "recording_boxes.h"
+#include "scoped_env.h"
 #include "temp_tree.h"
 
 #include <QAbstractButton>
@@ -52,8 +53,8 @@ protected:
   bool IniExists() const { return QFileInfo(QString::fromStdString(IniPath())).exists(); }
 
   std::unique_ptr<TFrmConfigTree> Open() {
-    auto window =
-        std::make_unique<TFrmConfigTree>(nullptr, platform, boxes, SharedFixtureIndex(), settings);
+    auto window = std::make_unique<TFrmConfigTree>(nullptr, platform, boxes, SharedFixtureIndex(),
+                                                   settings, login);
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     return window;
@@ -105,9 +106,13 @@ protected:
   }
 
   TempTree temp;
+  // The login entry is looked for and written in the test's own folders only.
+  ScopedEnv configHome{"XDG_CONFIG_HOME", temp.Root() + "/config"};
+  ScopedEnv configDirs{"XDG_CONFIG_DIRS", temp.Root() + "/etc-xdg"};
   std::string folder;
   FakePlatform platform;
   SettingsFile settings; // the window's file, in `folder` unless a test moves it
+  LoginCommand login{"/usr/bin/Zarventa", ""};
   RecordingBoxes boxes;
 };
 
