@@ -358,12 +358,13 @@ void TFrmConfigTree::CreateBottomControls() {
 }
 
 void TFrmConfigTree::SetTabOrder() {
-  // The panel's controls come first, then the buttons below it and the wait field.
-  const QList<QWidget *> chain{TreeView1, Button1,       Button2,     Button3,     ChkTerm,
-                               EdtTitle,  EdtPath,       TimePicker1, TimePicker2, BtnPrgUpDate,
-                               BtnBrowse, BtnAddPrg,     ChkDef,      UpDwnIntvl,  BtnAddChild,
-                               BtnDoTest, EdtCmdLin,     EdtIntval,   BtnOK,       BtnAdopt,
-                               Button4,   RightEditWait, ChkLogin};
+  // The panel's controls come first, then the login box, the buttons below the panel and
+  // the wait field.
+  const QList<QWidget *> chain{TreeView1, Button1,   Button2,      Button3,     ChkTerm,
+                               EdtTitle,  EdtPath,   TimePicker1,  TimePicker2, BtnPrgUpDate,
+                               BtnBrowse, BtnAddPrg, ChkDef,       UpDwnIntvl,  BtnAddChild,
+                               BtnDoTest, EdtCmdLin, EdtIntval,    ChkLogin,    BtnOK,
+                               BtnAdopt,  Button4,   RightEditWait};
   for (qsizetype i = 1; i < chain.size(); ++i)
     QWidget::setTabOrder(chain[i - 1], chain[i]);
 }

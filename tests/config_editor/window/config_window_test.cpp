@@ -177,10 +177,10 @@ TEST_F(ConfigWindowTest, EveryControlStandsWhereLaidOutWithItsTextAndHint) {
 
 TEST_F(ConfigWindowTest, TabGoesThroughThePanelThenTheButtonsBelow) {
   const std::vector<std::string> expected{
-      "TreeView1", "Button1",     "Button2",     "Button3",       "ChkTerm",   "EdtTitle",
-      "EdtPath",   "TimePicker1", "TimePicker2", "BtnPrgUpDate",  "BtnBrowse", "BtnAddPrg",
-      "ChkDef",    "UpDwnIntvl",  "BtnAddChild", "BtnDoTest",     "EdtCmdLin", "EdtIntval",
-      "BtnOK",     "BtnAdopt",    "Button4",     "RightEditWait", "ChkLogin"};
+      "TreeView1", "Button1",     "Button2",     "Button3",      "ChkTerm",      "EdtTitle",
+      "EdtPath",   "TimePicker1", "TimePicker2", "BtnPrgUpDate", "BtnBrowse",    "BtnAddPrg",
+      "ChkDef",    "UpDwnIntvl",  "BtnAddChild", "BtnDoTest",    "EdtCmdLin",    "EdtIntval",
+      "ChkLogin",  "BtnOK",       "BtnAdopt",    "Button4",      "RightEditWait"};
   auto window = Open();
   std::vector<std::string> seen;
   QWidget *start = Find(*window, "TreeView1");
