@@ -128,7 +128,8 @@ private:
   QTreeWidgetItem *NewGroupNode(const QString &name);
   // Fills the tree and the counters from the configuration read on opening.
   void LoadTree(zarventa::Configuration config);
-  // The save from the window's state; shows the refusal and gives false when it fails.
+  // The save from the window's state, the login box included; shows the refusal and gives
+  // false when it fails.
   bool SaveToFile();
   // Writes or removes the login entry when the box differs from the autostart folders; a
   // refusal is shown and puts the box back to what the folders say.

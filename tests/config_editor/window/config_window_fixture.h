@@ -8,7 +8,6 @@
 #include "fake_platform.h"
 #include "fixture_index.h"
 #include "recording_boxes.h"
-#include "scoped_env.h"
 #include "temp_tree.h"
 
 #include <QAbstractButton>
@@ -106,9 +105,6 @@ protected:
   }
 
   TempTree temp;
-  // The login entry is looked for and written in the test's own folders only.
-  ScopedEnv configHome{"XDG_CONFIG_HOME", temp.Root() + "/config"};
-  ScopedEnv configDirs{"XDG_CONFIG_DIRS", temp.Root() + "/etc-xdg"};
   std::string folder;
   FakePlatform platform;
   SettingsFile settings; // the window's file, in `folder` unless a test moves it

@@ -1,10 +1,10 @@
 // The "start at login" box: it shows what the autostart folders say when the window opens,
 // and 適用 / OK write or remove the login entry while キャンセル leaves it; a refusal shows
-// the error box and puts the box back. The folders are the test's own (the fixture points
-// XDG_CONFIG_HOME and XDG_CONFIG_DIRS into its folder).
+// the error box and puts the box back. The autostart folders are the test's own.
 #include "config_editor/UntCfgTree.h"
 #include "config_window_fixture.h"
 #include "platform/autostart.h"
+#include "scoped_env.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -26,6 +26,12 @@ namespace fs = std::filesystem;
 
 class LoginBoxTest : public ConfigWindowTest {
 protected:
+  // The shared index is made first: it points the XDG variables at its own tree for the
+  // rest of the program, and the variables below must win over it.
+  const zarventa::XdgIndex &index_ = zarventa::testing::FixtureIndex::Get();
+  zarventa::testing::ScopedEnv configHome_{"XDG_CONFIG_HOME", temp.Root() + "/config"};
+  zarventa::testing::ScopedEnv configDirs_{"XDG_CONFIG_DIRS", temp.Root() + "/etc-xdg"};
+
   std::string UserEntry() const { return temp.Root() + "/config/autostart/" + Name(); }
   std::string SystemEntry() const { return temp.Root() + "/etc-xdg/autostart/" + Name(); }
   static std::string Name() { return zarventa::kAutostartFileName; }
