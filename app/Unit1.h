@@ -4,6 +4,7 @@
 
 #include "launch/launch_run.h"
 #include "launch/settings_file.h"
+#include "platform/autostart.h"
 
 #include <QDialog>
 
@@ -32,10 +33,10 @@ public:
   using ConfigWindowOpener = std::function<void(QWidget *owner)>;
 
   // `settings` is the file both windows read, the run takes its group from, and the
-  // configuration window saves.
+  // configuration window saves; `login` is what the configuration window's login entry runs.
   TForm1(zarventa::Platform &platform, zarventa::MessageBoxes &boxes,
          std::shared_ptr<const zarventa::XdgIndex> index, zarventa::SettingsFile settings,
-         QWidget *parent = nullptr);
+         zarventa::LoginCommand login, QWidget *parent = nullptr);
   ~TForm1() override;
 
   void SetConfigWindowOpener(ConfigWindowOpener opener);
@@ -74,6 +75,7 @@ private:
   zarventa::MessageBoxes &FBoxes;
   std::shared_ptr<const zarventa::XdgIndex> FXdg;
   zarventa::SettingsFile FSettings;
+  zarventa::LoginCommand FLogin;
   ConfigWindowOpener FConfigWindowOpener;
   std::int32_t FIntval = 0;
   int FTried = 0;

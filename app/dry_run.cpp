@@ -1,8 +1,7 @@
 #include "app/dry_run.h"
 
-#include "app/autostart.h"
-
 #include "launch/launch_run.h"
+#include "platform/autostart.h"
 #include "platform/linux_platform.h"
 
 #include <filesystem>

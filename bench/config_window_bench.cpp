@@ -275,7 +275,8 @@ void BM_ConfigWindowMoments(benchmark::State &state) {
       return Walk<TFrmConfigTree>(
           [&] {
             return std::make_unique<TFrmConfigTree>(nullptr, platform, boxes, xdg,
-                                                    zarventa::SettingsFile{ini, {}});
+                                                    zarventa::SettingsFile{ini, {}},
+                                                    zarventa::LoginCommand{});
           },
           [](TFrmConfigTree &window, QTreeWidgetItem &, int) { window.BtnPrgUpDateClick(); });
     zarventa::IconLookup icons(xdg);

@@ -13,6 +13,7 @@
 #include "launch/item_line.h"
 #include "launch/launch_run.h"
 #include "launch/platform.h"
+#include "platform/autostart.h"
 #include "platform/launch_log.h"
 #include "ui_common/RunFailures.h"
 
@@ -80,7 +81,7 @@ void TFrmConfigTree::FormCreate() {
   TreeView1->clear();
   TreeView1->setUpdatesEnabled(false);
   Guarded(FBoxes, this, [this] {
-    const std::string &iniPath = FSettings.path;
+    const std::string iniPath = FileToRead(FSettings, FPlatform);
     if (!FPlatform.FileExists(iniPath)) {
       FStrtGrp = 0;
       FGrpCount = 0;
@@ -105,6 +106,7 @@ void TFrmConfigTree::FormCreate() {
     TreeView1->setCurrentItem(first);
 
   AcceptDroppedFiles();
+  ChkLogin->setChecked(AutostartIsOn(AutostartFoldersOfUser()));
 }
 
 void TFrmConfigTree::LoadTree(Configuration config) {
@@ -213,12 +215,26 @@ bool TFrmConfigTree::SaveToFile() {
         {GroupNameOf(*groupNode).toStdString(), TItemNode::RecordsOf(*groupNode)});
   }
   PrepareFolder(FSettings);
-  const SaveResult result = SaveConfiguration(FSettings.path, config);
+  const SaveResult result =
+      SaveConfiguration(FSettings.path, config, FileToRead(FSettings, FPlatform));
   if (!result.ok) {
     FBoxes.ShowError(this, tr("%1 に書き込めません").arg(Utf8(result.unwritable)));
     return false;
   }
-  return true;
+  return ApplyLogin();
+}
+
+bool TFrmConfigTree::ApplyLogin() {
+  const AutostartFolders folders = AutostartFoldersOfUser();
+  const bool wanted = ChkLogin->isChecked();
+  if (wanted == AutostartIsOn(folders))
+    return true;
+  const std::string refusal = SetAutostart(folders, wanted, FLogin.executable, FLogin.configFile);
+  if (refusal.empty())
+    return true;
+  ChkLogin->setChecked(AutostartIsOn(folders));
+  FBoxes.ShowError(this, tr("ログイン時の起動を変更できません: %1").arg(Utf8(refusal)));
+  return false;
 }
 
 void TFrmConfigTree::BtnAdoptClick() {

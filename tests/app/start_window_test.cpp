@@ -81,8 +81,8 @@ protected:
     // The fixture's index lives as long as the test program: shared, not owned.
     const std::shared_ptr<const zarventa::XdgIndex> index(
         std::shared_ptr<const zarventa::XdgIndex>(), &zarventa::testing::FixtureIndex::Get());
-    auto form =
-        std::make_unique<TForm1>(platform, boxes, index, zarventa::SettingsFile{IniPath(), {}});
+    auto form = std::make_unique<TForm1>(
+        platform, boxes, index, zarventa::SettingsFile{IniPath(), {}}, zarventa::LoginCommand{});
     platform.form = form.get();
     form->show();
     return form;

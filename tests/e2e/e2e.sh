@@ -57,6 +57,8 @@ unset XDG_STATE_HOME
 # No case reaches the machine's session bus; a case that needs one starts its own.
 unset DBUS_SESSION_BUS_ADDRESS
 launch_log="$work/home/.local/state/zarventa/launch.log"
+# No administrator's settings or login entry of the machine takes part either.
+export XDG_CONFIG_DIRS="$work/xdg"
 # The interface as it is written (Japanese), whatever the machine's language; a case of
 # another language sets LANGUAGE for its start.
 export LANG=C.UTF-8
@@ -542,7 +544,6 @@ autostart)
   mkdir -p "$work/xdg/autostart"
   printf '[Desktop Entry]\nType=Application\nName=Zarventa\nExec=Zarventa\n' \
       >"$work/xdg/autostart/org.zarventa.Zarventa.desktop"
-  export XDG_CONFIG_DIRS="$work/xdg"
   run_headless --autostart
   [ "$(cat "$work/stdout")" = on ] || fail "a system entry counts as on"
   run_headless --autostart off
@@ -550,6 +551,96 @@ autostart)
   [ "$(cat "$work/stdout")" = off ] && grep -qx 'Hidden=true' "$entry" ||
     fail "off did not hide the system entry"
   desktop-file-validate "$entry" || fail "the hiding entry is not valid"
+  ;;
+config_login)
+  # The configuration window's "start at login" box, applied with 適用 and OK like the other
+  # settings; キャンセル leaves the entry alone.
+  two_group_ini 0
+  entry="$XDG_CONFIG_HOME/autostart/org.zarventa.Zarventa.desktop"
+  start_app
+  wid=$(window_id) || fail "no start window"
+  open_config() {
+    xdotool mousemove --window "$wid" 250 52 click 1 # Config...
+    cfg=$(config_window "$wid") || fail "the configuration window did not open"
+  }
+  login_box() { xdotool mousemove --window "$cfg" 236 289 click 1; }
+  open_config
+  login_box
+  xdotool mousemove --window "$cfg" 437 260 click 1 # 適用
+  wait_for 5 test -f "$entry" || fail "適用 wrote no login entry"
+  desktop-file-validate "$entry" || fail "the entry is not valid"
+  grep -qxF "TryExec=$work/app/Zarventa" "$entry" || fail "TryExec: $(grep ^TryExec "$entry")"
+  grep -qxF "Exec=$work/app/Zarventa" "$entry" || fail "Exec: $(grep ^Exec "$entry")"
+  login_box
+  xdotool mousemove --window "$cfg" 261 260 click 1 # OK
+  wait_closed "$cfg"
+  [ ! -e "$entry" ] || fail "OK left the login entry"
+  open_config
+  login_box
+  xdotool mousemove --window "$cfg" 349 260 click 1 # キャンセル
+  wait_closed "$cfg"
+  [ ! -e "$entry" ] || fail "キャンセル wrote the login entry"
+  # Over a system entry the box shows ticked, and unticking hides that entry.
+  mkdir -p "$work/xdg/autostart"
+  printf '[Desktop Entry]\nType=Application\nName=Zarventa\nExec=Zarventa\n' \
+    >"$work/xdg/autostart/org.zarventa.Zarventa.desktop"
+  open_config
+  login_box
+  xdotool mousemove --window "$cfg" 261 260 click 1 # OK
+  wait_closed "$cfg"
+  grep -qx 'Hidden=true' "$entry" || fail "OK did not hide the system entry"
+  desktop-file-validate "$entry" || fail "the hiding entry is not valid"
+  run_headless --autostart
+  [ "$(cat "$work/stdout")" = off ] || fail "after unticking: $(cat "$work/stdout")"
+  "$x11_close" "$wid"
+  expect_exit_zero 10
+  expect_no_launch
+  ;;
+admin_defaults)
+  # No file of the user's own: the first of the administrator's folders holding
+  # zarventa/Zarventa.ini gives the settings, and the first save writes the user's copy.
+  # The program runs as an unprivileged user, so the system file is really not writable.
+  two_group_ini 0
+  site="$work/site/zarventa/Zarventa.ini"
+  mkdir -p "$work/site/zarventa" "$work/xdg"
+  { echo "; handed out by the site"; cat "$ini"; } >"$site"
+  rm "$ini"
+  cp "$site" "$work/site.orig"
+  export XDG_CONFIG_DIRS="relative/ignored:$work/xdg:$work/site"
+  as_user=()
+  if [ "$(id -u)" = 0 ]; then
+    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    mkdir -p "$work/nobody/run"
+    chmod 700 "$work/nobody/run"
+    chown -R 65534:65534 "$work/nobody"
+    chmod 755 "$work" "$work/app"
+    export HOME="$work/nobody" XDG_CONFIG_HOME="$work/nobody/.config" XDG_RUNTIME_DIR="$work/nobody/run"
+  fi
+  chmod a-w "$site" "$work/site/zarventa"
+  user_copy="$XDG_CONFIG_HOME/zarventa/Zarventa.ini"
+  rc=0
+  env -u DISPLAY "${as_user[@]}" "$work/app/Zarventa" --dry-run >"$work/stdout" 2>"$work/stderr" || rc=$?
+  [ "$rc" = 0 ] && [ "$(wc -l <"$work/stdout")" = 3 ] || fail "--dry-run on the defaults: $rc"
+  grep -qxF "Zarventa: settings from $site" "$work/stderr" || fail "--dry-run said: $(cat "$work/stderr")"
+  "${as_user[@]}" "$work/app/Zarventa" >"$work/stdout" 2>"$work/stderr" &
+  app_pid=$!
+  wid=$(window_id) || fail "no start window"
+  xdotool mousemove --window "$wid" 250 52 click 1 # Config...
+  cfg=$(config_window "$wid") || fail "the configuration window did not open"
+  xdotool mousemove --window "$cfg" 437 260 click 1 # 適用
+  wait_for 5 test -f "$user_copy" || fail "適用 wrote no copy of the user's own"
+  cmp -s "$work/site.orig" "$site" || fail "the system file changed"
+  [ "$(head -n1 "$user_copy")" = "; handed out by the site" ] || fail "the copy lost the site's lines"
+  grep -qx '0=Morning' "$user_copy" && grep -qx '1=Evening' "$user_copy" ||
+    fail "the copy lost the site's groups"
+  [ "$(stat -c %u "$user_copy")" = "$(stat -c %u "$XDG_CONFIG_HOME")" ] || fail "the copy is not the user's"
+  xdotool mousemove --window "$cfg" 349 260 click 1 # キャンセル
+  wait_closed "$cfg"
+  "$x11_close" "$wid"
+  expect_exit_zero 10
+  env -u DISPLAY "${as_user[@]}" "$work/app/Zarventa" --dry-run >"$work/stdout" 2>"$work/stderr" || fail "--dry-run after the save"
+  grep -qxF "Zarventa: settings from $user_copy" "$work/stderr" || fail "--dry-run then said: $(cat "$work/stderr")"
+  expect_no_launch
   ;;
 no_display)
   # Without a display no window can be made: one plain line and exit code 1 for every start

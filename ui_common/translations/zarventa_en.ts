@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>&amp;OK</translation>
+        <translation>O&amp;K</translation>
     </message>
     <message>
         <source>適用</source>
@@ -279,6 +279,18 @@
     <message>
         <source>%1 に書き込めません</source>
         <translation>Cannot write %1</translation>
+    </message>
+    <message>
+        <source>ログイン時に起動</source>
+        <translation>Start at l&amp;ogin</translation>
+    </message>
+    <message>
+        <source>ログインしたときに Zarventa を起動します</source>
+        <translation>Starts Zarventa when you log in</translation>
+    </message>
+    <message>
+        <source>ログイン時の起動を変更できません: %1</source>
+        <translation>Cannot change whether Zarventa starts at login: %1</translation>
     </message>
 </context>
 <context>

@@ -67,7 +67,7 @@ TEST_F(ConfigWindowTest, WindowIsAFixedDialogCaptionedZarventa) {
   auto window = Open();
   EXPECT_EQ(window->objectName(), "FrmConfigTree");
   EXPECT_EQ(window->windowTitle(), "Zarventa");
-  EXPECT_EQ(window->size(), QSize(487, 282));
+  EXPECT_EQ(window->size(), QSize(487, 306));
   EXPECT_EQ(window->minimumSize(), window->maximumSize());
   const Qt::WindowFlags flags = window->windowFlags();
   EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
@@ -143,6 +143,11 @@ TEST_F(ConfigWindowTest, EveryControlStandsWhereLaidOutWithItsTextAndHint) {
       {"BtnOK", {224, 248, 75, 25}, "OK"},
       {"BtnAdopt", {400, 248, 75, 25}, "適用"},
       {"Button4", {312, 248, 75, 25}, "キャンセル"},
+      {"ChkLogin",
+       {224, 281, 129, 17},
+       "ログイン時に起動",
+       "ログインしたときに Zarventa を起動します",
+       true},
   };
   auto window = Open();
   for (const Control &expected : controls) {
@@ -173,10 +178,10 @@ TEST_F(ConfigWindowTest, EveryControlStandsWhereLaidOutWithItsTextAndHint) {
 
 TEST_F(ConfigWindowTest, TabGoesThroughThePanelThenTheButtonsBelow) {
   const std::vector<std::string> expected{
-      "TreeView1", "Button1",     "Button2",     "Button3",      "ChkTerm",   "EdtTitle",
-      "EdtPath",   "TimePicker1", "TimePicker2", "BtnPrgUpDate", "BtnBrowse", "BtnAddPrg",
-      "ChkDef",    "UpDwnIntvl",  "BtnAddChild", "BtnDoTest",    "EdtCmdLin", "EdtIntval",
-      "BtnOK",     "BtnAdopt",    "Button4",     "RightEditWait"};
+      "TreeView1", "Button1",     "Button2",     "Button3",      "ChkTerm",      "EdtTitle",
+      "EdtPath",   "TimePicker1", "TimePicker2", "BtnPrgUpDate", "BtnBrowse",    "BtnAddPrg",
+      "ChkDef",    "UpDwnIntvl",  "BtnAddChild", "BtnDoTest",    "EdtCmdLin",    "EdtIntval",
+      "ChkLogin",  "BtnOK",       "BtnAdopt",    "Button4",      "RightEditWait"};
   auto window = Open();
   std::vector<std::string> seen;
   QWidget *start = Find(*window, "TreeView1");
@@ -1084,8 +1089,8 @@ TEST_F(ConfigWindowTest, AGroupTestRunKeepsTheWindowPaintedAndDropsInput) {
                           first + "\",\"\",0,00:00,00:00\n2=\"second\",\"" + second +
                           "\",\"\",0,00:00,00:00\n";
   WriteIni(ini);
-  TFrmConfigTree window(nullptr, watching, boxes, zarventa::testing::SharedFixtureIndex(),
-                        settings);
+  TFrmConfigTree window(nullptr, watching, boxes, zarventa::testing::SharedFixtureIndex(), settings,
+                        login);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 

@@ -17,6 +17,13 @@ struct AutostartFolders {
 // No user folder without a home folder.
 AutostartFolders AutostartFoldersOfUser();
 
+// What the login entry runs: this program's own file and the settings file named on its
+// command line (empty for none). Known when the program starts; the windows are handed it.
+struct LoginCommand {
+  std::string executable;
+  std::string configFile;
+};
+
 inline constexpr const char *kAutostartFileName = "org.zarventa.Zarventa.desktop";
 
 // The entry that starts `executable` at login, with --config `configFile` when not empty;
