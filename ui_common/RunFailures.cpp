@@ -42,9 +42,10 @@ QString FailureReason(const OpenOutcome &outcome) {
 }
 
 QString FailureSummary(int failed, int tried) {
-  return QCoreApplication::translate("RunFailures", "%2 件中 %1 件のアイテムを開けませんでした")
-      .arg(failed)
-      .arg(tried);
+  // The count of items tried is the plural's number: "1 of 1 item", "2 of 7 items".
+  return QCoreApplication::translate("RunFailures", "%n 件中 %1 件のアイテムを開けませんでした",
+                                    nullptr, tried)
+      .arg(failed);
 }
 
 QString FailureLines(const std::vector<VisitedItem> &failures) {

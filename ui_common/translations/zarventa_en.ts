@@ -50,9 +50,12 @@
         <source>起動できません: %1</source>
         <translation>Cannot be started: %1</translation>
     </message>
-    <message>
-        <source>%2 件中 %1 件のアイテムを開けませんでした</source>
-        <translation>%1 of %2 items could not be opened</translation>
+    <message numerus="yes">
+        <source>%n 件中 %1 件のアイテムを開けませんでした</source>
+        <translation>
+            <numerusform>%1 of %n item could not be opened</numerusform>
+            <numerusform>%1 of %n items could not be opened</numerusform>
+        </translation>
     </message>
 </context>
 <context>
