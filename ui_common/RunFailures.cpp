@@ -44,7 +44,7 @@ QString FailureReason(const OpenOutcome &outcome) {
 QString FailureSummary(int failed, int tried) {
   // The count of items tried is the plural's number: "1 of 1 item", "2 of 7 items".
   return QCoreApplication::translate("RunFailures", "%n 件中 %1 件のアイテムを開けませんでした",
-                                    nullptr, tried)
+                                     nullptr, tried)
       .arg(failed);
 }
 
