@@ -4,6 +4,7 @@
 #include "launch/launch_run.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zarventa {
 
@@ -56,13 +57,14 @@ bool PanelStorable(bool isItem, std::string_view title, std::string_view path) {
   return !title.empty() && !(isItem && path.empty());
 }
 
-TMyRec RecordFromPanel(const ItemPanel &panel) {
+TMyRec RecordFromPanel(const ItemPanel &panel, ItemOptions options) {
   return TMyRec{panel.title,
                 panel.path,
                 panel.cmdLin,
                 panel.band ? "1" : "0",
                 TimeText(panel.startHour, panel.startMinute),
-                TimeText(panel.endHour, panel.endMinute)};
+                TimeText(panel.endHour, panel.endMinute),
+                std::move(options)};
 }
 
 std::string TitleFromFileName(std::string_view path) {
@@ -81,7 +83,8 @@ TMyRec RecordFromFile(std::string_view path, std::string_view title) {
                 "",
                 "0",
                 "00:00",
-                "00:00"};
+                "00:00",
+                {}};
 }
 
 bool DropGoesOn(unsigned hitKinds) {
