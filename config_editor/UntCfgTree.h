@@ -115,7 +115,8 @@ private:
   // Appends an item node for `rec` at the end of `group` and selects it.
   QTreeWidgetItem *AppendItem(QTreeWidgetItem *group, zarventa::TMyRec rec);
   // The item panel's fields as a record.
-  zarventa::TMyRec PanelRecord() const;
+  // The panel's fields as a record, with the options the panel does not show.
+  zarventa::TMyRec PanelRecord(zarventa::ItemOptions options = {}) const;
   // Whether a chosen or dropped file can be stored so that it names the same file again;
   // shows why not when it cannot.
   bool Storable(zarventa::PathStorage storage, const QString &path);

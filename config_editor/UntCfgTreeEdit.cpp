@@ -16,6 +16,8 @@
 #include <QSignalBlocker>
 #include <QTimeEdit>
 
+#include <utility>
+
 using namespace zarventa;
 
 namespace {
@@ -63,12 +65,13 @@ QString TFrmConfigTree::TitleForFile(const QString &path) {
   return QString::fromStdString(RecordFromFile(Std(path), name).Title);
 }
 
-TMyRec TFrmConfigTree::PanelRecord() const {
+TMyRec TFrmConfigTree::PanelRecord(ItemOptions options) const {
   const QTime start = TimePicker1->time();
   const QTime end = TimePicker2->time();
   return RecordFromPanel({Std(EdtTitle->text()), Std(EdtPath->text()), Std(EdtCmdLin->text()),
                           ChkTerm->isChecked(), start.hour(), start.minute(), end.hour(),
-                          end.minute()});
+                          end.minute()},
+                         std::move(options));
 }
 
 void TFrmConfigTree::MoveSibling(QTreeWidgetItem *group, int from, int to) {
@@ -155,7 +158,7 @@ void TFrmConfigTree::BtnPrgUpDateClick() {
     return;
   Guarded(FBoxes, this, [&] {
     if (TMyRec *rec = TItemNode::RecordOf(node)) {
-      *rec = PanelRecord();
+      *rec = PanelRecord(std::move(rec->Options));
       IconStep(EdtPath->text(), false);
       node->setText(0, zarventa::ShownName(rec->Title));
     } else {

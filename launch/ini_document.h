@@ -7,10 +7,10 @@
 #include <deque>
 #include <functional>
 #include <optional>
-#include <utility>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace zarventa {

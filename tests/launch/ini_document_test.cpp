@@ -375,7 +375,8 @@ TEST(IniDocumentNamedKeys, ListedInFileOrderAndRemovedWithTheirDuplicates) {
                            "b.X=dup\r\nkeep=k\r\n01=padded\r\n[T]\r\nB.x=t\r\n";
   IniDocument doc(file);
   using Pairs = std::vector<std::pair<std::string_view, std::string_view>>;
-  EXPECT_EQ(doc.NamedValues("s"), (Pairs{{"B.x", "2"}, {"A", "a"}, {"keep", "k"}, {"01", "padded"}}));
+  EXPECT_EQ(doc.NamedValues("s"),
+            (Pairs{{"B.x", "2"}, {"A", "a"}, {"keep", "k"}, {"01", "padded"}}));
   EXPECT_EQ(doc.NamedValues("missing"), Pairs{});
   EXPECT_EQ(doc.SectionNames(), (std::vector<std::string_view>{"S", "T"}));
 

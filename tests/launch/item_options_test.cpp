@@ -39,7 +39,9 @@ TEST(ItemOptionValues, HandWrittenValuesReadAsTheNearestSenseOrTheDefault) {
       {"weekdays naming no day", "Weekdays", "x", {}},
       {"no day at all", "Weekdays", "0", {0, 0}},
       {"network wait", "NetworkWait", "120", {0, kEveryDay, 120}},
-      {"network wait above the bound", "NetworkWait", "86400",
+      {"network wait above the bound",
+       "NetworkWait",
+       "86400",
        {0, kEveryDay, kMaxNetworkWaitSeconds}},
       {"skip if running", "SkipIfRunning", "1", {0, kEveryDay, 0, true}},
       {"skip if running, any other text", "SkipIfRunning", "yes", {}},
@@ -65,8 +67,8 @@ TEST(ItemOptionValues, OnlyWhatDiffersFromTheDefaultIsStoredAndReadsBack) {
   for (const auto &[key, value] : stored)
     ReadOption(key, value, back);
   EXPECT_EQ(back, all);
-  EXPECT_EQ(StoredOptions({0, 0}), (std::vector<std::pair<std::string, std::string>>{
-                                       {"Weekdays", "0"}}));
+  EXPECT_EQ(StoredOptions({0, 0}),
+            (std::vector<std::pair<std::string, std::string>>{{"Weekdays", "0"}}));
 }
 
 } // namespace
