@@ -259,6 +259,8 @@ void TFrmConfigTree::CreateControls() {
   BtnBrowse = MakeButton(panel, "BtnBrowse", tr("参照..."), QRect(424, 64, 48, 22));
   BtnAddPrg = MakeButton(panel, "BtnAddPrg", tr("追加"), QRect(240, 192, 73, 25));
   SetHint(BtnAddPrg, tr("アイテムを追加します"), false);
+  BtnOptions = MakeButton(panel, "BtnOptions", tr("詳細..."), QRect(400, 152, 73, 25));
+  SetHint(BtnOptions, tr("遅延、曜日、ネットワーク、起動済みの扱いを設定します"), true);
 
   CreateModeControls(panel);
   CreateBottomControls();
@@ -353,11 +355,11 @@ void TFrmConfigTree::CreateBottomControls() {
 
 void TFrmConfigTree::SetTabOrder() {
   // The panel's controls come first, then the buttons below it and the wait field.
-  const QList<QWidget *> chain{TreeView1, Button1,      Button2,     Button3,     ChkTerm,
-                               EdtTitle,  EdtPath,      TimePicker1, TimePicker2, BtnPrgUpDate,
-                               BtnBrowse, BtnAddPrg,    ChkDef,      UpDwnIntvl,  BtnAddChild,
-                               BtnDoTest, EdtCmdLin,    EdtIntval,   BtnOK,       BtnAdopt,
-                               Button4,   RightEditWait};
+  const QList<QWidget *> chain{TreeView1,    Button1,   Button2,      Button3,     ChkTerm,
+                               EdtTitle,     EdtPath,   TimePicker1,  TimePicker2, BtnOptions,
+                               BtnPrgUpDate, BtnBrowse, BtnAddPrg,    ChkDef,      UpDwnIntvl,
+                               BtnAddChild,  BtnDoTest, EdtCmdLin,    EdtIntval,   BtnOK,
+                               BtnAdopt,     Button4,   RightEditWait};
   for (qsizetype i = 1; i < chain.size(); ++i)
     QWidget::setTabOrder(chain[i - 1], chain[i]);
 }

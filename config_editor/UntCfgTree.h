@@ -40,6 +40,9 @@ class TFrmConfigTree : public QDialog {
 public:
   // Runs the open-file dialog and gives the chosen file, or nothing when cancelled.
   using OpenDialogRunner = std::function<std::optional<QString>(QFileDialog &)>;
+  // Edits an item's options in their dialog over the window; nothing when cancelled.
+  using OptionsEditor = std::function<std::optional<zarventa::ItemOptions>(
+      const zarventa::ItemOptions &, QWidget *parent)>;
 
   // `index` is what the desktop knows, built once by the program and shared by every
   // icon lookup of the window, also those made after the window has gone.
@@ -55,6 +58,8 @@ public:
 
   // Tests answer the file dialog through this instead of showing it.
   void SetOpenDialogRunner(OpenDialogRunner runner) { FOpenDialogRunner = std::move(runner); }
+  // Tests answer the options dialog through this instead of showing it.
+  void SetOptionsEditor(OptionsEditor editor) { FOptionsEditor = std::move(editor); }
   // OpenDialog1 with its two filters, made the first time it is asked for.
   QFileDialog &OpenDialog();
   // Shows OpenDialog1 through the runner.
@@ -79,6 +84,7 @@ public:
   void BtnAddPrgClick();
   void BtnAddChildClick();
   void BtnBrowseClick();
+  void BtnOptionsClick();
   void ChkTermClick();
   // Drag and drop: a drag over the tree is welcome from a tree view only; the drop at a
   // point of the tree's viewport moves the selected item. Files from the desktop go to
@@ -114,7 +120,6 @@ private:
   void IconStep(const QString &path, bool takeAsExisting);
   // Appends an item node for `rec` at the end of `group` and selects it.
   QTreeWidgetItem *AppendItem(QTreeWidgetItem *group, zarventa::TMyRec rec);
-  // The item panel's fields as a record.
   // The panel's fields as a record, with the options the panel does not show.
   zarventa::TMyRec PanelRecord(zarventa::ItemOptions options = {}) const;
   // Whether a chosen or dropped file can be stored so that it names the same file again;
@@ -143,6 +148,7 @@ private:
   QPushButton *BtnPrgUpDate;
   QPushButton *BtnBrowse;
   QPushButton *BtnAddPrg;
+  QPushButton *BtnOptions;
   QCheckBox *ChkDef;
   TUpDown *UpDwnIntvl;
   QPushButton *BtnAddChild;
@@ -176,6 +182,7 @@ private:
   std::shared_ptr<zarventa::IconLookup> FIcons;
   zarventa::ImageList ImageList1;
   OpenDialogRunner FOpenDialogRunner;
+  OptionsEditor FOptionsEditor;
   std::int32_t FStrtGrp = 0;  // index of the default start group
   std::int32_t FGrpCount = 0; // index of the last group: group nodes minus one
   bool FReportTimes = false;  // the next refresh is that of a new selection

@@ -3,6 +3,7 @@
 #include "config_editor/UntCfgTree.h"
 
 #include "config_editor/GetPrgIcon.h"
+#include "config_editor/ItemOptions.h"
 #include "config_editor/TreeView.h"
 #include "launch/config_edit.h"
 #include "platform/desktop_name.h"
@@ -220,6 +221,23 @@ void TFrmConfigTree::BtnBrowseClick() {
     EdtPath->setToolTip(*chosen);
     ShowPreview(FIcons->Of(*chosen, false));
   });
+}
+
+void TFrmConfigTree::BtnOptionsClick() {
+  TMyRec *rec = TItemNode::RecordOf(TreeView1->currentItem());
+  if (rec == nullptr)
+    return;
+  std::optional<ItemOptions> edited;
+  if (FOptionsEditor) {
+    edited = FOptionsEditor(rec->Options, this);
+  } else {
+    TItemOptionsDialog dialog(rec->Options, this);
+    if (dialog.exec() == QDialog::Accepted)
+      edited = dialog.Options();
+  }
+  // Like the tree's other edits, kept in memory until 適用 or OK.
+  if (edited)
+    rec->Options = std::move(*edited);
 }
 
 void TFrmConfigTree::ChkTermClick() {

@@ -63,6 +63,7 @@ void TFrmConfigTree::ConnectHandlers() {
   connect(BtnAddPrg, &QPushButton::clicked, this, [this] { BtnAddPrgClick(); });
   connect(BtnAddChild, &QPushButton::clicked, this, [this] { BtnAddChildClick(); });
   connect(BtnBrowse, &QPushButton::clicked, this, [this] { BtnBrowseClick(); });
+  connect(BtnOptions, &QPushButton::clicked, this, [this] { BtnOptionsClick(); });
   connect(ChkTerm, &QCheckBox::clicked, this, [this] { ChkTermClick(); });
 }
 
@@ -153,7 +154,7 @@ void TFrmConfigTree::ShowGroupMode(QTreeWidgetItem *node) {
   TreeView1->setDragEnabled(false);
   ShowControls({Label1, EdtIntval, UpDwnIntvl, ChkDef, BtnAddChild}, true);
   ShowControls({LblCmdLin, EdtCmdLin, LblPath, EdtPath, ChkTerm, TimePicker1, TimePicker2,
-                BtnBrowse, ImgIcon},
+                BtnBrowse, BtnOptions, ImgIcon},
                false);
   zarventa::ShowFromStart(*EdtTitle, GroupNameOf(*node));
   LblKara->clear();
@@ -168,7 +169,7 @@ void TFrmConfigTree::ShowItemMode(QTreeWidgetItem *node, bool reportTimes) {
   TreeView1->setDragEnabled(true);
   ShowControls({Label1, EdtIntval, UpDwnIntvl, ChkDef, BtnAddChild}, false);
   ShowControls({LblCmdLin, EdtCmdLin, LblPath, EdtPath, ChkTerm, TimePicker1, TimePicker2,
-                BtnBrowse, ImgIcon},
+                BtnBrowse, BtnOptions, ImgIcon},
                true);
   zarventa::ShowFromStart(*EdtTitle, Utf8(rec->Title));
   zarventa::ShowFromStart(*EdtPath, Utf8(rec->Path));
