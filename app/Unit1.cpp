@@ -3,6 +3,7 @@
 #include "config_editor/UntCfgTree.h"
 #include "launch/launch_run.h"
 #include "launch/start_settings.h"
+#include "platform/launch_log.h"
 #include "ui_common/WindowCommon.h"
 
 #include <QComboBox>
@@ -17,9 +18,9 @@
 using namespace zarventa;
 
 TForm1::TForm1(Platform &platform, MessageBoxes &boxes, std::shared_ptr<const XdgIndex> index,
-               SettingsFile settings, QWidget *parent)
+               SettingsFile settings, LoginCommand login, QWidget *parent)
     : QDialog(parent), FPlatform(platform), FBoxes(boxes), FXdg(std::move(index)),
-      FSettings(std::move(settings)) {
+      FSettings(std::move(settings)), FLogin(std::move(login)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Zarventa"));
   setWindowFlags(kDialogFrame);
@@ -70,7 +71,7 @@ TForm1::TForm1(Platform &platform, MessageBoxes &boxes, std::shared_ptr<const Xd
 
   SetConfigWindowOpener([this](QWidget *owner) {
     // Created afresh each time from the file, and destroyed with its tree when it closes.
-    TFrmConfigTree FrmConfigTree(owner, FPlatform, FBoxes, FXdg, FSettings);
+    TFrmConfigTree FrmConfigTree(owner, FPlatform, FBoxes, FXdg, FSettings, FLogin);
     FrmConfigTree.exec();
   });
 
@@ -98,7 +99,7 @@ void TForm1::keyPressEvent(QKeyEvent *event) {
 
 void TForm1::FillGroupList(bool readWait) {
   CmbGroup->clear();
-  const auto settings = ReadStartSettings(FPlatform, FSettings.path, readWait);
+  const auto settings = ReadStartSettings(FPlatform, FileToRead(FSettings, FPlatform), readWait);
   if (!settings)
     return;
   FIntval = settings->Intval;
@@ -146,9 +147,15 @@ void TForm1::RunGroup() {
   Timer1->stop();
   hide();
   BtnCancel->setEnabled(false);
+  LaunchLog log(LaunchLogPath(), "start", CmbGroup->currentText().toStdString());
+  RunTally tally(log);
   // The window is hidden by now: the box stands on its own.
-  Guarded(FBoxes, nullptr,
-          [this] { RunStartGroup(FPlatform, FSettings.path, CmbGroup->currentIndex(), FIntval); });
+  Guarded(FBoxes, nullptr, [this, &tally] {
+    RunStartGroup(FPlatform, FileToRead(FSettings, FPlatform), CmbGroup->currentIndex(), FIntval,
+                  tally);
+  });
+  FTried = tally.tried;
+  FFailures = std::move(tally.failures);
   // Queued, so that this handler returns to the event loop before it ends.
   QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
                             Qt::QueuedConnection);

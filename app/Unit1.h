@@ -2,13 +2,16 @@
 // to the start run; "Config..." opens the configuration window.
 #pragma once
 
+#include "launch/launch_run.h"
 #include "launch/settings_file.h"
+#include "platform/autostart.h"
 
 #include <QDialog>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -30,10 +33,10 @@ public:
   using ConfigWindowOpener = std::function<void(QWidget *owner)>;
 
   // `settings` is the file both windows read, the run takes its group from, and the
-  // configuration window saves.
+  // configuration window saves; `login` is what the configuration window's login entry runs.
   TForm1(zarventa::Platform &platform, zarventa::MessageBoxes &boxes,
          std::shared_ptr<const zarventa::XdgIndex> index, zarventa::SettingsFile settings,
-         QWidget *parent = nullptr);
+         zarventa::LoginCommand login, QWidget *parent = nullptr);
   ~TForm1() override;
 
   void SetConfigWindowOpener(ConfigWindowOpener opener);
@@ -43,6 +46,10 @@ public:
   void ReloadGroupList();
 
   std::int32_t Intval() const { return FIntval; }
+
+  // What the start run tried to launch, and which of those items failed; none before it.
+  int Tried() const { return FTried; }
+  const std::vector<zarventa::VisitedItem> &Failures() const { return FFailures; }
 
   // The program picks the group of a start from its command line and presses "Run Now";
   // every other control is found by its object name.
@@ -68,6 +75,9 @@ private:
   zarventa::MessageBoxes &FBoxes;
   std::shared_ptr<const zarventa::XdgIndex> FXdg;
   zarventa::SettingsFile FSettings;
+  zarventa::LoginCommand FLogin;
   ConfigWindowOpener FConfigWindowOpener;
   std::int32_t FIntval = 0;
+  int FTried = 0;
+  std::vector<zarventa::VisitedItem> FFailures;
 };

@@ -12,9 +12,12 @@ const QString kDescription = QStringLiteral(
     "Opens the programs and documents of a chosen group, one after another, after a short\n"
     "countdown, and exits. \"Config...\" edits the groups and their items.\n"
     "\n"
-    "The settings are read from --config FILE when given; else from Zarventa.ini beside\n"
-    "the executable when there is one (a portable copy); else from\n"
-    "$XDG_CONFIG_HOME/zarventa/Zarventa.ini (~/.config/zarventa/Zarventa.ini).\n"
+    "The settings file is, in this order: --config FILE when given; Zarventa.ini beside\n"
+    "the executable when there is one (a portable copy); else the user's own\n"
+    "$XDG_CONFIG_HOME/zarventa/Zarventa.ini (~/.config/zarventa/Zarventa.ini). While the\n"
+    "user has none, the first zarventa/Zarventa.ini in the folders of $XDG_CONFIG_DIRS\n"
+    "(/etc/xdg) is read as the administrator's defaults; it is never written, and the first\n"
+    "save makes the user's own copy from it.\n"
     "\n"
     "The windows are in Japanese when the first language the environment names is\n"
     "Japanese, or when it names none (C, POSIX or unset), and in English for any other.\n"
@@ -42,7 +45,8 @@ struct Parser {
       QStringLiteral("dry-run"),
       QStringLiteral("Print what a run of the selected group would do, one tab-separated line "
                      "per item (number, launch or skip, why skipped, working folder, argv), "
-                     "and exit without launching anything.")};
+                     "and exit without launching anything. The settings file read is named "
+                     "on standard error.")};
   QCommandLineOption autostart{
       QStringLiteral("autostart"),
       QStringLiteral("With on or off: start Zarventa at login, or not, and exit. Alone: print "

@@ -1,8 +1,7 @@
 #include "app/dry_run.h"
 
-#include "app/autostart.h"
-
 #include "launch/launch_run.h"
+#include "platform/autostart.h"
 #include "platform/linux_platform.h"
 
 #include <filesystem>
@@ -44,8 +43,12 @@ std::string DryRunText(LinuxPlatform &platform, const std::string &iniPath, int 
     }
     const LaunchPlan plan =
         platform.PlanOpen(item.rec.Path, item.rec.CmdLin, WorkingFolder(item.rec.Path));
-    if (!plan.error.empty()) {
-      out += "skip\t" + Field(plan.error == kNoSuchFile ? "missing file" : plan.error) + '\n';
+    if (plan.failure != OpenFailure::None) {
+      out +=
+          "skip\t" +
+          Field(plan.failure == OpenFailure::NoSuchFile ? "missing file"
+                                                        : FailureText(plan.failure, plan.detail)) +
+          '\n';
       continue;
     }
     out += "launch\t\t" + Field(StartFolder(plan.directory));

@@ -1,11 +1,12 @@
 // Zarventa: opens the programs of a chosen group at start, after a short countdown.
 #include "app/Unit1.h"
-#include "app/autostart.h"
 #include "app/command_line.h"
 #include "app/dry_run.h"
+#include "app/failure_notice.h"
 #include "app/single_instance.h"
 #include "launch/settings_file.h"
 #include "launch/start_settings.h"
+#include "platform/autostart.h"
 #include "platform/linux_platform.h"
 #include "platform/settings_places.h"
 #include "platform/spawn.h"
@@ -81,12 +82,21 @@ int NoSuchGroup(const CommandLine &line) {
   return 2;
 }
 
+// The plan goes to standard output; the file it was read from to standard error, so that
+// the plan's lines stay the same whatever the file.
 int DryRun(LinuxPlatform &platform, const std::string &iniPath, const CommandLine &line) {
+  Print(stderr, "Zarventa: settings from " + iniPath + "\n");
   const auto group = ChosenGroup(platform, iniPath, line);
   if (!group)
     return NoSuchGroup(line);
   Print(stdout, DryRunText(platform, iniPath, *group));
   return 0;
+}
+
+// What a login entry written by this run starts: this very program, with the same --config.
+LoginCommand LoginCommandOf(const CommandLine &line) {
+  std::error_code ec;
+  return {std::filesystem::read_symlink("/proc/self/exe", ec).string(), line.configFile};
 }
 
 int Autostart(const CommandLine &line) {
@@ -95,9 +105,9 @@ int Autostart(const CommandLine &line) {
     Print(stdout, AutostartIsOn(folders) ? "on\n" : "off\n");
     return 0;
   }
-  std::error_code ec;
-  const std::string executable = std::filesystem::read_symlink("/proc/self/exe", ec).string();
-  const std::string error = SetAutostart(folders, *line.autostart, executable, line.configFile);
+  const LoginCommand login = LoginCommandOf(line);
+  const std::string error =
+      SetAutostart(folders, *line.autostart, login.executable, login.configFile);
   if (!error.empty()) {
     Print(stderr, "Zarventa: " + error + "\n");
     return 1;
@@ -112,7 +122,7 @@ int Start(char *programName, LinuxPlatform &platform, const std::shared_ptr<cons
   // Without --group the window takes the stored start group from its own reading.
   std::optional<int> group;
   if (line.group) {
-    group = ChosenGroup(platform, settings.path, line);
+    group = ChosenGroup(platform, FileToRead(settings, platform), line);
     if (!group)
       return NoSuchGroup(line);
   }
@@ -136,7 +146,7 @@ int Start(char *programName, LinuxPlatform &platform, const std::shared_ptr<cons
   const Translation translation(InterfaceLanguage(QLocale::system().uiLanguages()));
 
   QtMessageBoxes boxes;
-  TForm1 Form1(platform, boxes, xdg, settings);
+  TForm1 Form1(platform, boxes, xdg, settings, LoginCommandOf(line));
   SingleInstance instance(settings.path);
   instance.OnRaiseRequest([&Form1] {
     if (Form1.isVisible()) {
@@ -156,6 +166,9 @@ int Start(char *programName, LinuxPlatform &platform, const std::shared_ptr<cons
   else
     Form1.show();
   app.exec();
+  // A notice may wait for the user: a start meanwhile must not find us holding the lock.
+  instance.Release();
+  ShowFailureNotice(Form1.Tried(), Form1.Failures(), platform);
   return 0;
 }
 
@@ -183,10 +196,11 @@ int main(int argc, char *argv[]) {
   // first draws it.
   const auto xdg = std::make_shared<const XdgIndex>();
   LinuxPlatform platform(*xdg);
-  // Chosen once: every read and save of this run, and its lock, go to the same file even
-  // when a portable copy appears or goes away meanwhile.
+  // Chosen once: every save of this run, and its lock, go to the same file even when a
+  // portable copy appears or goes away meanwhile; reads take the administrator's defaults
+  // until that file exists.
   const SettingsFile settings = IniFileName(SettingsPlacesOf(line.configFile), platform);
   if (line.action == CommandLine::Action::DryRun)
-    return DryRun(platform, settings.path, line);
+    return DryRun(platform, FileToRead(settings, platform), line);
   return Start(argv[0], platform, xdg, settings, line);
 }

@@ -61,6 +61,12 @@ SingleInstance::~SingleInstance() {
     ::close(fd_);
 }
 
+void SingleInstance::Release() {
+  if (fd_ >= 0)
+    ::close(fd_);
+  fd_ = -1;
+}
+
 std::string SingleInstance::LockPath() const {
   return path_;
 }

@@ -34,6 +34,9 @@ public:
   // holder ends, however it ends, so no start ever finds a stale one.
   bool Acquire();
 
+  // Lets go of the lock (if held) before this ends; a later start then runs.
+  void Release();
+
   // Empty when there is no folder for it (no runtime folder and no home folder).
   std::string LockPath() const;
 

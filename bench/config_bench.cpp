@@ -1,8 +1,8 @@
 // The configuration file at 10, 1,000 and 100,000 items: a full load as the configuration
-// window reads it against inih parsing the same file into a map, and a save after one
-// changed value (at 1,000, 5,000 and 100,000 items) against a plain write and fsync of the
-// same bytes; the save alone up to 1,000,000 items, to show it stays linear. Also the peak
-// memory of a load, against the file's size, for ordinary and hostile files.
+// window reads it against inih parsing the same file into a map, and the first save after
+// opening the file, one value changed (at 1,000, 5,000 and 100,000 items), against a plain
+// write and fsync of the same bytes; the save alone up to 1,000,000 items, to show it stays linear.
+// Also the peak memory of a load, against the file's size, for ordinary and hostile files.
 //
 // The comparisons that matter run paired (bench/paired.h): each round times both sides,
 // and scripts/bench reads the median of the per-round ratios and its spread.
@@ -134,6 +134,9 @@ public:
     ok_ = zarventa::SaveConfiguration(path_, config_).ok;
     ok_ = ok_ && Next();
   }
+
+  // What the window holds after opening the file: its configuration as read.
+  void Open() { config_ = zarventa::ReadConfiguration(zarventa::ConfigReader(path_)); }
 
   bool Next() {
     ChangeOneValue(config_, ++round_);
@@ -311,8 +314,11 @@ void BM_SaveOneChangeAgainstPlainWrite(benchmark::State &state) {
   const std::string replaced = (Folder() / "paired-replace.ini").string();
   bool ok = PlainWrite(plain, bytes) && PlainWrite(replaced, bytes);
   const auto measure = [&](int contender) {
-    if (contender == Ours)
+    if (contender == Ours) {
+      // The first save after the window opened the file: the one a user's OK makes.
+      saves.Open();
       return Seconds([&] { ok = saves.Next() && ok; });
+    }
     if (contender == Anchor)
       return Seconds([&] { ok = PlainWrite(plain, bytes) && ok; });
     return Seconds([&] {

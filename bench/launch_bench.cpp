@@ -1,8 +1,9 @@
-// The launch step's own cost, each with its peer in the same run: an executable started
-// through LaunchItem against a bare posix_spawn of the same program, paired round by round,
-// and a document opened through our MIME lookup against xdg-open with the same fixture
-// association.
+// The launch step's own cost, each paired round by round with its peer in the same run: an
+// executable started through LaunchItem against a bare posix_spawn of the same program, a
+// group of 100 items run against 100 bare spawns, and a document opened through our MIME
+// lookup against xdg-open and gio open with the same fixture association.
 #include "launch/launch_run.h"
+#include "platform/launch_log.h"
 #include "platform/linux_platform.h"
 #include "platform/xdg_index.h"
 
@@ -20,6 +21,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char **environ;
 
@@ -70,10 +72,6 @@ Fixture *fixture = nullptr;
 
 // Launched programs are our children and are reaped outside the timed part, so that
 // thousands of launches leave no zombies behind.
-void ReapFinished() {
-  while (waitpid(-1, nullptr, WNOHANG) > 0) {
-  }
-}
 void ReapAll() {
   while (waitpid(-1, nullptr, 0) > 0) {
   }
@@ -128,62 +126,131 @@ void BM_Executable_LaunchItemAgainstBarePosixSpawn(benchmark::State &state) {
   rounds.ReportRatio(state, Ours, Bare);
 }
 
-void BM_Document_OurMimeLookup(benchmark::State &state) {
+// A group of 100 items, each running the program, through the start run (its file read,
+// every item's band checked, no pause between launches) against 100 bare posix_spawns of
+// the same program. The children are reaped outside the timed part.
+void BM_GroupOf100AgainstBarePosixSpawns(benchmark::State &state) {
+  constexpr int kItems = 100;
+  zarventa::Configuration config;
+  config.GrpCount = 0;
+  zarventa::SavedGroup &group = config.Groups.emplace_back();
+  group.Name = "Hundred";
+  for (int i = 0; i < kItems; ++i)
+    group.Items.push_back({"Item " + std::to_string(i), kProgram, "", "0", "00:00", "00:00"});
+  const std::string ini = fixture->root + "/group.ini";
+  if (!zarventa::SaveConfiguration(ini, config).ok) {
+    state.SkipWithError("the group's file could not be written");
+    return;
+  }
+  const XdgIndex index;
+  LinuxPlatform platform(index);
+  // As at login, the run writes its launch log.
+  zarventa::LaunchLog log(fixture->root + "/launch.log", "start", group.Name);
+  char *argv[] = {const_cast<char *>(kProgram), nullptr};
+  auto measure = [&](int contender) {
+    const auto start = std::chrono::steady_clock::now();
+    if (contender == Ours) {
+      zarventa::RunStartGroup(platform, ini, 0, 0, log);
+    } else {
+      for (int i = 0; i < kItems; ++i) {
+        pid_t pid;
+        if (posix_spawn(&pid, kProgram, nullptr, nullptr, argv, environ) != 0)
+          state.SkipWithError("posix_spawn failed");
+      }
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ReapAll();
+    return seconds;
+  };
+  zarventa::bench::Rounds rounds(2);
+  for (auto _ : state) {
+    rounds.Run(measure);
+    state.SetIterationTime(rounds.Last(Ours));
+  }
+  rounds.ReportRatio(state, Ours, Bare);
+}
+
+// xdg-open and gio open run the program for the document from outside, as a
+// person's file manager would.
+int RunToEnd(std::vector<std::string> command) {
+  std::vector<char *> argv;
+  argv.reserve(command.size() + 1);
+  for (std::string &word : command)
+    argv.push_back(word.data());
+  argv.push_back(nullptr);
+  pid_t pid;
+  int status = 0;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0 ||
+      waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+    return -1;
+  return WEXITSTATUS(status);
+}
+
+enum DocumentContender { OurLaunch, OurLaunchWithIndex, XdgOpen, GioOpen };
+
+// One document (text/plain, whose default application is the program) opened through our
+// MIME lookup, paired round by round with xdg-open and gio open of the same file with the
+// same association. Ours is timed with what the desktop knows already read, as for every
+// item of a run after the first, and once more with it read for this one launch.
+// xdg-open returns once the program has ended, gio open once it has started it; the
+// program ends at once, so both times are their own.
+void BM_DocumentAgainstXdgOpenAndGioOpen(benchmark::State &state) {
+  if (!fs::exists("/usr/bin/xdg-open") || !fs::exists("/usr/bin/gio")) {
+    state.SkipWithError("xdg-open or gio is not installed");
+    return;
+  }
   const XdgIndex index;
   index.DefaultApplicationFor("text/plain"); // read once per program, as in a run
   LinuxPlatform platform(index);
-  const double cpuBefore = ChildrenCpuMs();
+  bool ok = true;
+  auto measure = [&](int contender) {
+    const auto start = std::chrono::steady_clock::now();
+    switch (contender) {
+    case OurLaunch:
+      zarventa::LaunchItem(platform, fixture->document, "");
+      break;
+    case OurLaunchWithIndex: {
+      const XdgIndex fresh;
+      LinuxPlatform once(fresh);
+      zarventa::LaunchItem(once, fixture->document, "");
+      break;
+    }
+    case XdgOpen:
+      ok = RunToEnd({"/usr/bin/xdg-open", fixture->document}) == 0 && ok;
+      break;
+    default:
+      ok = RunToEnd({"/usr/bin/gio", "open", fixture->document}) == 0 && ok;
+      break;
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ReapAll();
+    return seconds;
+  };
+  zarventa::bench::Rounds rounds(4);
   for (auto _ : state) {
-    zarventa::LaunchItem(platform, fixture->document, "");
-    state.PauseTiming();
-    ReapFinished();
-    state.ResumeTiming();
+    rounds.Run(measure);
+    state.SetIterationTime(rounds.Last(OurLaunch));
   }
-  ReapAll();
-  ReportChildrenCpu(state, cpuBefore);
-}
-
-void BM_Document_OurMimeLookupWithIndexBuild(benchmark::State &state) {
-  const double cpuBefore = ChildrenCpuMs();
-  for (auto _ : state) {
-    const XdgIndex index;
-    LinuxPlatform platform(index);
-    zarventa::LaunchItem(platform, fixture->document, "");
-    state.PauseTiming();
-    ReapFinished();
-    state.ResumeTiming();
-  }
-  ReapAll();
-  ReportChildrenCpu(state, cpuBefore);
-}
-
-// xdg-open returns once the application it started has ended; here that is kProgram,
-// which ends at once, so its time is xdg-open's own.
-void BM_Document_XdgOpen(benchmark::State &state) {
-  std::string xdgOpen = "/usr/bin/xdg-open";
-  if (!fs::exists(xdgOpen)) {
-    state.SkipWithError("xdg-open is not installed");
-    return;
-  }
-  char *argv[] = {xdgOpen.data(), fixture->document.data(), nullptr};
-  const double cpuBefore = ChildrenCpuMs();
-  for (auto _ : state) {
-    pid_t pid;
-    int status = 0;
-    if (posix_spawn(&pid, xdgOpen.c_str(), nullptr, nullptr, argv, environ) != 0 ||
-        waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-      state.SkipWithError("xdg-open failed");
-  }
-  ReapAll();
-  ReportChildrenCpu(state, cpuBefore);
+  if (!ok)
+    state.SkipWithError("xdg-open or gio open failed");
+  rounds.ReportRatio(state, OurLaunch, XdgOpen);
+  rounds.ReportRatio(state, OurLaunch, GioOpen, "gio_");
+  rounds.ReportRatio(state, OurLaunchWithIndex, XdgOpen, "index_", "index_");
 }
 
 BENCHMARK(BM_Executable_LaunchItemAgainstBarePosixSpawn)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Document_OurMimeLookup)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Document_OurMimeLookupWithIndexBuild)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Document_XdgOpen)->UseRealTime()->Unit(benchmark::kMicrosecond)->Iterations(8);
+BENCHMARK(BM_GroupOf100AgainstBarePosixSpawns)
+    ->Iterations(31)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DocumentAgainstXdgOpenAndGioOpen)
+    ->Iterations(15)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -7,18 +7,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QIconEngine>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
-#include <QSet>
 #include <QStringList>
 
 #include <optional>
 #include <string>
 #include <unistd.h>
-#include <unordered_map>
 #include <utility>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
@@ -198,23 +197,37 @@ QIcon ImageFileIcon(const QString &path) {
 
 } // namespace
 
-// What a lookup remembers for the life of its window.
+// What a lookup remembers for the life of its window: the picture of each source it has
+// resolved (an image file by its path, a theme icon by its name), null when that source
+// gives none. Thousands of items resolve to a handful of sources, and every item of one
+// source shows the one decoded picture, so the window holds a picture per source rather
+// than per item; a theme miss would otherwise cost a search of every theme folder each time.
 struct IconMemory {
-  // By the installed entry's Icon value; a null icon when it resolves to nothing.
-  std::unordered_map<std::string, QIcon> entryIcons;
-  QSet<QString> missingThemeNames;
+  QHash<QString, QIcon> pictures;
 };
 
 namespace {
 
+// The picture of one source, made by `make` the first time the window asks for it.
+template <class Make> QIcon Remembered(IconMemory &memory, const QString &key, Make &&make) {
+  if (const auto known = memory.pictures.constFind(key); known != memory.pictures.cend())
+    return *known;
+  QIcon icon = make();
+  memory.pictures.insert(key, icon);
+  return icon;
+}
+
+// The picture of an image file, by its path; null when it is no regular file or no picture.
+QIcon PictureFile(const QString &path, IconMemory &memory) {
+  return Remembered(memory, QLatin1Char('f') + path, [&path] { return ImageFileIcon(path); });
+}
+
 QIcon ThemeIcon(const QString &name, IconMemory &memory) {
-  if (name.isEmpty() || memory.missingThemeNames.contains(name))
+  if (name.isEmpty())
     return {};
-  if (!QIcon::hasThemeIcon(name)) {
-    memory.missingThemeNames.insert(name);
-    return {};
-  }
-  return QIcon::fromTheme(name);
+  return Remembered(memory, QLatin1Char('t') + name, [&name] {
+    return QIcon::hasThemeIcon(name) ? QIcon::fromTheme(name) : QIcon();
+  });
 }
 
 // The Icon value of a desktop entry: an absolute path, or a name in the icon theme.
@@ -223,7 +236,7 @@ QIcon EntryIcon(const std::string &value, IconMemory &memory) {
   if (icon.isEmpty())
     return {};
   if (QDir::isAbsolutePath(icon))
-    return QFileInfo(icon).isFile() ? ImageFileIcon(icon) : QIcon();
+    return PictureFile(icon, memory);
   if (QIcon found = ThemeIcon(icon, memory); !found.isNull())
     return found;
   // Many entries wrongly name the icon with its file's extension.
@@ -234,15 +247,9 @@ QIcon EntryIcon(const std::string &value, IconMemory &memory) {
   return {};
 }
 
-// An installed entry's icon, resolved once per memory.
+// An installed entry's icon.
 QIcon InstalledEntryIcon(const std::optional<DesktopEntry> &entry, IconMemory &memory) {
-  if (!entry)
-    return {};
-  if (const auto known = memory.entryIcons.find(entry->Icon); known != memory.entryIcons.end())
-    return known->second;
-  QIcon icon = EntryIcon(entry->Icon, memory);
-  memory.entryIcons.emplace(entry->Icon, icon);
-  return icon;
+  return entry ? EntryIcon(entry->Icon, memory) : QIcon();
 }
 
 QIcon ExecutableIcon(const XdgIndex &index, const QFileInfo &file, IconMemory &memory) {
@@ -271,7 +278,7 @@ OwnIcon OwnIconOf(const XdgIndex &index, const QString &path, const QFileInfo &f
   }
   const bool executable = file.isFile() && file.isExecutable();
   if (ImageSuffixes().contains(suffix))
-    return {ImageFileIcon(path), executable};
+    return {file.isFile() ? PictureFile(path, memory) : QIcon(), executable};
   if (executable)
     return {ExecutableIcon(index, file, memory), true};
   return {};

@@ -14,11 +14,11 @@ struct IconMemory;
 
 // The chain for one window. `index` is what the desktop knows (entries, MIME defaults),
 // built once by the program and shared, so that a lookup made late (when a node is first
-// drawn) finds it alive. The item's own file is looked at on every call: a file that
-// changed or vanished since the last call gets its new picture. What each installed
-// entry's icon resolves to and which names the icon theme lacks are remembered for the
-// window's life: thousands of items share a few programs, and a theme miss costs a
-// search of every theme folder.
+// drawn) finds it alive. The item's own file is looked at on every call (whether it is
+// there, what kind of file it is), but the picture it resolves to is made once per window
+// for each source (an image file's path, a theme icon's name) and the same QIcon is given
+// to every item of that source: thousands of items share a few pictures. A picture file
+// changed while the window is open keeps the picture it first gave.
 class IconLookup {
 public:
   explicit IconLookup(std::shared_ptr<const XdgIndex> index);

@@ -7,8 +7,10 @@
 #include <QTreeWidgetItem>
 
 #include <cstddef>
-#include <optional>
+#include <string>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 // Q_INIT_RESOURCE must be used outside any namespace; the list needs its two images
 // without pulling in the icon lookup.
@@ -38,16 +40,54 @@ QIcon DrawAtListSize(const QIcon &icon) {
   return image;
 }
 
-// An image of the list: the icon its source gives, drawn at 16 x 16 the first time the
-// image is asked for a picture. A window of thousands of items only ever draws the nodes
-// that come into view, and the tree asks every node for its size alone; that answer needs
-// no drawing, as the image is 16 x 16 whatever it shows.
-class ListImageEngine final : public QIconEngine {
+} // namespace
+
+struct ImageList::Images {
+  // An image is its drawing once asked for; before that, a late one is only its key, kept
+  // in one buffer for all of them.
+  struct Slot {
+    std::size_t keyStart = 0;
+    std::size_t keyLength = 0;
+    QIcon drawn;
+  };
+
+  LateLookUp lookUp;
+  std::string keys;
+  std::vector<Slot> entries;
+  // The drawing of each source icon by its cache key: thousands of items resolve to a
+  // handful of pictures, and each picture is drawn once for all of them.
+  std::unordered_map<qint64, QIcon> drawnBySource;
+
+  QIcon DrawnFor(const QIcon &source) {
+    auto [at, added] = drawnBySource.try_emplace(source.cacheKey());
+    if (added)
+      at->second = DrawAtListSize(source);
+    return at->second;
+  }
+
+  QIcon Drawn(std::size_t index) {
+    if (entries[index].drawn.isNull()) {
+      const Slot &slot = entries[index];
+      const QIcon source = lookUp ? lookUp(keys.substr(slot.keyStart, slot.keyLength)) : QIcon();
+      entries[index].drawn = DrawnFor(source);
+    }
+    return entries[index].drawn;
+  }
+};
+
+namespace {
+
+// A late image not drawn yet: it looks its icon up the first time it is asked for a
+// picture, and the list keeps the drawing from then on. A window of thousands of items
+// only ever draws the nodes that come into view, and the tree asks every node for its
+// size alone; that answer needs no lookup, as the image is 16 x 16 whatever it shows.
+class LateImageEngine final : public QIconEngine {
 public:
-  explicit ListImageEngine(std::function<QIcon()> source) : source_(std::move(source)) {}
+  LateImageEngine(std::shared_ptr<ImageList::Images> images, std::size_t index)
+      : images_(std::move(images)), index_(index) {}
 
   void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override {
-    Drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
+    images_->Drawn(index_).paint(painter, rect, Qt::AlignCenter, mode, state);
   }
 
   // As for one 16 x 16 picture: never enlarged, scaled down to a smaller request.
@@ -59,67 +99,53 @@ public:
   }
 
   QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
-    return Drawn().pixmap(size, 1.0, mode, state);
+    return images_->Drawn(index_).pixmap(size, 1.0, mode, state);
   }
 
   QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-    return Drawn().availableSizes(mode, state);
+    return images_->Drawn(index_).availableSizes(mode, state);
   }
 
   bool isNull() override { return false; } // a transparent square at the least
-  QString key() const override { return QStringLiteral("zarventa-list-image"); }
-  QIconEngine *clone() const override { return new ListImageEngine(*this); }
+  QString key() const override { return QStringLiteral("zarventa-late-image"); }
+  QIconEngine *clone() const override { return new LateImageEngine(*this); }
 
 private:
-  const QIcon &Drawn() {
-    if (!drawn_) {
-      drawn_ = DrawAtListSize(source_());
-      source_ = nullptr; // the picture is all the list keeps
-    }
-    return *drawn_;
-  }
-
-  std::function<QIcon()> source_;
-  std::optional<QIcon> drawn_;
+  std::shared_ptr<ImageList::Images> images_;
+  std::size_t index_;
 };
 
 } // namespace
 
-ImageList::ImageList(LateLookUp lookUp)
-    : lookUp_(lookUp ? std::make_shared<const LateLookUp>(std::move(lookUp)) : nullptr) {
+ImageList::ImageList(LateLookUp lookUp) : images_(std::make_shared<Images>()) {
   static const bool registered = (InitTreeImages(), true);
   (void)registered;
+  images_->lookUp = std::move(lookUp);
   Append(QIcon(QStringLiteral(":/icons/tree_group.png")));
   Append(QIcon(QStringLiteral(":/icons/tree_item.png")));
 }
 
 int ImageList::Count() const {
-  return static_cast<int>(images_.size());
+  return static_cast<int>(images_->entries.size());
 }
 
 int ImageList::Append(const QIcon &icon) {
-  images_.push_back({0, 0, QIcon(new ListImageEngine([icon] { return icon; }))});
+  images_->entries.push_back({0, 0, images_->DrawnFor(icon)});
   return Count() - 1;
 }
 
 int ImageList::AppendLater(std::string_view key) {
-  images_.push_back({keys_.size(), key.size(), QIcon()});
-  keys_.append(key);
+  images_->entries.push_back({images_->keys.size(), key.size(), QIcon()});
+  images_->keys.append(key);
   return Count() - 1;
 }
 
 QIcon ImageList::Image(int index) const {
   if (index < 0 || index >= Count())
     return {};
-  Slot &slot = images_[static_cast<std::size_t>(index)];
-  if (slot.icon.isNull()) {
-    // The icon every later request shares, with its own copy of the key.
-    slot.icon = QIcon(
-        new ListImageEngine([lookUp = lookUp_, key = keys_.substr(slot.keyStart, slot.keyLength)] {
-          return lookUp ? (*lookUp)(key) : QIcon();
-        }));
-  }
-  return slot.icon;
+  const auto at = static_cast<std::size_t>(index);
+  const QIcon &drawn = images_->entries[at].drawn;
+  return drawn.isNull() ? QIcon(new LateImageEngine(images_, at)) : drawn;
 }
 
 void ImageList::Attach(QTreeWidgetItem *node, const QIcon &icon) {

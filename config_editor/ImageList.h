@@ -6,12 +6,10 @@
 #include <QTreeWidgetItem>
 #include <Qt>
 
-#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace zarventa {
 
@@ -34,8 +32,7 @@ public:
 
   int Count() const;
 
-  // Appends `icon` as a new last image and returns its index. The image is drawn at
-  // 16 x 16 from `icon` the first time it is shown or asked for a picture.
+  // Appends `icon` drawn at 16 x 16 as a new last image and returns its index.
   int Append(const QIcon &icon);
 
   // Appends a new last image whose icon the list's LateLookUp gives for `key` the first
@@ -44,7 +41,8 @@ public:
   // the rows its user sees. Until the image is first asked for, it costs the list its key.
   int AppendLater(std::string_view key);
 
-  // The image at `index`; a null icon when there is none.
+  // The image at `index`; a null icon when there is none. Images drawn from the same
+  // icon (the same QIcon, as a lookup gives for one source) are one shared picture.
   QIcon Image(int index) const;
 
   // Appends `icon` and gives `node` the new last image for both states. A null node
@@ -58,18 +56,11 @@ public:
   // The node's image index; -1 when it has none.
   static int ImageIndexOf(const QTreeWidgetItem *node);
 
-private:
-  // An image is its icon once asked for; before that, a late one is only its key, kept
-  // in one buffer for all of them.
-  struct Slot {
-    std::size_t keyStart = 0;
-    std::size_t keyLength = 0;
-    QIcon icon;
-  };
+  // The images, shared with those not drawn yet.
+  struct Images;
 
-  std::shared_ptr<const LateLookUp> lookUp_;
-  std::string keys_;
-  mutable std::vector<Slot> images_;
+private:
+  std::shared_ptr<Images> images_;
 };
 
 // A node that keeps its image index as a plain member and gives its icon from the list

@@ -53,8 +53,8 @@ LivePause::~LivePause() {
   QCoreApplication::instance()->removeEventFilter(this);
 }
 
-void LivePause::Open(const LaunchRequest &request) {
-  inner_.Open(request);
+OpenOutcome LivePause::Open(const LaunchRequest &request) {
+  return inner_.Open(request);
 }
 
 void LivePause::Sleep(std::uint32_t milliseconds) {

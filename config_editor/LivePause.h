@@ -17,7 +17,7 @@ public:
   LivePause(const LivePause &) = delete;
   LivePause &operator=(const LivePause &) = delete;
 
-  void Open(const LaunchRequest &request) override;
+  OpenOutcome Open(const LaunchRequest &request) override;
   void Sleep(std::uint32_t milliseconds) override;
   LocalTime Now() override;
   bool FileExists(const std::string &path) override;

@@ -194,16 +194,17 @@ zarventa::ImageList::LateLookUp LateIconLookUp(std::shared_ptr<zarventa::IconLoo
 TFrmConfigTree::TFrmConfigTree(QWidget *owner, zarventa::Platform &platform,
                                zarventa::MessageBoxes &boxes,
                                std::shared_ptr<const zarventa::XdgIndex> index,
-                               zarventa::SettingsFile settings)
+                               zarventa::SettingsFile settings, zarventa::LoginCommand login)
     : QDialog(owner), FPlatform(platform), FBoxes(boxes), FSettings(std::move(settings)),
-      FIcons(std::make_shared<zarventa::IconLookup>(std::move(index))),
+      FLogin(std::move(login)), FIcons(std::make_shared<zarventa::IconLookup>(std::move(index))),
       ImageList1(LateIconLookUp(FIcons)) {
   setObjectName(QStringLiteral("FrmConfigTree"));
   setWindowTitle(QStringLiteral("Zarventa"));
   setWindowFlags(zarventa::kDialogFrame);
   setFont(zarventa::WindowFont(12));
-  setGeometry(196, 107, 487, 282);
-  setFixedSize(487, 282);
+  // One row below the buttons holds the login box.
+  setGeometry(196, 107, 487, 306);
+  setFixedSize(487, 306);
 
   CreateControls();
   SetTabOrder();
@@ -351,15 +352,21 @@ void TFrmConfigTree::CreateBottomControls() {
   BtnOK = MakeButton(this, "BtnOK", tr("OK"), QRect(224, 248, 75, 25));
   BtnAdopt = MakeButton(this, "BtnAdopt", tr("適用"), QRect(400, 248, 75, 25));
   Button4 = MakeButton(this, "Button4", tr("キャンセル"), QRect(312, 248, 75, 25));
+
+  ChkLogin = Named(new QCheckBox(tr("ログイン時に起動"), this), "ChkLogin");
+  ChkLogin->setGeometry(224, 281, 129, 17);
+  WidenToFit(ChkLogin);
+  SetHint(ChkLogin, tr("ログインしたときに Zarventa を起動します"), true);
 }
 
 void TFrmConfigTree::SetTabOrder() {
-  // The panel's controls come first, then the buttons below it and the wait field.
-  const QList<QWidget *> chain{TreeView1,    Button1,   Button2,      Button3,     ChkTerm,
-                               EdtTitle,     EdtPath,   TimePicker1,  TimePicker2, BtnOptions,
-                               BtnPrgUpDate, BtnBrowse, BtnAddPrg,    ChkDef,      UpDwnIntvl,
-                               BtnAddChild,  BtnDoTest, EdtCmdLin,    EdtIntval,   BtnOK,
-                               BtnAdopt,     Button4,   RightEditWait};
+  // The panel's controls come first, then the login box, the buttons below the panel and
+  // the wait field.
+  const QList<QWidget *> chain{TreeView1,    Button1,   Button2,     Button3,      ChkTerm,
+                               EdtTitle,     EdtPath,   TimePicker1, TimePicker2,  BtnOptions,
+                               BtnPrgUpDate, BtnBrowse, BtnAddPrg,   ChkDef,       UpDwnIntvl,
+                               BtnAddChild,  BtnDoTest, EdtCmdLin,   EdtIntval,    ChkLogin,
+                               BtnOK,        BtnAdopt,  Button4,     RightEditWait};
   for (qsizetype i = 1; i < chain.size(); ++i)
     QWidget::setTabOrder(chain[i - 1], chain[i]);
 }

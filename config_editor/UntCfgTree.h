@@ -5,6 +5,7 @@
 #include "config_editor/ImageList.h"
 #include "launch/config_edit.h"
 #include "launch/settings_file.h"
+#include "platform/autostart.h"
 #include "ui_common/WindowCommon.h"
 
 #include <QDialog>
@@ -46,9 +47,11 @@ public:
 
   // `index` is what the desktop knows, built once by the program and shared by every
   // icon lookup of the window, also those made after the window has gone.
-  // `settings` is the file the window reads and saves.
+  // `settings` is the file the window reads and saves; `login` is what the login entry
+  // written by its "start at login" box runs.
   TFrmConfigTree(QWidget *owner, zarventa::Platform &platform, zarventa::MessageBoxes &boxes,
-                 std::shared_ptr<const zarventa::XdgIndex> index, zarventa::SettingsFile settings);
+                 std::shared_ptr<const zarventa::XdgIndex> index, zarventa::SettingsFile settings,
+                 zarventa::LoginCommand login);
   ~TFrmConfigTree() override;
 
   // State the tests and the start window may look at.
@@ -131,8 +134,12 @@ private:
   QTreeWidgetItem *NewGroupNode(const QString &name);
   // Fills the tree and the counters from the configuration read on opening.
   void LoadTree(zarventa::Configuration config);
-  // The save from the window's state; shows the refusal and gives false when it fails.
+  // The save from the window's state, the login box included; shows the refusal and gives
+  // false when it fails.
   bool SaveToFile();
+  // Writes or removes the login entry when the box differs from the autostart folders; a
+  // refusal is shown and puts the box back to what the folders say.
+  bool ApplyLogin();
   // Controls, named as in the layout (objectName = member name); tests find them by name.
   QFrame *Panel1;
   QLabel *LblTree;
@@ -170,6 +177,7 @@ private:
   QPushButton *BtnOK;
   QPushButton *BtnAdopt;
   QPushButton *Button4;
+  QCheckBox *ChkLogin;
   // Made on first use (building Qt's file dialog costs more than the rest of the
   // window), then kept, so it remembers its file name; reach it through OpenDialog().
   QFileDialog *OpenDialog1 = nullptr;
@@ -177,6 +185,7 @@ private:
   zarventa::Platform &FPlatform;
   zarventa::MessageBoxes &FBoxes;
   zarventa::SettingsFile FSettings;
+  zarventa::LoginCommand FLogin;
   // Every icon lookup of the window; shared with the images that look up their icon when
   // first drawn.
   std::shared_ptr<zarventa::IconLookup> FIcons;

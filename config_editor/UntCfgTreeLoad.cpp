@@ -13,6 +13,9 @@
 #include "launch/item_line.h"
 #include "launch/launch_run.h"
 #include "launch/platform.h"
+#include "platform/autostart.h"
+#include "platform/launch_log.h"
+#include "ui_common/RunFailures.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -79,7 +82,7 @@ void TFrmConfigTree::FormCreate() {
   TreeView1->clear();
   TreeView1->setUpdatesEnabled(false);
   Guarded(FBoxes, this, [this] {
-    const std::string &iniPath = FSettings.path;
+    const std::string iniPath = FileToRead(FSettings, FPlatform);
     if (!FPlatform.FileExists(iniPath)) {
       FStrtGrp = 0;
       FGrpCount = 0;
@@ -104,6 +107,7 @@ void TFrmConfigTree::FormCreate() {
     TreeView1->setCurrentItem(first);
 
   AcceptDroppedFiles();
+  ChkLogin->setChecked(AutostartIsOn(AutostartFoldersOfUser()));
 }
 
 void TFrmConfigTree::LoadTree(Configuration config) {
@@ -212,12 +216,26 @@ bool TFrmConfigTree::SaveToFile() {
         {GroupNameOf(*groupNode).toStdString(), TItemNode::RecordsOf(*groupNode)});
   }
   PrepareFolder(FSettings);
-  const SaveResult result = SaveConfiguration(FSettings.path, config);
+  const SaveResult result =
+      SaveConfiguration(FSettings.path, config, FileToRead(FSettings, FPlatform));
   if (!result.ok) {
     FBoxes.ShowError(this, tr("%1 に書き込めません").arg(Utf8(result.unwritable)));
     return false;
   }
-  return true;
+  return ApplyLogin();
+}
+
+bool TFrmConfigTree::ApplyLogin() {
+  const AutostartFolders folders = AutostartFoldersOfUser();
+  const bool wanted = ChkLogin->isChecked();
+  if (wanted == AutostartIsOn(folders))
+    return true;
+  const std::string refusal = SetAutostart(folders, wanted, FLogin.executable, FLogin.configFile);
+  if (refusal.empty())
+    return true;
+  ChkLogin->setChecked(AutostartIsOn(folders));
+  FBoxes.ShowError(this, tr("ログイン時の起動を変更できません: %1").arg(Utf8(refusal)));
+  return false;
 }
 
 void TFrmConfigTree::BtnAdoptClick() {
@@ -239,14 +257,24 @@ void TFrmConfigTree::BtnDoTestClick() {
   QTreeWidgetItem *node = TreeView1->currentItem();
   if (node == nullptr)
     return;
-  Guarded(FBoxes, this, [this, node] {
+  const QTreeWidgetItem *group = node->parent() != nullptr ? node->parent() : node;
+  LaunchLog log(LaunchLogPath(), "test", GroupNameOf(*group).toStdString());
+  RunTally tally(log);
+  Guarded(FBoxes, this, [this, node, &tally] {
     if (node->parent() != nullptr) {
-      TestRunItem(FPlatform, EdtPath->text().toStdString(), EdtCmdLin->text().toStdString());
+      TMyRec rec;
+      rec.Title = EdtTitle->text().toStdString();
+      rec.Path = EdtPath->text().toStdString();
+      rec.CmdLin = EdtCmdLin->text().toStdString();
+      TestRunItem(FPlatform, rec, tally);
       return;
     }
     // The spinner's 16-bit position, widened with its sign.
     LivePause live(FPlatform);
     TestRunGroup(live, TItemNode::RecordsOf(*node),
-                 static_cast<std::int32_t>(UpDwnIntvl->Position()));
+                 static_cast<std::int32_t>(UpDwnIntvl->Position()), tally);
   });
+  if (!tally.failures.empty())
+    FBoxes.ShowError(this, FailureSummary(static_cast<int>(tally.failures.size()), tally.tried) +
+                               QStringLiteral("\n\n") + FailureLines(tally.failures));
 }

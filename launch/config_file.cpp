@@ -289,14 +289,16 @@ void WriteConfiguration(IniDocument &doc, const Configuration &config) {
 
 } // namespace
 
-SaveResult SaveConfiguration(const std::string &path, const Configuration &config) {
+SaveResult SaveConfiguration(const std::string &path, const Configuration &config,
+                             const std::string &from) {
   const auto refused = [&path] { return SaveResult{false, path}; };
   const std::string target = FinalTarget(path);
+  const std::string source = from.empty() ? target : FinalTarget(from);
   // A file we cannot read is one we must not replace with only our own keys.
-  FileContents contents = ReadRegularFile(target, kMaxConfigFileSize);
+  FileContents contents = ReadRegularFile(source, kMaxConfigFileSize);
   if (contents.status != ReadStatus::Ok && contents.status != ReadStatus::Missing)
     return refused();
-  const bool replacing = contents.status == ReadStatus::Ok;
+  const bool replacing = source == target && contents.status == ReadStatus::Ok;
   // One we may not write is not ours to replace through its folder.
   if (replacing && !MayReplace(target))
     return refused();

@@ -119,6 +119,9 @@ struct SaveResult {
 // new number, and every option key of an item that is no longer there, or of another
 // number now, is removed. A refused write leaves the old file as it
 // was; a file that cannot be read, or that this user may not write, is refused.
-SaveResult SaveConfiguration(const std::string &path, const Configuration &config);
+// `from`, when given and not `path` itself, is the file read instead (the administrator's
+// defaults, for the user's first save): it is only read, and `path` is written anew.
+SaveResult SaveConfiguration(const std::string &path, const Configuration &config,
+                             const std::string &from = {});
 
 } // namespace zarventa

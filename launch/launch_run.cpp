@@ -48,8 +48,17 @@ std::string WorkingFolder(const std::string &path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-void LaunchItem(Platform &platform, const std::string &Path, const std::string &CmdLin) {
-  platform.Open({Path, CmdLin, WorkingFolder(Path)});
+OpenOutcome LaunchItem(Platform &platform, const std::string &Path, const std::string &CmdLin) {
+  return platform.Open({Path, CmdLin, WorkingFolder(Path)});
+}
+
+void RunTally::Visited(const VisitedItem &item) {
+  if (item.verdict == StartVerdict::Launch) {
+    ++tried;
+    if (item.outcome.kind == OpenOutcome::Kind::Failed)
+      failures.push_back(item);
+  }
+  next_.Visited(item);
 }
 
 StartVerdict StartRunVerdict(const std::string &entry, const TMyRec &rec, const std::string &now) {
@@ -81,15 +90,29 @@ void WalkStartGroup(const std::string &iniPath, int groupIndex, Visit visit) {
 
 } // namespace
 
+namespace {
+
+// Launches the item when its verdict says so, tells the observer, and pauses after a launch.
+void Visit(Platform &platform, VisitedItem &item, std::int32_t pause, RunObserver &observer) {
+  const bool launch = item.verdict == StartVerdict::Launch;
+  if (launch)
+    item.outcome = LaunchItem(platform, item.rec.Path, item.rec.CmdLin);
+  observer.Visited(item);
+  if (launch)
+    platform.Sleep(PauseOf(pause));
+}
+
+} // namespace
+
 void RunStartGroup(Platform &platform, const std::string &iniPath, int groupIndex,
-                   std::int32_t intval) {
-  WalkStartGroup(iniPath, groupIndex, [&](std::int64_t, const std::string &entry) {
-    const TMyRec rec = ParseItemLine(entry);
+                   std::int32_t intval, RunObserver &observer) {
+  WalkStartGroup(iniPath, groupIndex, [&](std::int64_t key, const std::string &entry) {
+    VisitedItem item;
+    item.key = key;
+    item.rec = ParseItemLine(entry);
     // The band is tested when the run reaches the item, after the pauses before it.
-    if (StartRunVerdict(entry, rec, CurrentTimeText(platform)) != StartVerdict::Launch)
-      return;
-    LaunchItem(platform, rec.Path, rec.CmdLin);
-    platform.Sleep(PauseOf(intval));
+    item.verdict = StartRunVerdict(entry, item.rec, CurrentTimeText(platform));
+    Visit(platform, item, intval, observer);
   });
 }
 
@@ -107,20 +130,34 @@ std::vector<PlannedItem> PlanStartGroup(Platform &platform, const std::string &i
   return plan;
 }
 
-void TestRunItem(Platform &platform, const std::string &Path, const std::string &CmdLin) {
-  if (!platform.FileExists(Path))
-    return;
-  LaunchItem(platform, Path, CmdLin);
+StartVerdict TestRunVerdict(Platform &platform, const TMyRec &rec, const std::string &now,
+                            bool band) {
+  if (!platform.FileExists(rec.Path))
+    return StartVerdict::MissingFile;
+  if (band && !InTerm(rec.Term, rec.TermStart, rec.TermEnd, now))
+    return StartVerdict::OutsideBand;
+  return StartVerdict::Launch;
 }
 
-void TestRunGroup(Platform &platform, const std::vector<TMyRec> &items, std::int32_t delay) {
+void TestRunItem(Platform &platform, const TMyRec &rec, RunObserver &observer) {
+  VisitedItem item;
+  item.key = 1;
+  item.rec = rec;
+  item.verdict = TestRunVerdict(platform, rec, {}, false);
+  if (item.verdict == StartVerdict::Launch)
+    item.outcome = LaunchItem(platform, rec.Path, rec.CmdLin);
+  observer.Visited(item);
+}
+
+void TestRunGroup(Platform &platform, const std::vector<TMyRec> &items, std::int32_t delay,
+                  RunObserver &observer) {
+  std::int64_t place = 0;
   for (const TMyRec &rec : items) {
-    if (!platform.FileExists(rec.Path))
-      continue;
-    if (!InTerm(rec.Term, rec.TermStart, rec.TermEnd, CurrentTimeText(platform)))
-      continue;
-    LaunchItem(platform, rec.Path, rec.CmdLin);
-    platform.Sleep(PauseOf(delay));
+    VisitedItem item;
+    item.key = ++place;
+    item.rec = rec;
+    item.verdict = TestRunVerdict(platform, rec, CurrentTimeText(platform), true);
+    Visit(platform, item, delay, observer);
   }
 }
 

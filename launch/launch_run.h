@@ -21,16 +21,51 @@ std::string CurrentTimeText(Platform &platform);
 // Path up to and including its last "/"; empty when it has none.
 std::string WorkingFolder(const std::string &path);
 
-// Hands one item to the platform's "open"; the outcome is not examined.
-void LaunchItem(Platform &platform, const std::string &Path, const std::string &CmdLin);
+// Hands one item to the platform's "open".
+OpenOutcome LaunchItem(Platform &platform, const std::string &Path, const std::string &CmdLin);
+
+// What a run does with an item when it reaches it: launch it, or skip it and why.
+enum class StartVerdict {
+  Launch,
+  Empty,       // nothing to open
+  OutsideBand, // outside its time band
+  MissingFile, // a test run's item whose file does not exist
+};
+
+// An item a run has visited, as it tells its observer.
+struct VisitedItem {
+  std::int64_t key = 0; // the entry's number in its group; in a test run its place from 1
+  TMyRec rec;
+  StartVerdict verdict = StartVerdict::Empty;
+  OpenOutcome outcome; // when launched
+};
+
+class RunObserver {
+public:
+  virtual ~RunObserver() = default;
+  // Called for each item as soon as the run is done with it, before any pause after it.
+  virtual void Visited(const VisitedItem &item) = 0;
+};
+
+// What a run tried and what failed of it, passing every item on to `next`.
+class RunTally : public RunObserver {
+public:
+  explicit RunTally(RunObserver &next) : next_(next) {}
+  void Visited(const VisitedItem &item) override;
+
+  int tried = 0; // items launched, failed or not
+  std::vector<VisitedItem> failures;
+
+private:
+  RunObserver &next_;
+};
 
 // The start run: the items of section "Group<groupIndex>" of the file at iniPath,
 // launched in key order with their bands, `intval` ms after each launch.
 void RunStartGroup(Platform &platform, const std::string &iniPath, int groupIndex,
-                   std::int32_t intval);
+                   std::int32_t intval, RunObserver &observer);
 
 // What the start run does with one stored entry when it reaches it at `now`.
-enum class StartVerdict { Launch, Empty, OutsideBand };
 StartVerdict StartRunVerdict(const std::string &entry, const TMyRec &rec, const std::string &now);
 
 struct PlannedItem {
@@ -44,10 +79,17 @@ struct PlannedItem {
 std::vector<PlannedItem> PlanStartGroup(Platform &platform, const std::string &iniPath,
                                         int groupIndex);
 
-// Test run of one item: launched only when Path names an existing file; no band, no pause.
-void TestRunItem(Platform &platform, const std::string &Path, const std::string &CmdLin);
+// What a test run does with a record when it reaches it at `now`; `band` false for a
+// test of one item, which ignores its band.
+StartVerdict TestRunVerdict(Platform &platform, const TMyRec &rec, const std::string &now,
+                            bool band);
+
+// Test run of one item: launched only when its Path names an existing file; no band, no
+// pause.
+void TestRunItem(Platform &platform, const TMyRec &rec, RunObserver &observer);
 
 // Test run of a group's records: existence test, band, `delay` ms after each launch.
-void TestRunGroup(Platform &platform, const std::vector<TMyRec> &items, std::int32_t delay);
+void TestRunGroup(Platform &platform, const std::vector<TMyRec> &items, std::int32_t delay,
+                  RunObserver &observer);
 
 } // namespace zarventa

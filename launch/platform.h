@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zarventa {
 
@@ -17,6 +18,38 @@ struct LaunchRequest {
   std::string directory;
 };
 
+// Why an item could not be opened. The words for it are the caller's: the platform's for
+// its log and standard error, the windows' own in the user's language.
+enum class OpenFailure {
+  None,
+  EmptyPath,
+  NoSuchFile,          // no file, folder or program on PATH of that name
+  NotRegular,          // a FIFO, a device or a socket
+  UnreadableEntry,     // a desktop entry that cannot be read or used; detail says why
+  RefusedFieldCode,    // the entry's Exec line cannot take the value safely; detail says why
+  EntryNamesNoProgram, // detail: the entry
+  NoTerminal,          // the entry needs a terminal and none is installed
+  NotOnPath,           // detail: the program and the entry naming it
+  NoApplication,       // nothing known for the document, and no xdg-open
+  SpawnError,          // detail: the system's reason
+};
+
+// What one "open" did.
+struct OpenOutcome {
+  enum class Kind {
+    Started, // a program, with its own arguments
+    Opened,  // a document, folder or URL handed to an application
+    Failed,
+  } kind = Kind::Failed;
+  int pid = 0;
+  std::string program; // the file executed
+  std::vector<std::string> argv;
+  std::string document;    // Opened: the document, folder or URL
+  std::string application; // Opened: the desktop entry chosen, or the program for it
+  OpenFailure failure = OpenFailure::None;
+  std::string detail;
+};
+
 struct LocalTime {
   int hour = 0;   // 0..23
   int minute = 0; // 0..59
@@ -26,9 +59,9 @@ class Platform {
 public:
   virtual ~Platform() = default;
 
-  // Hands a file to the shell and returns without waiting; failures are the
-  // platform's to report, the caller never learns of them.
-  virtual void Open(const LaunchRequest &request) = 0;
+  // Hands a file to the shell and returns without waiting for what it started; a failure
+  // is also said on standard error by the platform.
+  virtual OpenOutcome Open(const LaunchRequest &request) = 0;
   // Only waits, so a window may call it from another thread while its own keeps painting.
   virtual void Sleep(std::uint32_t milliseconds) = 0;
   virtual LocalTime Now() = 0;

@@ -19,12 +19,22 @@ std::string WithSlash(std::string folder) {
 
 SettingsFile IniFileName(const SettingsPlaces &places, Platform &platform) {
   if (!places.configFile.empty())
-    return {places.configFile, {}};
+    return {places.configFile, {}, {}};
   std::string portable = WithSlash(places.executableFolder) + "Zarventa.ini";
   if (places.userFolder.empty() || platform.FileExists(portable))
-    return {std::move(portable), {}};
+    return {std::move(portable), {}, {}};
   std::string folder = WithSlash(places.userFolder);
-  return {folder + "Zarventa.ini", folder};
+  SettingsFile file{folder + "Zarventa.ini", folder, {}};
+  for (const std::string &system : places.systemFolders)
+    if (std::string defaults = WithSlash(system) + "Zarventa.ini"; platform.FileExists(defaults)) {
+      file.defaults = std::move(defaults);
+      break;
+    }
+  return file;
+}
+
+std::string FileToRead(const SettingsFile &file, Platform &platform) {
+  return file.defaults.empty() || platform.FileExists(file.path) ? file.path : file.defaults;
 }
 
 void PrepareFolder(const SettingsFile &file) {

@@ -4,6 +4,7 @@
 #include "launch/config_edit.h"
 #include "launch/config_file.h"
 #include "launch/settings_file.h"
+#include "platform/autostart.h"
 #include "platform/xdg_index.h"
 
 #include <algorithm>
@@ -18,8 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Zarventa's own login entry starts Zarventa; it is never one of its items.
-constexpr const char *kOwnEntry = "org.zarventa.Zarventa.desktop";
 // The key that marks an entry in the user's folder as one Zarventa wrote to hide another.
 constexpr const char *kHiddenByUs = "X-Zarventa-Hidden";
 constexpr std::uint64_t kLargestEntry = std::uint64_t{1} << 20;
@@ -118,7 +117,8 @@ std::vector<AutostartItem> AutostartItems(const AutostartPlaces &places,
     for (const std::string &id : EntryNames(folders[f])) {
       if (!seen.insert(id).second)
         continue;
-      if (id == kOwnEntry)
+      // Zarventa's own login entry starts Zarventa; it is never one of its items.
+      if (id == kAutostartFileName)
         continue;
       if (auto item = ItemOf(folders[f] + "/" + id, id, desktops)) {
         item->ownedByUser = f == 0;

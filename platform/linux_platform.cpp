@@ -51,6 +51,17 @@ void ReportFailure(const std::string &file, const std::string &why) {
   std::fflush(stderr);
 }
 
+OpenOutcome OutcomeOf(LaunchPlan plan, int pid) {
+  OpenOutcome outcome;
+  outcome.kind = plan.document.empty() ? OpenOutcome::Kind::Started : OpenOutcome::Kind::Opened;
+  outcome.pid = pid;
+  outcome.program = std::move(plan.program);
+  outcome.argv = std::move(plan.argv);
+  outcome.document = std::move(plan.document);
+  outcome.application = std::move(plan.application);
+  return outcome;
+}
+
 // The path as our folder resolves it, for a program that starts in another folder, where a
 // relative path would name another file.
 std::string Anchored(const std::string &path) {
@@ -73,9 +84,10 @@ std::vector<std::string> ArgvOf(const std::string &program, const std::string &p
   return argv;
 }
 
-LaunchPlan Failure(std::string why) {
+LaunchPlan Failure(OpenFailure failure, std::string detail = {}) {
   LaunchPlan plan;
-  plan.error = std::move(why);
+  plan.failure = failure;
+  plan.detail = std::move(detail);
   return plan;
 }
 
@@ -107,22 +119,22 @@ LaunchPlan PlanEntry(const DesktopEntry &entry, const std::vector<std::string> &
                      const std::string &directory) {
   ExecLine line = ExecArguments(entry, files);
   if (line.refused)
-    return Failure(RefusalText(*line.refused));
+    return Failure(OpenFailure::RefusedFieldCode, RefusalText(*line.refused));
   std::vector<std::string> argv = std::move(line.argv);
   if (argv.empty())
-    return Failure("the desktop entry " + entry.FilePath + " names no program");
+    return Failure(OpenFailure::EntryNamesNoProgram, entry.FilePath);
   if (entry.Terminal) {
     // Without a terminal the program would write its screen into our output and end.
     std::optional<std::vector<std::string>> terminal = TerminalPrefix();
     if (!terminal)
-      return Failure("no terminal");
+      return Failure(OpenFailure::NoTerminal);
     argv.insert(argv.begin(), terminal->begin(), terminal->end());
   }
   std::string program = argv.front();
   if (program.find('/') == std::string::npos) {
     const auto found = FindOnPath(program);
     if (!found)
-      return Failure(program + " (from " + entry.FilePath + ") is not on PATH");
+      return Failure(OpenFailure::NotOnPath, program + " (from " + entry.FilePath + ")");
     program = *found;
   }
   // The entry's own working folder wins, as a shortcut's does.
@@ -132,8 +144,11 @@ LaunchPlan PlanEntry(const DesktopEntry &entry, const std::vector<std::string> &
 LaunchPlan PlanXdgOpen(const std::string &target, const std::string &directory) {
   const auto xdgOpen = FindOnPath("xdg-open");
   if (!xdgOpen)
-    return Failure("no application is known for it and xdg-open is not installed");
-  return Run(*xdgOpen, {"xdg-open", target}, directory);
+    return Failure(OpenFailure::NoApplication);
+  LaunchPlan plan = Run(*xdgOpen, {"xdg-open", target}, directory);
+  plan.document = target;
+  plan.application = *xdgOpen;
+  return plan;
 }
 
 // A regular file that is no program for us: the default application of its type, else
@@ -141,19 +156,51 @@ LaunchPlan PlanXdgOpen(const std::string &target, const std::string &directory) 
 LaunchPlan PlanDocument(const XdgIndex &index, const std::string &file,
                         const std::string &directory) {
   const std::string document = Absolute(file);
-  if (const auto app = index.DefaultApplicationFor(index.MimeTypeOf(document)))
-    return PlanEntry(*app, {document}, directory);
+  if (const auto app = index.DefaultApplicationFor(index.MimeTypeOf(document))) {
+    LaunchPlan plan = PlanEntry(*app, {document}, directory);
+    if (plan.failure == OpenFailure::None) {
+      plan.document = document;
+      plan.application = app->FilePath;
+    }
+    return plan;
+  }
   return PlanXdgOpen(document, directory);
 }
 
 } // namespace
+
+std::string FailureText(OpenFailure failure, const std::string &detail) {
+  switch (failure) {
+  case OpenFailure::None:
+    return {};
+  case OpenFailure::EmptyPath:
+    return "the path is empty";
+  case OpenFailure::NoSuchFile:
+    return "no such file or folder, and no such program on PATH";
+  case OpenFailure::NotRegular:
+    return "not a regular file or folder";
+  case OpenFailure::EntryNamesNoProgram:
+    return "the desktop entry " + detail + " names no program";
+  case OpenFailure::NoTerminal:
+    return "no terminal";
+  case OpenFailure::NotOnPath:
+    return detail + " is not on PATH";
+  case OpenFailure::NoApplication:
+    return "no application is known for it and xdg-open is not installed";
+  case OpenFailure::UnreadableEntry:
+  case OpenFailure::RefusedFieldCode:
+  case OpenFailure::SpawnError:
+    break;
+  }
+  return detail;
+}
 
 LinuxPlatform::LinuxPlatform(const XdgIndex &index) : index_(index) {}
 
 LaunchPlan LinuxPlatform::PlanOpen(const std::string &file, const std::string &parameters,
                                    const std::string &directory) const {
   if (file.empty())
-    return Failure("the path is empty");
+    return Failure(OpenFailure::EmptyPath);
 
   // A bare name is a command, as at a shell prompt; only when PATH has no such program
   // does it name a file in the current folder.
@@ -165,13 +212,13 @@ LaunchPlan LinuxPlatform::PlanOpen(const std::string &file, const std::string &p
   if (::stat(file.c_str(), &st) != 0) {
     if (LooksLikeUrl(file))
       return PlanXdgOpen(file, directory);
-    return Failure(kNoSuchFile);
+    return Failure(OpenFailure::NoSuchFile);
   }
   if (S_ISDIR(st.st_mode))
     return PlanXdgOpen(file, directory);
   // A FIFO, a device or a socket: reading it could block or never end.
   if (!S_ISREG(st.st_mode))
-    return Failure("not a regular file or folder");
+    return Failure(OpenFailure::NotRegular);
 
   // A desktop entry is read, never executed, even when it has an execute bit and a "#!"
   // line. Only a readable entry of another type (a link, say) goes to the desktop to
@@ -184,7 +231,7 @@ LaunchPlan LinuxPlatform::PlanOpen(const std::string &file, const std::string &p
       return PlanEntry(*entry.entry, SplitShellWords(parameters), directory);
     if (entry.kind == DesktopFileKind::OtherType)
       return PlanXdgOpen(file, directory);
-    return Failure(entry.why);
+    return Failure(OpenFailure::UnreadableEntry, entry.why);
   }
 
   // A file the kernel will not execute for us is a document: no execute bit at all, one
@@ -195,13 +242,20 @@ LaunchPlan LinuxPlatform::PlanOpen(const std::string &file, const std::string &p
   return Run(Anchored(file), ArgvOf(file, parameters), directory);
 }
 
-void LinuxPlatform::Open(const LaunchRequest &request) {
-  const LaunchPlan plan = PlanOpen(request.file, request.parameters, request.directory);
-  const std::string error =
-      plan.error.empty() ? SpawnDetached(plan.program, plan.argv, plan.directory, ownSession_)
-                         : plan.error;
-  if (!error.empty())
-    ReportFailure(request.file, error);
+OpenOutcome LinuxPlatform::Open(const LaunchRequest &request) {
+  LaunchPlan plan = PlanOpen(request.file, request.parameters, request.directory);
+  if (plan.failure == OpenFailure::None) {
+    Spawned spawned = SpawnDetached(plan.program, plan.argv, plan.directory, ownSession_);
+    if (!spawned.error.empty())
+      plan = Failure(OpenFailure::SpawnError, std::move(spawned.error));
+    else
+      return OutcomeOf(std::move(plan), spawned.pid);
+  }
+  ReportFailure(request.file, FailureText(plan.failure, plan.detail));
+  OpenOutcome failed;
+  failed.failure = plan.failure;
+  failed.detail = std::move(plan.detail);
+  return failed;
 }
 
 void LinuxPlatform::Sleep(std::uint32_t milliseconds) {

@@ -17,19 +17,22 @@ class XdgIndex;
 struct LaunchPlan {
   std::string program; // the file executed
   std::vector<std::string> argv;
-  std::string directory; // as asked; a folder that does not exist means ours
-  std::string error;     // why nothing can be started; then the rest is empty
+  std::string directory;   // as asked; a folder that does not exist means ours
+  std::string document;    // a document, folder or URL handed to an application
+  std::string application; // the desktop entry chosen for it, or the program that opens it
+  OpenFailure failure = OpenFailure::None; // why nothing can be started; then the rest is empty
+  std::string detail;
 };
 
-// The error of a path that names nothing, neither a file nor a program on PATH.
-inline constexpr const char *kNoSuchFile = "no such file or folder, and no such program on PATH";
+// Why an item could not be opened, in English words, for the launch log and standard error.
+std::string FailureText(OpenFailure failure, const std::string &detail);
 
 class LinuxPlatform : public Platform {
 public:
   // The index is the program's own, shared with the icon lookup; it outlives the platform.
   explicit LinuxPlatform(const XdgIndex &index);
 
-  void Open(const LaunchRequest &request) override;
+  OpenOutcome Open(const LaunchRequest &request) override;
   void Sleep(std::uint32_t milliseconds) override;
   LocalTime Now() override;
   bool FileExists(const std::string &path) override;

@@ -1,5 +1,6 @@
 #include "platform/settings_places.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <string_view>
@@ -46,13 +47,29 @@ std::string XdgHomeFolder(const char *variable, std::string_view underHome) {
   return folder.append(underHome);
 }
 
+std::vector<std::string> SystemConfigFolders() {
+  const char *value = std::getenv("XDG_CONFIG_DIRS");
+  const std::string_view dirs = value != nullptr && *value != '\0' ? value : "/etc/xdg";
+  std::vector<std::string> folders;
+  for (std::size_t start = 0; start <= dirs.size();) {
+    const std::size_t end = std::min(dirs.find(':', start), dirs.size());
+    if (dirs.substr(start, end - start).starts_with('/'))
+      folders.emplace_back(dirs.substr(start, end - start));
+    start = end + 1;
+  }
+  return folders;
+}
+
 std::string UserSettingsFolder() {
   const std::string config = XdgHomeFolder("XDG_CONFIG_HOME", ".config");
   return config.empty() ? std::string() : config + "/zarventa/";
 }
 
 SettingsPlaces SettingsPlacesOf(std::string configFile) {
-  return {std::move(configFile), ExecutableFolder(), UserSettingsFolder()};
+  std::vector<std::string> system;
+  for (const std::string &folder : SystemConfigFolders())
+    system.push_back(folder + "/zarventa/");
+  return {std::move(configFile), ExecutableFolder(), UserSettingsFolder(), std::move(system)};
 }
 
 } // namespace zarventa

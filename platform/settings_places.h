@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zarventa {
 
@@ -16,6 +17,10 @@ namespace zarventa {
 // kept as they are, whatever their encoding.
 std::string XdgHomeFolder(const char *variable, std::string_view underHome);
 
+// The folders of XDG_CONFIG_DIRS (/etc/xdg when unset or empty), in their order; a relative
+// one is ignored.
+std::vector<std::string> SystemConfigFolders();
+
 // The folder of the running executable, resolved through its real path, with a trailing
 // "/"; "./" when it cannot be found.
 std::string ExecutableFolder();
@@ -24,7 +29,8 @@ std::string ExecutableFolder();
 // home folder.
 std::string UserSettingsFolder();
 
-// The places above, with the file named on the command line (empty for none).
+// The places above, with the file named on the command line (empty for none) and a
+// "zarventa" folder in each of SystemConfigFolders().
 SettingsPlaces SettingsPlacesOf(std::string configFile);
 
 } // namespace zarventa

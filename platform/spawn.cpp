@@ -48,7 +48,8 @@ int DevNull() {
 }
 
 // One posix_spawn of `program` in `directory` (null: ours), apart from us; its result.
-int Spawn(const std::string &program, char *const *args, const char *directory, bool ownSession) {
+int Spawn(const std::string &program, char *const *args, const char *directory, bool ownSession,
+          pid_t &pid) {
   SpawnSetup setup;
   if (DevNull() >= 0)
     posix_spawn_file_actions_adddup2(&setup.actions, DevNull(), STDIN_FILENO);
@@ -77,7 +78,6 @@ int Spawn(const std::string &program, char *const *args, const char *directory, 
 
   // glibc's posix_spawn shares our memory until the exec and reports a failed exec as its
   // result, so nothing of a large process is copied and no failure goes unnoticed.
-  pid_t pid = 0;
   return ::posix_spawn(&pid, program.c_str(), &setup.actions, &setup.attr, args, environ);
 }
 
@@ -124,10 +124,10 @@ void LetTheKernelReapChildren() {
   ::sigaction(SIGCHLD, &action, nullptr);
 }
 
-std::string SpawnDetached(const std::string &program, const std::vector<std::string> &argv,
-                          const std::string &directory, bool ownSession) {
+Spawned SpawnDetached(const std::string &program, const std::vector<std::string> &argv,
+                      const std::string &directory, bool ownSession) {
   if (argv.empty())
-    return "nothing to start";
+    return {0, "nothing to start"};
 
   std::vector<char *> args;
   args.reserve(argv.size() + 1);
@@ -135,12 +135,16 @@ std::string SpawnDetached(const std::string &program, const std::vector<std::str
     args.push_back(const_cast<char *>(a.c_str()));
   args.push_back(nullptr);
 
-  int rc = Spawn(program, args.data(), directory.empty() ? nullptr : directory.c_str(), ownSession);
+  pid_t pid = 0;
+  int rc =
+      Spawn(program, args.data(), directory.empty() ? nullptr : directory.c_str(), ownSession, pid);
   // A folder that has gone missing is no reason to refuse the launch. It is looked at only
   // when the start failed, as the launch is otherwise one stat the quicker.
   if (rc != 0 && !directory.empty() && !IsFolder(directory))
-    rc = Spawn(program, args.data(), nullptr, ownSession);
-  return rc == 0 ? std::string() : std::strerror(rc);
+    rc = Spawn(program, args.data(), nullptr, ownSession, pid);
+  if (rc != 0)
+    return {0, std::strerror(rc)};
+  return {static_cast<int>(pid), {}};
 }
 
 } // namespace zarventa

@@ -23,9 +23,13 @@ bool HaveControllingTerminal();
 // Starts `program` with `argv` (argv[0] included) in `directory` when that names an
 // existing folder, else in ours, in a process group of its own; with `ownSession` in a
 // session of its own, which also leaves our controlling terminal behind. Returns once the
-// program has been started (then empty), or why it could not be.
-std::string SpawnDetached(const std::string &program, const std::vector<std::string> &argv,
-                          const std::string &directory, bool ownSession);
+// program has been started, with its process id, or why it could not be.
+struct Spawned {
+  int pid = 0;
+  std::string error; // empty when started
+};
+Spawned SpawnDetached(const std::string &program, const std::vector<std::string> &argv,
+                      const std::string &directory, bool ownSession);
 
 // From now on the kernel collects every child of this process as it ends, so that no
 // program we started stays a zombie of ours while we run; no exit status can be waited for

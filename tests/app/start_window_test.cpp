@@ -60,11 +60,11 @@ public:
   struct Seen {
     bool visible, timerActive, configEnabled;
   };
-  void Open(const zarventa::LaunchRequest &request) override {
+  zarventa::OpenOutcome Open(const zarventa::LaunchRequest &request) override {
     if (form)
       seen.push_back(
           {form->isVisible(), Timer1Of(*form).isActive(), BtnCancelOf(*form).isEnabled()});
-    FakePlatform::Open(request);
+    return FakePlatform::Open(request);
   }
   TForm1 *form = nullptr;
   std::vector<Seen> seen;
@@ -81,8 +81,8 @@ protected:
     // The fixture's index lives as long as the test program: shared, not owned.
     const std::shared_ptr<const zarventa::XdgIndex> index(
         std::shared_ptr<const zarventa::XdgIndex>(), &zarventa::testing::FixtureIndex::Get());
-    auto form =
-        std::make_unique<TForm1>(platform, boxes, index, zarventa::SettingsFile{IniPath(), {}});
+    auto form = std::make_unique<TForm1>(
+        platform, boxes, index, zarventa::SettingsFile{IniPath(), {}}, zarventa::LoginCommand{});
     platform.form = form.get();
     form->show();
     return form;
@@ -342,6 +342,7 @@ TEST_F(StartWindowTest, RunHidesAndDisablesBeforeLaunchingThenPausesAndQuits) {
            "3=\"Night\",\"/opt/tools/night\",\"\",1,22:00,06:00\n"
            "4=\"Missing\",\"/no/such/program\",\"\",0,00:00,00:00\n");
   platform.now = {12, 0};
+  platform.failing = {"/no/such/program"};
   auto form = MakeForm();
   // The entry chosen with the list wins over the stored start group.
   form->CmbGroup->setCurrentIndex(1);
@@ -358,6 +359,10 @@ TEST_F(StartWindowTest, RunHidesAndDisablesBeforeLaunchingThenPausesAndQuits) {
   // The missing program still goes to the shell: the start run tests no file.
   EXPECT_EQ(platform.journal[2].file, "/no/such/program");
   EXPECT_EQ(platform.journal[3].kind, FakeEvent::Pause);
+  // What the program's notice is made of: the two launched items, the one that failed.
+  EXPECT_EQ(form->Tried(), 2);
+  ASSERT_EQ(form->Failures().size(), 1u);
+  EXPECT_EQ(form->Failures()[0].rec.Title, "Missing");
 
   ASSERT_EQ(platform.seen.size(), 2u);
   for (const auto &s : platform.seen) {

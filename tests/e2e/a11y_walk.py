@@ -34,6 +34,7 @@ CONFIG = [
     ("push button", "OK", "OK"),
     ("push button", "Apply", "適用"),
     ("push button", "Cancel", "キャンセル"),
+    ("check box", "Start at login", "ログイン時に起動"),
 ]
 # The start window's captions are English in both languages.
 START = [

@@ -53,6 +53,12 @@ ini="$work/app/Zarventa.ini"
 mkdir -p "$work/home" "$work/run"
 chmod 700 "$work/run"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
+unset XDG_STATE_HOME
+# No case reaches the machine's session bus; a case that needs one starts its own.
+unset DBUS_SESSION_BUS_ADDRESS
+launch_log="$work/home/.local/state/zarventa/launch.log"
+# No administrator's settings or login entry of the machine takes part either.
+export XDG_CONFIG_DIRS="$work/xdg"
 # The interface as it is written (Japanese), whatever the machine's language; a case of
 # another language sets LANGUAGE for its start.
 export LANG=C.UTF-8
@@ -151,12 +157,17 @@ drag() {
 # A session bus of the case's own, on which the program finds the accessibility bus (started
 # on demand) and offers its windows to a screen reader.
 accessibility_bus() {
+  session_bus
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+session_bus() {
   local out
   out=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1) ||
     fail "no session bus"
   DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$out")
   bus_pid=$(sed -n 2p <<<"$out")
-  export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  export DBUS_SESSION_BUS_ADDRESS
 }
 
 log_field() { # line field (1-based), from the launch log
@@ -191,6 +202,29 @@ Prg_Count=1
 INI
   cp "$ini" "$ini.orig"
 }
+
+# Morning: the recorder "first", then an item whose file does not exist.
+one_missing_ini() {
+  cat >"$ini" <<INI
+[Config]
+Grp_Count=1
+StrtGrp=0
+Intval=0
+Wait=0
+[GroupName]
+0=Morning
+1=Evening
+[Group0]
+Prg_Count=2
+1="First","$work/tools/first","",0,00:00,00:00
+2="Missing & gone","$work/tools/missing","",0,00:00,00:00
+[Group1]
+Prg_Count=1
+1="Other","$work/tools/other","evening",0,00:00,00:00
+INI
+}
+
+notice_shown() { [ "$(dunstctl count displayed 2>/dev/null)" -ge 1 ] 2>/dev/null; }
 
 check_group0_log() {
   wait_log_lines 2
@@ -510,7 +544,6 @@ autostart)
   mkdir -p "$work/xdg/autostart"
   printf '[Desktop Entry]\nType=Application\nName=Zarventa\nExec=Zarventa\n' \
       >"$work/xdg/autostart/org.zarventa.Zarventa.desktop"
-  export XDG_CONFIG_DIRS="$work/xdg"
   run_headless --autostart
   [ "$(cat "$work/stdout")" = on ] || fail "a system entry counts as on"
   run_headless --autostart off
@@ -518,6 +551,96 @@ autostart)
   [ "$(cat "$work/stdout")" = off ] && grep -qx 'Hidden=true' "$entry" ||
     fail "off did not hide the system entry"
   desktop-file-validate "$entry" || fail "the hiding entry is not valid"
+  ;;
+config_login)
+  # The configuration window's "start at login" box, applied with 適用 and OK like the other
+  # settings; キャンセル leaves the entry alone.
+  two_group_ini 0
+  entry="$XDG_CONFIG_HOME/autostart/org.zarventa.Zarventa.desktop"
+  start_app
+  wid=$(window_id) || fail "no start window"
+  open_config() {
+    xdotool mousemove --window "$wid" 250 52 click 1 # Config...
+    cfg=$(config_window "$wid") || fail "the configuration window did not open"
+  }
+  login_box() { xdotool mousemove --window "$cfg" 236 289 click 1; }
+  open_config
+  login_box
+  xdotool mousemove --window "$cfg" 437 260 click 1 # 適用
+  wait_for 5 test -f "$entry" || fail "適用 wrote no login entry"
+  desktop-file-validate "$entry" || fail "the entry is not valid"
+  grep -qxF "TryExec=$work/app/Zarventa" "$entry" || fail "TryExec: $(grep ^TryExec "$entry")"
+  grep -qxF "Exec=$work/app/Zarventa" "$entry" || fail "Exec: $(grep ^Exec "$entry")"
+  login_box
+  xdotool mousemove --window "$cfg" 261 260 click 1 # OK
+  wait_closed "$cfg"
+  [ ! -e "$entry" ] || fail "OK left the login entry"
+  open_config
+  login_box
+  xdotool mousemove --window "$cfg" 349 260 click 1 # キャンセル
+  wait_closed "$cfg"
+  [ ! -e "$entry" ] || fail "キャンセル wrote the login entry"
+  # Over a system entry the box shows ticked, and unticking hides that entry.
+  mkdir -p "$work/xdg/autostart"
+  printf '[Desktop Entry]\nType=Application\nName=Zarventa\nExec=Zarventa\n' \
+    >"$work/xdg/autostart/org.zarventa.Zarventa.desktop"
+  open_config
+  login_box
+  xdotool mousemove --window "$cfg" 261 260 click 1 # OK
+  wait_closed "$cfg"
+  grep -qx 'Hidden=true' "$entry" || fail "OK did not hide the system entry"
+  desktop-file-validate "$entry" || fail "the hiding entry is not valid"
+  run_headless --autostart
+  [ "$(cat "$work/stdout")" = off ] || fail "after unticking: $(cat "$work/stdout")"
+  "$x11_close" "$wid"
+  expect_exit_zero 10
+  expect_no_launch
+  ;;
+admin_defaults)
+  # No file of the user's own: the first of the administrator's folders holding
+  # zarventa/Zarventa.ini gives the settings, and the first save writes the user's copy.
+  # The program runs as an unprivileged user, so the system file is really not writable.
+  two_group_ini 0
+  site="$work/site/zarventa/Zarventa.ini"
+  mkdir -p "$work/site/zarventa" "$work/xdg"
+  { echo "; handed out by the site"; cat "$ini"; } >"$site"
+  rm "$ini"
+  cp "$site" "$work/site.orig"
+  export XDG_CONFIG_DIRS="relative/ignored:$work/xdg:$work/site"
+  as_user=()
+  if [ "$(id -u)" = 0 ]; then
+    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    mkdir -p "$work/nobody/run"
+    chmod 700 "$work/nobody/run"
+    chown -R 65534:65534 "$work/nobody"
+    chmod 755 "$work" "$work/app"
+    export HOME="$work/nobody" XDG_CONFIG_HOME="$work/nobody/.config" XDG_RUNTIME_DIR="$work/nobody/run"
+  fi
+  chmod a-w "$site" "$work/site/zarventa"
+  user_copy="$XDG_CONFIG_HOME/zarventa/Zarventa.ini"
+  rc=0
+  env -u DISPLAY "${as_user[@]}" "$work/app/Zarventa" --dry-run >"$work/stdout" 2>"$work/stderr" || rc=$?
+  [ "$rc" = 0 ] && [ "$(wc -l <"$work/stdout")" = 3 ] || fail "--dry-run on the defaults: $rc"
+  grep -qxF "Zarventa: settings from $site" "$work/stderr" || fail "--dry-run said: $(cat "$work/stderr")"
+  "${as_user[@]}" "$work/app/Zarventa" >"$work/stdout" 2>"$work/stderr" &
+  app_pid=$!
+  wid=$(window_id) || fail "no start window"
+  xdotool mousemove --window "$wid" 250 52 click 1 # Config...
+  cfg=$(config_window "$wid") || fail "the configuration window did not open"
+  xdotool mousemove --window "$cfg" 437 260 click 1 # 適用
+  wait_for 5 test -f "$user_copy" || fail "適用 wrote no copy of the user's own"
+  cmp -s "$work/site.orig" "$site" || fail "the system file changed"
+  [ "$(head -n1 "$user_copy")" = "; handed out by the site" ] || fail "the copy lost the site's lines"
+  grep -qx '0=Morning' "$user_copy" && grep -qx '1=Evening' "$user_copy" ||
+    fail "the copy lost the site's groups"
+  [ "$(stat -c %u "$user_copy")" = "$(stat -c %u "$XDG_CONFIG_HOME")" ] || fail "the copy is not the user's"
+  xdotool mousemove --window "$cfg" 349 260 click 1 # キャンセル
+  wait_closed "$cfg"
+  "$x11_close" "$wid"
+  expect_exit_zero 10
+  env -u DISPLAY "${as_user[@]}" "$work/app/Zarventa" --dry-run >"$work/stdout" 2>"$work/stderr" || fail "--dry-run after the save"
+  grep -qxF "Zarventa: settings from $user_copy" "$work/stderr" || fail "--dry-run then said: $(cat "$work/stderr")"
+  expect_no_launch
   ;;
 no_display)
   # Without a display no window can be made: one plain line and exit code 1 for every start
@@ -542,6 +665,71 @@ no_display)
   run_headless --autostart
   [ "$rc" = 0 ] && [ "$(cat "$work/stdout")" = off ] || fail "--autostart without a display: $rc"
   expect_no_launch
+  ;;
+notice)
+  # A start run with an item that cannot be opened says so on the desktop, through a
+  # notification service on a session bus of the case's own, and keeps it in its log.
+  command -v dunst >/dev/null || fail "dunst is not installed (scripts/setup --test)"
+  one_missing_ini
+  session_bus
+  dunst >"$work/dunst.log" 2>&1 &
+  source_pid=$!
+  wait_for 10 dunstctl is-paused >/dev/null || fail "the notification service did not start"
+  start_app --run-now
+  wait_for 15 notice_shown || fail "no notification: $(cat "$work/dunst.log")"
+  [ -z "${ZARVENTA_SCREENS:-}" ] || import -window root "$ZARVENTA_SCREENS/notice.png"
+  # While the notice waits for the user, another start is not refused.
+  rm -f "$E2E_LOG"
+  "$work/app/Zarventa" --run-now --group Evening >"$work/stdout2" 2>"$work/stderr2" ||
+    fail "a second start failed: $(cat "$work/stderr2")"
+  wait_log_lines 1
+  [ "$(log_field 1 3)" = other ] || fail "the second start ran $(log_field 1 3)"
+  app_running || fail "the first start did not wait for its notice"
+  dunstctl close-all
+  expect_exit_zero 10
+  history=$(dunstctl history)
+  grep -qF '"2 件中 1 件のアイテムを開けませんでした"' <<<"$history" || fail "history: $history"
+  grep -qF "Missing &amp; gone: " <<<"$history" || fail "the failed title is not in: $history"
+  grep -qF '"Zarventa"' <<<"$history" || fail "no application name in: $history"
+  grep -qP '\tstart\tMorning\tMissing & gone\t.*\tfailed: no such file' "$launch_log" ||
+    fail "log: $(cat "$launch_log")"
+  grep -qP '\tstart\tMorning\tFirst\t.*\tstarted pid [0-9]+$' "$launch_log" ||
+    fail "log: $(cat "$launch_log")"
+  [ "$(grep -c 'cannot open' "$work/stderr")" = 1 ] || fail "stderr: $(cat "$work/stderr")"
+  ;;
+notice_open_log)
+  # The notice's action opens the launch log with the default application for text.
+  command -v dunst >/dev/null || fail "dunst is not installed (scripts/setup --test)"
+  one_missing_ini
+  cp "$here/recorder.sh" "$work/tools/viewer"
+  mkdir -p "$HOME/.local/share/applications"
+  printf '[Desktop Entry]\nType=Application\nName=Viewer\nExec=%s %%f\nMimeType=text/plain;\n' \
+    "$work/tools/viewer" >"$HOME/.local/share/applications/zv-viewer.desktop"
+  mkdir -p "$XDG_CONFIG_HOME"
+  printf '[Default Applications]\ntext/plain=zv-viewer.desktop\n' >"$XDG_CONFIG_HOME/mimeapps.list"
+  session_bus
+  dunst >"$work/dunst.log" 2>&1 &
+  source_pid=$!
+  wait_for 10 dunstctl is-paused >/dev/null || fail "the notification service did not start"
+  start_app --run-now
+  wait_for 15 notice_shown || fail "no notification: $(cat "$work/dunst.log")"
+  rm -f "$E2E_LOG"
+  dunstctl action 0
+  expect_exit_zero 10
+  wait_log_lines 1
+  [ "$(log_field 1 3)" = viewer ] && [ "$(log_field 1 4)" = "$launch_log" ] ||
+    fail "the action opened: $(cat "$E2E_LOG")"
+  ;;
+notice_no_bus)
+  # Without any session bus there is no notice and no waiting for one; the log and standard
+  # error still have the failure. A dry run writes no log.
+  one_missing_ini
+  run_headless --dry-run
+  [ "$rc" = 0 ] && [ ! -e "$launch_log" ] || fail "a dry run: $rc, $(ls -R "$work/home")"
+  start_app --run-now
+  expect_exit_zero 15
+  grep -qP '\tMissing & gone\t.*\tfailed: ' "$launch_log" || fail "log: $(cat "$launch_log")"
+  grep -qF "cannot open \"$work/tools/missing\"" "$work/stderr" || fail "stderr: $(cat "$work/stderr")"
   ;;
 groups_cut)
   # Groups past the last one read are said once a start, with or without --group.

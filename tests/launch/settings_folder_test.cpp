@@ -1,14 +1,18 @@
 // Where the settings file is: the command line's file, a portable copy beside the
-// executable, or the user's settings folder, made on the first save.
+// executable, or the user's settings folder, made on the first save; and the
+// administrator's defaults, read until the user's own file exists.
 #include "launch/settings_file.h"
 
 #include "fake_platform.h"
+#include "launch/config_file.h"
 #include "temp_tree.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <sys/stat.h>
+#include <vector>
 
 namespace zarventa {
 namespace {
@@ -22,8 +26,17 @@ struct PlaceCase {
   const char *userFolder;
   bool portableCopy; // a Zarventa.ini beside the executable
   const char *expected;
-  const char *folderToMake; // the folder a save makes first
+  const char *folderToMake;               // the folder a save makes first
+  std::vector<std::string> existing = {}; // other files that are there
+  const char *defaults = "";
+  const char *read = nullptr; // the file a read takes; null: `expected`
 };
+
+// The administrator's folders: a missing one, then two that may hold defaults.
+const std::vector<std::string> kSystem{"/usr/local/etc/xdg/zarventa", "/etc/xdg/zarventa/",
+                                       "/opt/site/zarventa/"};
+constexpr const char *kSiteDefaults = "/etc/xdg/zarventa/Zarventa.ini";
+constexpr const char *kLaterDefaults = "/opt/site/zarventa/Zarventa.ini";
 
 void PrintTo(const PlaceCase &c, std::ostream *os) {
   *os << c.name;
@@ -36,9 +49,13 @@ TEST_P(SettingsPlace, IsFoundByTheRule) {
   testing::FakePlatform platform;
   if (c.portableCopy)
     platform.existing.insert("/opt/zarventa/bin/Zarventa.ini");
-  const SettingsFile file = IniFileName({c.configFile, c.executableFolder, c.userFolder}, platform);
+  platform.existing.insert(c.existing.begin(), c.existing.end());
+  const SettingsFile file =
+      IniFileName({c.configFile, c.executableFolder, c.userFolder, kSystem}, platform);
   EXPECT_EQ(file.path, c.expected);
   EXPECT_EQ(file.userFolder, c.folderToMake);
+  EXPECT_EQ(file.defaults, c.defaults);
+  EXPECT_EQ(FileToRead(file, platform), c.read != nullptr ? c.read : c.expected);
 }
 
 constexpr const char *kBin = "/opt/zarventa/bin/";
@@ -59,7 +76,52 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"CommandLineFileWinsOverTheUserFolder", "/srv/other.ini", kBin,
                                 kUser, false, "/srv/other.ini", ""},
                       PlaceCase{"NoHomeFolderKeepsTheSettingsBesideTheExecutable", "", kBin, "",
-                                false, "/opt/zarventa/bin/Zarventa.ini", ""}),
+                                false, "/opt/zarventa/bin/Zarventa.ini", ""},
+                      PlaceCase{"WithoutAUserCopyTheFirstSystemDefaultsAreRead",
+                                "",
+                                kBin,
+                                kUser,
+                                false,
+                                "/home/u/.config/zarventa/Zarventa.ini",
+                                kUser,
+                                {kSiteDefaults, kLaterDefaults},
+                                kSiteDefaults,
+                                kSiteDefaults},
+                      PlaceCase{"TheLaterSystemFolderWhenOnlyItHoldsDefaults",
+                                "",
+                                kBin,
+                                kUser,
+                                false,
+                                "/home/u/.config/zarventa/Zarventa.ini",
+                                kUser,
+                                {kLaterDefaults},
+                                kLaterDefaults,
+                                kLaterDefaults},
+                      PlaceCase{"TheUserCopyOnceItExistsWinsOverTheDefaults",
+                                "",
+                                kBin,
+                                kUser,
+                                false,
+                                "/home/u/.config/zarventa/Zarventa.ini",
+                                kUser,
+                                {kSiteDefaults, "/home/u/.config/zarventa/Zarventa.ini"},
+                                kSiteDefaults},
+                      PlaceCase{"APortableCopyWinsOverTheDefaults",
+                                "",
+                                kBin,
+                                kUser,
+                                true,
+                                "/opt/zarventa/bin/Zarventa.ini",
+                                "",
+                                {kSiteDefaults}},
+                      PlaceCase{"TheCommandLineFileWinsOverTheDefaults",
+                                "/srv/other.ini",
+                                kBin,
+                                kUser,
+                                false,
+                                "/srv/other.ini",
+                                "",
+                                {kSiteDefaults}}),
     [](const auto &row) { return std::string(row.param.name); });
 
 // The places on a real disk: the portable copy is looked for there, and the first save's
@@ -103,6 +165,29 @@ TEST_F(SettingsFolderOnSave, NoFolderIsMadeForAPortableCopyOrTheCommandLineFile)
 
   EXPECT_FALSE(fs::exists(tree_ / "home"));
   EXPECT_FALSE(fs::exists(tree_ / "missing"));
+}
+
+// The user's first save starts from the administrator's file, keeping what it holds, and
+// writes the user's own copy, which every read takes from then on.
+TEST_F(SettingsFolderOnSave, TheFirstSaveCopiesTheDefaultsIntoTheUsersFile) {
+  const std::string site = "; the site's groups\n[Config]\nWait=9\n[GroupName]\n0=Site\n";
+  tree_.Write("etc/zarventa/Zarventa.ini", site);
+  const SettingsFile file = IniFileName(
+      {"", tree_.Folder("bin"), tree_ / "home/.config/zarventa/", {tree_ / "etc/zarventa"}},
+      platform_);
+  ASSERT_EQ(FileToRead(file, platform_), tree_ / "etc/zarventa/Zarventa.ini");
+
+  Configuration config;
+  config.GrpCount = 0;
+  config.Wait = 9;
+  config.Groups = {{"Site", {}}};
+  PrepareFolder(file);
+  ASSERT_TRUE(SaveConfiguration(file.path, config, FileToRead(file, platform_)).ok);
+  const std::string saved = testing::ReadFile(file.path);
+  EXPECT_EQ(saved.rfind("; the site's groups\n[Config]\nWait=9\nGrp_Count=0\n", 0), 0u) << saved;
+  EXPECT_NE(saved.find("\n[GroupName]\n0=Site\n"), std::string::npos) << saved;
+  EXPECT_EQ(testing::ReadFile(tree_ / "etc/zarventa/Zarventa.ini"), site);
+  EXPECT_EQ(FileToRead(file, platform_), file.path);
 }
 
 } // namespace

@@ -196,11 +196,15 @@ TEST(LinuxOpen, FailedLaunchIsOneLineOnStandardErrorAndTheRunGoesOn) {
   p.Open({"/no/such/program", "", "/no/such/"});
   p.Open({"zv-nowhere", "", ""});
   // The test run skips the missing file and goes on after the program that cannot start.
+  struct : RunObserver {
+    void Visited(const VisitedItem &) override {}
+  } nothingMore;
+  RunTally tally(nothingMore);
   TestRunGroup(p,
                {{"Missing", t / "missing", "", "0", "", ""},
                 {"Garbage", notAProgram, "", "0", "", ""},
                 {"Probe", script, "ok", "0", "", ""}},
-               0);
+               0, tally);
   const std::string log = AwaitFile(t / "log");
   const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(log, Expected(t / "bin", {"ok"}));
@@ -211,6 +215,11 @@ TEST(LinuxOpen, FailedLaunchIsOneLineOnStandardErrorAndTheRunGoesOn) {
   EXPECT_NE(lines[1].find("zv-nowhere"), std::string::npos) << lines[1];
   EXPECT_NE(lines[2].find(notAProgram), std::string::npos) << lines[2];
   EXPECT_NE(lines[2].find("format"), std::string::npos) << lines[2]; // ENOEXEC's text
+  // The run learns of the failure too: what it tried, and why the one failed.
+  EXPECT_EQ(tally.tried, 2);
+  ASSERT_EQ(tally.failures.size(), 1u);
+  EXPECT_EQ(tally.failures[0].outcome.failure, OpenFailure::SpawnError);
+  EXPECT_EQ(tally.failures[0].outcome.detail, std::strerror(ENOEXEC));
 }
 
 // Whether a regular file is started as a program or opened as a document is what the

@@ -21,13 +21,25 @@ struct FakeEvent {
 
 class FakePlatform : public Platform {
 public:
-  void Open(const LaunchRequest &request) override {
+  // Every launch starts, with the journal's length as its process id, but for a file in
+  // `failing`.
+  OpenOutcome Open(const LaunchRequest &request) override {
     FakeEvent e;
     e.kind = FakeEvent::Launch;
     e.file = request.file;
     e.parameters = request.parameters;
     e.directory = request.directory;
     journal.push_back(e);
+    OpenOutcome outcome;
+    if (failing.count(request.file) != 0) {
+      outcome.failure = OpenFailure::NoSuchFile;
+      return outcome;
+    }
+    outcome.kind = OpenOutcome::Kind::Started;
+    outcome.pid = static_cast<int>(journal.size());
+    outcome.program = request.file;
+    outcome.argv = {request.file};
+    return outcome;
   }
   void Sleep(std::uint32_t milliseconds) override {
     FakeEvent e;
@@ -55,6 +67,7 @@ public:
   std::vector<FakeEvent> journal;
   LocalTime now{12, 0};
   std::set<std::string> existing;
+  std::set<std::string> failing;
   // Answer the file test from the disk instead of `existing` (tests on a temp folder).
   bool useRealFileSystem = false;
 };

@@ -1,5 +1,6 @@
 // The interface language follows the user's first language, and its translators give our
 // texts and Qt's own in it for as long as they are installed.
+#include "ui_common/RunFailures.h"
 #include "ui_common/Translation.h"
 
 #include <QCoreApplication>
@@ -60,6 +61,21 @@ TEST(Translation, GivesEachLanguageOursAndQtsTextsWhileItLives) {
     }
     EXPECT_EQ(Ours("適用"), "適用") << c.name << " after";
     EXPECT_EQ(Qts("Look in:"), "Look in:") << c.name << " after";
+  }
+}
+
+// The count of items tried chooses the English plural; Japanese has none.
+TEST(Translation, TheFailureSummaryCountsInEachLanguage) {
+  struct Case {
+    Language language;
+    int failed, tried;
+    const char *summary;
+  };
+  for (const Case &c : {Case{Language::Japanese, 1, 1, "1 件中 1 件のアイテムを開けませんでした"},
+                        Case{Language::English, 1, 1, "1 of 1 item could not be opened"},
+                        Case{Language::English, 2, 7, "2 of 7 items could not be opened"}}) {
+    const Translation translation(c.language);
+    EXPECT_EQ(FailureSummary(c.failed, c.tried).toStdString(), c.summary);
   }
 }
 

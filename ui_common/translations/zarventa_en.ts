@@ -2,6 +2,63 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>FailureNotice</name>
+    <message>
+        <source>ログを開く</source>
+        <translation>Open log</translation>
+    </message>
+</context>
+<context>
+    <name>RunFailures</name>
+    <message>
+        <source>パスが空です</source>
+        <translation>The path is empty</translation>
+    </message>
+    <message>
+        <source>ファイルもフォルダも PATH 上のプログラムもありません</source>
+        <translation>No such file or folder, and no such program on PATH</translation>
+    </message>
+    <message>
+        <source>通常のファイルでもフォルダでもありません</source>
+        <translation>Not a regular file or folder</translation>
+    </message>
+    <message>
+        <source>デスクトップエントリを使えません: %1</source>
+        <translation>The desktop entry cannot be used: %1</translation>
+    </message>
+    <message>
+        <source>デスクトップエントリの Exec を安全に使えません: %1</source>
+        <translation>The desktop entry&apos;s Exec cannot be used safely: %1</translation>
+    </message>
+    <message>
+        <source>デスクトップエントリ %1 にプログラムがありません</source>
+        <translation>The desktop entry %1 names no program</translation>
+    </message>
+    <message>
+        <source>端末がありません</source>
+        <translation>No terminal</translation>
+    </message>
+    <message>
+        <source>プログラムが PATH にありません: %1</source>
+        <translation>The program is not on PATH: %1</translation>
+    </message>
+    <message>
+        <source>開くアプリケーションがありません (xdg-open もありません)</source>
+        <translation>No application is known for it (and xdg-open is not installed)</translation>
+    </message>
+    <message>
+        <source>起動できません: %1</source>
+        <translation>Cannot be started: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 件中 %1 件のアイテムを開けませんでした</source>
+        <translation>
+            <numerusform>%1 of %n item could not be opened</numerusform>
+            <numerusform>%1 of %n items could not be opened</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Run Now</source>
@@ -188,7 +245,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>&amp;OK</translation>
+        <translation>O&amp;K</translation>
     </message>
     <message>
         <source>適用</source>
@@ -225,6 +282,18 @@
     <message>
         <source>%1 に書き込めません</source>
         <translation>Cannot write %1</translation>
+    </message>
+    <message>
+        <source>ログイン時に起動</source>
+        <translation>Start at l&amp;ogin</translation>
+    </message>
+    <message>
+        <source>ログインしたときに Zarventa を起動します</source>
+        <translation>Starts Zarventa when you log in</translation>
+    </message>
+    <message>
+        <source>ログイン時の起動を変更できません: %1</source>
+        <translation>Cannot change whether Zarventa starts at login: %1</translation>
     </message>
 </context>
 <context>

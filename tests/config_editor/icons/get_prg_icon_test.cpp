@@ -305,18 +305,45 @@ TEST_F(GetPrgIconTest, OwnPicturesAreDistinct) {
   }
 }
 
-TEST_F(GetPrgIconTest, EveryCallOfOneLookupLooksAtTheFileAgain) {
+TEST_F(GetPrgIconTest, EveryCallLooksAtTheFileAndOneWindowDecodesAPictureOnce) {
   IconLookup icons(index_);
   const QString path = Path("files/changing.png");
   WriteImage(path, Expected(Picture::OwnPng));
   EXPECT_EQ(At16(icons.Of(path, false)), Expected(Picture::OwnPng));
 
+  // Changed while the window is open: the window keeps the picture it decoded; the next
+  // window shows the new one.
   QFile::remove(path);
   WriteImage(path, Expected(Picture::OwnIco));
-  EXPECT_EQ(At16(icons.Of(path, false)), Expected(Picture::OwnIco));
+  EXPECT_EQ(At16(icons.Of(path, false)), Expected(Picture::OwnPng));
+  EXPECT_EQ(At16(IconLookup(index_).Of(path, false)), Expected(Picture::OwnIco));
 
+  // Gone: seen at once.
   QFile::remove(path);
   EXPECT_EQ(At16(icons.Of(path, false)), Expected(Picture::Missing));
+}
+
+TEST_F(GetPrgIconTest, ItemsOfOneSourceShareOnePicture) {
+  // Pairs of different items that resolve to the same picture, and one that does not.
+  const struct {
+    const char *first, *second;
+    bool shared;
+  } pairs[] = {
+      {"picture.png", "picture.png", true},                        // one image file
+      {"with-name.desktop", "with-name-and-suffix.desktop", true}, // one theme name
+      {"notes.txt", "read-me.sh", true},                           // one default application
+      {"nothing-here", "gone.exe", true},                          // the no-entry sign
+      {"run.sh", "bin/plain-tool", true},                          // the generic window
+      {"picture.png", "PICTURE.PNG", false},                       // two files alike
+  };
+  for (const auto &pair : pairs) {
+    IconLookup icons(index_);
+    const QIcon first = icons.Of(Path(QStringLiteral("files/") + pair.first), false);
+    const QIcon second = icons.Of(Path(QStringLiteral("files/") + pair.second), false);
+    EXPECT_EQ(At16(first), At16(second)) << pair.first << " " << pair.second;
+    EXPECT_EQ(first.cacheKey() == second.cacheKey(), pair.shared)
+        << pair.first << " " << pair.second;
+  }
 }
 
 TEST_F(GetPrgIconTest, FifoOrEndlessDeviceTakenAsExistingIsNeverRead) {

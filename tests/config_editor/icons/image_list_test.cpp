@@ -123,6 +123,30 @@ TEST(ImageList, ALateImageLooksItsKeyUpWhenFirstDrawnAndOutlivesTheList) {
   EXPECT_EQ(lookedUp, (std::vector<std::string>{"blue", "red"}));
 }
 
+TEST(ImageList, ImagesOfOneIconShareOnePicture) {
+  // Each late image still looks its own key up; keys that give the same icon share its
+  // drawing, in the list's own slots.
+  const QIcon shared = Solid(Qt::red, 32);
+  std::vector<std::string> lookedUp;
+  ImageList list([&](const std::string &key) {
+    lookedUp.push_back(key);
+    return key == "other" ? Solid(Qt::red, 32) : shared;
+  });
+  const int first = list.AppendLater("first");
+  const int second = list.AppendLater("second");
+  const int other = list.AppendLater("other");
+  const int appended = list.Append(shared);
+  for (int index : {first, second, other, appended})
+    EXPECT_EQ(Picture16(list.Image(index)).pixelColor(8, 8), QColor(Qt::red)) << index;
+  EXPECT_EQ(lookedUp, (std::vector<std::string>{"first", "second", "other"}));
+  EXPECT_EQ(list.Count(), 6);
+
+  const qint64 picture = list.Image(first).pixmap(16).cacheKey();
+  EXPECT_EQ(list.Image(second).pixmap(16).cacheKey(), picture);
+  EXPECT_EQ(list.Image(appended).pixmap(16).cacheKey(), picture);
+  EXPECT_NE(list.Image(other).pixmap(16).cacheKey(), picture) << "an icon of its own";
+}
+
 TEST(ImageList, AnImageNodeShowsItsImageFromTheListAndTellsTheView) {
   ImageList list;
   const int red = list.Append(Solid(Qt::red, 16));

@@ -52,8 +52,8 @@ protected:
   bool IniExists() const { return QFileInfo(QString::fromStdString(IniPath())).exists(); }
 
   std::unique_ptr<TFrmConfigTree> Open() {
-    auto window =
-        std::make_unique<TFrmConfigTree>(nullptr, platform, boxes, SharedFixtureIndex(), settings);
+    auto window = std::make_unique<TFrmConfigTree>(nullptr, platform, boxes, SharedFixtureIndex(),
+                                                   settings, login);
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     return window;
@@ -108,6 +108,7 @@ protected:
   std::string folder;
   FakePlatform platform;
   SettingsFile settings; // the window's file, in `folder` unless a test moves it
+  LoginCommand login{"/usr/bin/Zarventa", ""};
   RecordingBoxes boxes;
 };
 

@@ -8,6 +8,7 @@
 #include "config_editor/UpDown.h"
 #include "config_window_fixture.h"
 #include "file_size_limit.h"
+#include "platform/launch_log.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -66,7 +67,7 @@ TEST_F(ConfigWindowTest, WindowIsAFixedDialogCaptionedZarventa) {
   auto window = Open();
   EXPECT_EQ(window->objectName(), "FrmConfigTree");
   EXPECT_EQ(window->windowTitle(), "Zarventa");
-  EXPECT_EQ(window->size(), QSize(487, 282));
+  EXPECT_EQ(window->size(), QSize(487, 306));
   EXPECT_EQ(window->minimumSize(), window->maximumSize());
   const Qt::WindowFlags flags = window->windowFlags();
   EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
@@ -142,6 +143,11 @@ TEST_F(ConfigWindowTest, EveryControlStandsWhereLaidOutWithItsTextAndHint) {
       {"BtnOK", {224, 248, 75, 25}, "OK"},
       {"BtnAdopt", {400, 248, 75, 25}, "適用"},
       {"Button4", {312, 248, 75, 25}, "キャンセル"},
+      {"ChkLogin",
+       {224, 281, 129, 17},
+       "ログイン時に起動",
+       "ログインしたときに Zarventa を起動します",
+       true},
   };
   auto window = Open();
   for (const Control &expected : controls) {
@@ -172,10 +178,10 @@ TEST_F(ConfigWindowTest, EveryControlStandsWhereLaidOutWithItsTextAndHint) {
 
 TEST_F(ConfigWindowTest, TabGoesThroughThePanelThenTheButtonsBelow) {
   const std::vector<std::string> expected{
-      "TreeView1", "Button1",     "Button2",     "Button3",      "ChkTerm",   "EdtTitle",
-      "EdtPath",   "TimePicker1", "TimePicker2", "BtnPrgUpDate", "BtnBrowse", "BtnAddPrg",
-      "ChkDef",    "UpDwnIntvl",  "BtnAddChild", "BtnDoTest",    "EdtCmdLin", "EdtIntval",
-      "BtnOK",     "BtnAdopt",    "Button4",     "RightEditWait"};
+      "TreeView1", "Button1",     "Button2",     "Button3",      "ChkTerm",      "EdtTitle",
+      "EdtPath",   "TimePicker1", "TimePicker2", "BtnPrgUpDate", "BtnBrowse",    "BtnAddPrg",
+      "ChkDef",    "UpDwnIntvl",  "BtnAddChild", "BtnDoTest",    "EdtCmdLin",    "EdtIntval",
+      "ChkLogin",  "BtnOK",       "BtnAdopt",    "Button4",      "RightEditWait"};
   auto window = Open();
   std::vector<std::string> seen;
   QWidget *start = Find(*window, "TreeView1");
@@ -1001,6 +1007,63 @@ TEST_F(ConfigWindowTest, TestRunOfAGroupLaunchesItsRecordsWithTheSpinnersPause) 
                                               "open " + last + " -5", "pause 800"}));
   EXPECT_TRUE(window->isVisible());
   EXPECT_NE(ReadIni().find("Intval=900"), std::string::npos) << "a test run saves nothing";
+  EXPECT_TRUE(boxes.errors.empty());
+}
+
+// What a test run could not open is said once after it, in the window's error box, and its
+// launch log has every item it reached.
+TEST_F(ConfigWindowTest, TestRunFailuresAreOneErrorBoxAfterTheRun) {
+  const std::string good = folder + "good";
+  const std::string broken = folder + "broken & <b>";
+  for (const std::string &path : {good, broken})
+    WriteFile(path, "x");
+  WriteIni("[Config]\nGrp_Count=0\n[GroupName]\n0=Daily\n[Group0]\nPrg_Count=3\n"
+           "1=\"Good\",\"" +
+           good +
+           "\",\"\",0,00:00,00:00\n"
+           "2=\"Broken & <b>\",\"" +
+           broken +
+           "\",\"\",0,00:00,00:00\n"
+           "3=\"Missing\",\"" +
+           folder + "missing\",\"\",0,00:00,00:00\n");
+  platform.failing = {broken};
+  boxes.whenShown = [this] {
+    EXPECT_EQ(platform.journal.size(), 4u) << "the box comes after the run";
+  };
+  auto window = Open();
+  Click(*window, "BtnDoTest");
+  EXPECT_EQ(boxes.errors,
+            std::vector<std::string>{
+                "2 件中 1 件のアイテムを開けませんでした\n\n"
+                "Broken & <b>: ファイルもフォルダも PATH 上のプログラムもありません"});
+
+  // The same for one item, whose fields are taken as typed.
+  boxes.errors.clear();
+  boxes.whenShown = nullptr;
+  ClickNode(*window, Tree(*window)->topLevelItem(0)->child(1));
+  Find<QLineEdit>(*window, "EdtTitle")->setText("Typed");
+  Click(*window, "BtnDoTest");
+  EXPECT_EQ(boxes.errors, std::vector<std::string>{
+                              "1 件中 1 件のアイテムを開けませんでした\n\n"
+                              "Typed: ファイルもフォルダも PATH 上のプログラムもありません"});
+
+  std::vector<std::string> lines;
+  std::ifstream log(zarventa::LaunchLogPath());
+  for (std::string line; std::getline(log, line);)
+    lines.push_back(line);
+  ASSERT_GE(lines.size(), 4u);
+  const std::vector<std::string> tail(lines.end() - 4, lines.end());
+  const std::vector<std::string> ends = {"\ttest\tDaily\tGood\t" + good + "\tstarted pid 1",
+                                         "\ttest\tDaily\tBroken & <b>\t" + broken +
+                                             "\tfailed: no such file or folder, and no such "
+                                             "program on PATH",
+                                         "\ttest\tDaily\tMissing\t" + folder +
+                                             "missing\tskipped: no such file",
+                                         "\ttest\tDaily\tTyped\t" + broken +
+                                             "\tfailed: no such file or folder, and no such "
+                                             "program on PATH"};
+  for (std::size_t i = 0; i < ends.size(); ++i)
+    EXPECT_TRUE(tail[i].ends_with(ends[i])) << tail[i];
 }
 
 // Found on the real binary: a group test run slept on the user-interface thread, so the
@@ -1008,11 +1071,11 @@ TEST_F(ConfigWindowTest, TestRunOfAGroupLaunchesItsRecordsWithTheSpinnersPause) 
 TEST_F(ConfigWindowTest, AGroupTestRunKeepsTheWindowPaintedAndDropsInput) {
   class Watching : public FakePlatform {
   public:
-    void Open(const zarventa::LaunchRequest &request) override {
-      FakePlatform::Open(request);
+    zarventa::OpenOutcome Open(const zarventa::LaunchRequest &request) override {
       ++launches;
       if (onLaunch)
         onLaunch();
+      return FakePlatform::Open(request);
     }
     int launches = 0;
     std::function<void()> onLaunch;
@@ -1026,8 +1089,8 @@ TEST_F(ConfigWindowTest, AGroupTestRunKeepsTheWindowPaintedAndDropsInput) {
                           first + "\",\"\",0,00:00,00:00\n2=\"second\",\"" + second +
                           "\",\"\",0,00:00,00:00\n";
   WriteIni(ini);
-  TFrmConfigTree window(nullptr, watching, boxes, zarventa::testing::SharedFixtureIndex(),
-                        settings);
+  TFrmConfigTree window(nullptr, watching, boxes, zarventa::testing::SharedFixtureIndex(), settings,
+                        login);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 

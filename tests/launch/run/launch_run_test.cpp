@@ -17,6 +17,22 @@ namespace {
 using testing::FakeEvent;
 using testing::FakePlatform;
 
+// What a run told its observer: per item its key, title, verdict and, for a launch, the
+// process id.
+struct Recorder : RunObserver {
+  void Visited(const VisitedItem &item) override {
+    static const char *const kVerdicts[] = {"launch", "empty", "band", "missing"};
+    std::string line = std::to_string(item.key) + " " + item.rec.Title + " " +
+                       kVerdicts[static_cast<int>(item.verdict)];
+    if (item.verdict == StartVerdict::Launch)
+      line += item.outcome.kind == OpenOutcome::Kind::Failed
+                  ? " failed"
+                  : " pid " + std::to_string(item.outcome.pid);
+    seen.push_back(line);
+  }
+  std::vector<std::string> seen;
+};
+
 // ---- time band ---------------------------------------------------------------
 
 struct BandCase {
@@ -166,8 +182,24 @@ TEST_P(StartRun, LaunchesAndPauses) {
   if (c.ini)
     tree_.Write("Zarventa.ini", *c.ini);
   p.now = c.now;
-  RunStartGroup(p, ini_, c.group, c.intval);
+  Recorder recorder;
+  RunStartGroup(p, ini_, c.group, c.intval, recorder);
   EXPECT_EQ(Trace(p), c.trace);
+  // The run tells of every entry it visits, deciding as the plan does.
+  std::vector<std::string> planned;
+  int launches = 0;
+  for (const PlannedItem &item : PlanStartGroup(p, ini_, c.group)) {
+    Recorder one;
+    VisitedItem visited{item.key, item.rec, item.verdict, {}};
+    if (item.verdict == StartVerdict::Launch) {
+      visited.outcome.kind = OpenOutcome::Kind::Started;
+      // The fake's ids count its launches and the pauses after them.
+      visited.outcome.pid = 2 * launches++ + 1;
+    }
+    one.Visited(visited);
+    planned.push_back(one.seen.front());
+  }
+  EXPECT_EQ(recorder.seen, planned);
 }
 
 const std::string kA = "\"A\",\"/a\",\"\",0,00:00,00:00\n";
@@ -294,11 +326,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TestRunItem, LaunchesOnlyAnExistingFileWithoutBandOrPause) {
   FakePlatform p;
-  TestRunItem(p, "/missing", "x");
+  Recorder recorder;
+  TestRunItem(p, {"M", "/missing", "x", "", "", ""}, recorder);
   EXPECT_TRUE(p.journal.empty());
   p.existing = {"/bin/tool"};
-  TestRunItem(p, "/bin/tool", "-v");
+  p.now = {23, 0};
+  TestRunItem(p, {"T", "/bin/tool", "-v", "1", "09:00", "17:00"}, recorder);
   EXPECT_EQ(Trace(p), (std::vector<std::string>{"open /bin/tool [-v] in [/bin/]"}));
+  EXPECT_EQ(recorder.seen, (std::vector<std::string>{"1 M missing", "1 T launch pid 1"}));
 }
 
 TEST(TestRunGroup, SkipsMissingFilesAndRefusedBandsWithoutAPause) {
@@ -313,10 +348,35 @@ TEST(TestRunGroup, SkipsMissingFilesAndRefusedBandsWithoutAPause) {
       {"Day", "/day", "", "1", "09:00", "17:00"},
       {"C", "/c", "x y", "", "", ""},
   };
-  TestRunGroup(p, items, 200);
+  Recorder recorder;
+  TestRunGroup(p, items, 200, recorder);
   EXPECT_EQ(Trace(p),
             (std::vector<std::string>{"open /a [1] in [/]", "pause 200", "open /night [] in [/]",
                                       "pause 200", "open /c [x y] in [/]", "pause 200"}));
+  EXPECT_EQ(recorder.seen,
+            (std::vector<std::string>{"1 A launch pid 1", "2 Missing missing", "3 Folder missing",
+                                      "4 Night launch pid 3", "5 Day band", "6 C launch pid 5"}));
+}
+
+TEST(RunTally, CountsLaunchedItemsAndKeepsTheFailedOnes) {
+  FakePlatform p;
+  p.existing = {"/a", "/broken", "/c", "/late"};
+  p.failing = {"/broken"};
+  p.now = {23, 0};
+  Recorder recorder;
+  RunTally tally(recorder);
+  TestRunGroup(p,
+               {{"A", "/a", "", "", "", ""},
+                {"Gone", "/gone", "", "", "", ""},
+                {"Broken", "/broken", "", "", "", ""},
+                {"Late", "/late", "", "1", "09:00", "17:00"},
+                {"C", "/c", "", "", "", ""}},
+               0, tally);
+  EXPECT_EQ(tally.tried, 3) << "skipped items are not tried";
+  ASSERT_EQ(tally.failures.size(), 1u);
+  EXPECT_EQ(tally.failures[0].rec.Title, "Broken");
+  EXPECT_EQ(tally.failures[0].outcome.failure, OpenFailure::NoSuchFile);
+  EXPECT_EQ(recorder.seen.size(), 5u) << "every item is passed on";
 }
 
 } // namespace

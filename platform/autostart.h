@@ -1,6 +1,8 @@
 // Starting Zarventa at login: its entry in the XDG autostart folders.
 #pragma once
 
+#include "platform/desktop_string.h"
+
 #include <string>
 #include <vector>
 
@@ -15,9 +17,12 @@ struct AutostartFolders {
 // No user folder without a home folder.
 AutostartFolders AutostartFoldersOfUser();
 
-// A text as a desktop-entry string value: backslash, newline, tab and carriage return
-// escaped, so that it stays on its one line.
-std::string DesktopStringValue(const std::string &text);
+// What the login entry runs: this program's own file and the settings file named on its
+// command line (empty for none). Known when the program starts; the windows are handed it.
+struct LoginCommand {
+  std::string executable;
+  std::string configFile;
+};
 
 inline constexpr const char *kAutostartFileName = "org.zarventa.Zarventa.desktop";
 

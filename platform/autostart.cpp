@@ -1,4 +1,4 @@
-#include "app/autostart.h"
+#include "platform/autostart.h"
 
 #include "launch/atomic_file.h"
 #include "launch/ini_document.h"
@@ -95,45 +95,7 @@ std::string WriteEntry(const std::string &path, const std::string &executable,
   return Write(path, AutostartEntry(executable, configFile) + (hidden ? "Hidden=true\n" : ""));
 }
 
-// The folders of XDG_CONFIG_DIRS, by default /etc/xdg; relative ones are ignored, as the
-// XDG rules ask.
-std::vector<std::string> SystemConfigFolders() {
-  const char *value = std::getenv("XDG_CONFIG_DIRS");
-  const std::string_view dirs = value != nullptr && *value != '\0' ? value : "/etc/xdg";
-  std::vector<std::string> folders;
-  for (std::size_t start = 0; start <= dirs.size();) {
-    const std::size_t end = std::min(dirs.find(':', start), dirs.size());
-    if (dirs.substr(start, end - start).starts_with('/'))
-      folders.emplace_back(dirs.substr(start, end - start));
-    start = end + 1;
-  }
-  return folders;
-}
-
 } // namespace
-
-std::string DesktopStringValue(const std::string &text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-    case '\\':
-      out += "\\\\";
-      break;
-    case '\n':
-      out += "\\n";
-      break;
-    case '\t':
-      out += "\\t";
-      break;
-    case '\r':
-      out += "\\r";
-      break;
-    default:
-      out += c;
-    }
-  }
-  return out;
-}
 
 AutostartFolders AutostartFoldersOfUser() {
   AutostartFolders folders;

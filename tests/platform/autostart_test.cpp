@@ -2,7 +2,7 @@
 // goes quiet once the program is gone, its state follows the XDG autostart order (the
 // user's entry shadows the system's), and nothing planted at its name blocks; and the XDG
 // folders it and the settings file live in.
-#include "app/autostart.h"
+#include "platform/autostart.h"
 #include "platform/settings_places.h"
 #include "platform/xdg_index.h"
 #include "scoped_env.h"
@@ -181,6 +181,11 @@ TEST_P(XdgFolders, FollowTheBaseDirectoryRules) {
   EXPECT_EQ(folders.user, c.user);
   EXPECT_EQ(folders.system, c.system);
   EXPECT_EQ(UserSettingsFolder(), c.settings);
+  // The administrator's settings live in the same folders as the system's login entries.
+  std::vector<std::string> adminSettings;
+  for (const std::string &folder : c.system)
+    adminSettings.push_back(folder.substr(0, folder.rfind('/')) + "/zarventa/");
+  EXPECT_EQ(SettingsPlacesOf("").systemFolders, adminSettings);
 }
 
 const std::vector<std::string> kEtcXdg{"/etc/xdg/autostart"};

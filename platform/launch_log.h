@@ -1,0 +1,43 @@
+// The launch log: what each start run and test run did with every item it visited, for a
+// person to read later with less. Tab-separated fields, one line per item, after a header
+// comment naming them; rotated once past a size bound.
+#pragma once
+
+#include "launch/launch_run.h"
+
+#include <cstdint>
+#include <string>
+
+namespace zarventa {
+
+// $XDG_STATE_HOME/zarventa/launch.log (~/.local/state by default); empty without a home folder.
+std::string LaunchLogPath();
+
+// Past this size the log becomes launch.log.1 (replacing an older one) and a new one starts.
+inline constexpr std::int64_t kLaunchLogBound = 1 << 20;
+
+class LaunchLog : public RunObserver {
+public:
+  // `runKind` ("start" or "test") and `group` go on every line. Nothing is opened yet.
+  LaunchLog(std::string path, std::string runKind, std::string group);
+  ~LaunchLog() override;
+  LaunchLog(const LaunchLog &) = delete;
+  LaunchLog &operator=(const LaunchLog &) = delete;
+
+  // Appends the item's line. A log that cannot be made or written is said once on standard
+  // error; the run goes on without it.
+  void Visited(const VisitedItem &item) override;
+
+private:
+  bool Ready();
+  bool OpenFile();
+  void Append(const std::string &text);
+  void Fail(int error);
+
+  std::string path_, runKind_, group_;
+  int fd_ = -1;
+  std::int64_t size_ = 0;
+  bool failed_ = false;
+};
+
+} // namespace zarventa
