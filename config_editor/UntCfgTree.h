@@ -72,6 +72,10 @@ public:
   // desktop entries (folders stay listed so that the user can move through them).
   static bool IsApplicationFile(const QFileInfo &info);
 
+  // The name of the group that takes over the desktop's login items, before " 2", " 3"...
+  // make it one no group has.
+  static QString ImportedGroupName();
+
   // Event handlers.
   void FormCreate();
   void TreeView1Click();
@@ -88,6 +92,7 @@ public:
   void BtnAddChildClick();
   void BtnBrowseClick();
   void BtnOptionsClick();
+  void BtnImportClick();
   void ChkTermClick();
   // Drag and drop: a drag over the tree is welcome from a tree view only; the drop at a
   // point of the tree's viewport moves the selected item. Files from the desktop go to
@@ -132,6 +137,8 @@ private:
   static QString TitleForFile(const QString &path);
   // A group node named `name`, with the group image.
   QTreeWidgetItem *NewGroupNode(const QString &name);
+  // A group node named as `saved` with a node for each of its items.
+  QTreeWidgetItem *NewFilledGroup(zarventa::SavedGroup saved);
   // Fills the tree and the counters from the configuration read on opening.
   void LoadTree(zarventa::Configuration config);
   // The save from the window's state, the login box included; shows the refusal and gives
@@ -159,6 +166,7 @@ private:
   QCheckBox *ChkDef;
   TUpDown *UpDwnIntvl;
   QPushButton *BtnAddChild;
+  QPushButton *BtnImport;
   QPushButton *BtnDoTest;
   QLineEdit *EdtCmdLin;
   zarventa::TRightEdit *EdtIntval;

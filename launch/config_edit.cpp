@@ -4,6 +4,7 @@
 #include "launch/launch_run.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 namespace zarventa {
@@ -161,6 +162,14 @@ std::optional<TimeOfDay> ReadTimeOfDay(std::string_view stored) {
       time.msec > 999)
     return std::nullopt;
   return time;
+}
+
+std::string UnusedGroupName(const std::vector<std::string> &names, const std::string &wanted) {
+  const std::set<std::string> taken(names.begin(), names.end());
+  std::string name = wanted;
+  for (int n = 2; taken.count(name) != 0; ++n)
+    name = wanted + " " + std::to_string(n);
+  return name;
 }
 
 } // namespace zarventa

@@ -61,6 +61,10 @@ GroupUpdate UpdateGroup(const TreeSpot &selected, bool defaultTicked, Counters c
 // when the box is ticked.
 Counters AddGroup(bool defaultTicked, Counters counters);
 
+// The name for a group added under `wanted`: `wanted` itself when no group has it, else the
+// first of "wanted 2", "wanted 3"... that none has.
+std::string UnusedGroupName(const std::vector<std::string> &names, const std::string &wanted);
+
 // The guard of "更新" and "追加": a title is needed (blanks count as text), and an item
 // needs a path as well.
 bool PanelStorable(bool isItem, std::string_view title, std::string_view path);

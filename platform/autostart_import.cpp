@@ -5,9 +5,11 @@
 #include "launch/config_file.h"
 #include "launch/settings_file.h"
 #include "platform/autostart.h"
+#include "platform/settings_places.h"
 #include "platform/xdg_index.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -167,6 +169,38 @@ std::string ShowToDesktop(const AutostartPlaces &places) {
     }
   }
   return {};
+}
+
+AutostartPlaces AutostartPlacesOfUser() {
+  AutostartFolders folders = AutostartFoldersOfUser();
+  AutostartPlaces places{std::move(folders.user), std::move(folders.system), {}};
+  if (const std::string data = XdgHomeFolder("XDG_DATA_HOME", ".local/share"); !data.empty())
+    places.kept = data + "/zarventa/autostart";
+  return places;
+}
+
+std::vector<std::string> CurrentDesktops() {
+  const char *value = std::getenv("XDG_CURRENT_DESKTOP");
+  std::vector<std::string> desktops;
+  std::string_view rest = value != nullptr ? value : "";
+  while (!rest.empty()) {
+    const std::size_t colon = rest.find(':');
+    if (const std::string_view name = rest.substr(0, colon); !name.empty())
+      desktops.emplace_back(name);
+    rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+  }
+  return desktops;
+}
+
+ImportedAutostart ImportAutostart(const AutostartPlaces &places,
+                                  const std::vector<std::string> &desktops, bool hide) {
+  std::vector<AutostartItem> found = AutostartItems(places, desktops);
+  ImportedAutostart result;
+  if (hide)
+    result.error = HideFromDesktop(places, found);
+  for (AutostartItem &item : found)
+    result.items.push_back(std::move(item.rec));
+  return result;
 }
 
 } // namespace zarventa

@@ -43,4 +43,22 @@ std::string HideFromDesktop(const AutostartPlaces &places, std::vector<Autostart
 // an empty text.
 std::string ShowToDesktop(const AutostartPlaces &places);
 
+// This user's places, from the environment with the XDG defaults: the autostart folders,
+// and $XDG_DATA_HOME/zarventa/autostart for the kept entries.
+AutostartPlaces AutostartPlacesOfUser();
+
+// The desktops XDG_CURRENT_DESKTOP names, in its order.
+std::vector<std::string> CurrentDesktops();
+
+struct ImportedAutostart {
+  std::vector<TMyRec> items; // in file-name order
+  std::string error;         // why hiding failed, or empty
+};
+
+// The items of one imported group: the entries that start in this session. With `hide`,
+// they are hidden from the desktop first, so that the items name the kept copies; when
+// that fails part way, the items still name where each entry now is.
+ImportedAutostart ImportAutostart(const AutostartPlaces &places,
+                                  const std::vector<std::string> &desktops, bool hide);
+
 } // namespace zarventa

@@ -3,6 +3,7 @@
 #include "platform/autostart_import.h"
 
 #include "record_printer.h"
+#include "scoped_env.h"
 #include "temp_tree.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ReadFile;
+using testing::ScopedEnv;
 
 std::string Entry(const std::string &name, const std::string &more = {}) {
   return "[Desktop Entry]\nType=Application\nName=" + name + "\nExec=/bin/true\n" + more;
@@ -100,6 +102,44 @@ TEST_F(AutostartImport, HiddenFromTheDesktopAndShownAgainTouchingNothingElse) {
   EXPECT_EQ(ReadFile(Root() + "/user/h.desktop"), Entry("Shadow", "Hidden=true\n"));
   EXPECT_EQ(ReadFile(Root() + "/kept/a.desktop"), userA) << "an item still names it";
   EXPECT_EQ(AutostartItems(places_, {"KDE"}).size(), 4u);
+}
+
+TEST_F(AutostartImport, TheImportHidesOnlyWhenAskedAndThenNamesTheKeptCopies) {
+  const ImportedAutostart plain = ImportAutostart(places_, {"KDE"}, false);
+  ASSERT_EQ(plain.items.size(), 4u);
+  EXPECT_EQ(plain.items[0].Path, Root() + "/user/a.desktop");
+  EXPECT_FALSE(fs::exists(Root() + "/user/c.desktop")) << "nothing hidden unasked";
+
+  const ImportedAutostart hidden = ImportAutostart(places_, {"KDE"}, true);
+  EXPECT_EQ(hidden.error, "");
+  ASSERT_EQ(hidden.items.size(), 4u);
+  EXPECT_EQ(hidden.items[0].Path, Root() + "/kept/a.desktop");
+  EXPECT_EQ(hidden.items[1].Path, Root() + "/sys2/c.desktop");
+  EXPECT_EQ(hidden.items[3].Options.DelaySeconds, 5);
+  EXPECT_TRUE(AutostartItems(places_, {"KDE"}).empty());
+}
+
+TEST(AutostartPlacesOfUser, ComeFromTheEnvironment) {
+  const ScopedEnv config("XDG_CONFIG_HOME", "/c");
+  const ScopedEnv dirs("XDG_CONFIG_DIRS", "/s1:relative:/s2");
+  const ScopedEnv data("XDG_DATA_HOME", "/d");
+  const AutostartPlaces places = AutostartPlacesOfUser();
+  EXPECT_EQ(places.user, "/c/autostart");
+  EXPECT_EQ(places.system, (std::vector<std::string>{"/s1/autostart", "/s2/autostart"}));
+  EXPECT_EQ(places.kept, "/d/zarventa/autostart");
+}
+
+TEST(CurrentDesktops, AreTheNamesBetweenColons) {
+  const std::pair<std::optional<std::string>, std::vector<std::string>> cases[] = {
+      {std::nullopt, {}},
+      {"", {}},
+      {"GNOME", {"GNOME"}},
+      {"ubuntu::GNOME:", {"ubuntu", "GNOME"}},
+  };
+  for (const auto &[value, desktops] : cases) {
+    const ScopedEnv desktop("XDG_CURRENT_DESKTOP", value);
+    EXPECT_EQ(CurrentDesktops(), desktops) << value.value_or("(unset)");
+  }
 }
 
 } // namespace

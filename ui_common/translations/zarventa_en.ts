@@ -303,6 +303,34 @@
         <source>遅延、曜日、ネットワーク、起動済みの扱いを設定します</source>
         <translation>Sets a delay, weekdays, a wait for the network, and what to do when it already runs</translation>
     </message>
+    <message>
+        <source>取り込み...</source>
+        <translation>Fetc&amp;h...</translation>
+    </message>
+    <message>
+        <source>デスクトップがログイン時に起動する項目を新しいグループに取り込みます</source>
+        <translation>Adds the items the desktop starts at login as a new group</translation>
+    </message>
+    <message>
+        <source>ログイン項目</source>
+        <translation>Login items</translation>
+    </message>
+    <message>
+        <source>取り込むログイン項目はありません</source>
+        <translation>The desktop starts no login items to import.</translation>
+    </message>
+    <message>
+        <source>ログイン項目を新しいグループに取り込みます。
+
+デスクトップがこれらを自分で起動するのをやめさせますか? これは設定ファイルの外のことなので、すぐに行われ、キャンセルしても元に戻りません(Zarventa --import-autostart undo で戻せます)。</source>
+        <translation>The login items are added as a new group.
+
+Should the desktop stop starting them itself? That is outside the settings file, so it happens at once and Cancel does not undo it (Zarventa --import-autostart undo does).</translation>
+    </message>
+    <message>
+        <source>ログイン項目を隠せません: %1</source>
+        <translation>Cannot hide the login items from the desktop: %1</translation>
+    </message>
 </context>
 <context>
     <name>TItemOptionsDialog</name>
