@@ -867,7 +867,7 @@ import_autostart)
   export XDG_DATA_HOME="$work/home/.local/share" XDG_CURRENT_DESKTOP=GNOME
   user="$XDG_CONFIG_HOME/autostart"
   mkdir -p "$user" "$work/xdg/autostart"
-  entry() { printf '[Desktop Entry]\nType=Application\nName=%s\nExec=/bin/true\n%s' "$1" "${2:-}"; }
+  entry() { printf '[Desktop Entry]\nType=Application\nName=%s\nExec=/bin/true\n%b' "$1" "${2:-}"; }
   entry "Alpha system" >"$work/xdg/autostart/a.desktop"
   entry "Alpha mine" >"$user/a.desktop"
   entry "Beta" 'X-GNOME-Autostart-Delay=7\n' >"$work/xdg/autostart/b.desktop"
