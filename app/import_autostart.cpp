@@ -67,8 +67,12 @@ int ImportAutostartCommand(Platform &platform, const SettingsFile &settings,
   for (const TMyRec &item : found.items)
     told += "Imported " + item.Title + " (" + item.Path + ")\n";
   const std::optional<std::string> group = AddGroup(platform, settings, std::move(found.items));
-  if (!group)
+  if (!group) {
+    if (mode == CommandLine::ImportMode::Hide)
+      Say(stderr, "Zarventa: the desktop no longer starts them itself; "
+                  "Zarventa --import-autostart undo lets it start them again\n");
     return 1;
+  }
   Say(stdout, told + "into the new group \"" + *group + "\"\n");
   if (!found.error.empty()) {
     Say(stderr, "Zarventa: " + found.error + "\n");
