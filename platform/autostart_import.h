@@ -18,7 +18,7 @@ struct AutostartPlaces {
 // An entry that would start at login in this desktop, as an item.
 struct AutostartItem {
   std::string id;   // the entry's file name, its identity across the folders
-  bool ownedByUser; // found in the user's folder, with no system entry behind it
+  bool ownedByUser; // found in the user's folder: the user's file, kept when hidden
   TMyRec rec;       // a desktop-entry item titled by its Name, its delay as an option
 };
 

@@ -29,7 +29,7 @@ CONFIG = [
     ("push button", "Increase", "増やす"),
     ("push button", "Decrease", "減らす"),
     ("push button", "Add item...", "アイテムを追加..."),
-    ("push button", "Fetch...", "取り込み..."),
+    ("push button", "Fetch login items...", "取り込み..."),
     ("push button", "Test run", "テスト実行"),
     ("text", "Parameters", "コマンドラインオプション"),
     ("text", "Start-up wait", "起動待ち時間"),

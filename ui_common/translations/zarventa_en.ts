@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>取り込み...</source>
-        <translation>Fetc&amp;h...</translation>
+        <translation>Fetc&amp;h login items...</translation>
     </message>
     <message>
         <source>デスクトップがログイン時に起動する項目を新しいグループに取り込みます</source>
