@@ -51,15 +51,24 @@ struct Parser {
       QStringLiteral("autostart"),
       QStringLiteral("With on or off: start Zarventa at login, or not, and exit. Alone: print "
                      "whether it starts at login.")};
+  QCommandLineOption importAutostart{
+      QStringLiteral("import-autostart"),
+      QStringLiteral("Add the login items the desktop starts by itself as one new group, print "
+                     "them, and exit. With hide: also keep the desktop from starting them "
+                     "itself. With undo: only let the desktop start again what hide kept from "
+                     "it.")};
 
   Parser() {
     parser.setApplicationDescription(kDescription);
     // "-platform" must read as one unknown option, not as the letters p, l, a, ...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions({help, version, config, group, runNow, dryRun, autostart});
+    parser.addOptions({help, version, config, group, runNow, dryRun, autostart, importAutostart});
     parser.addPositionalArgument(QStringLiteral("on|off"),
                                  QStringLiteral("With --autostart: the state to set."),
                                  QStringLiteral("[on|off]"));
+    parser.addPositionalArgument(QStringLiteral("hide|undo"),
+                                 QStringLiteral("With --import-autostart: what else to do."),
+                                 QStringLiteral("[hide|undo]"));
   }
 };
 
@@ -78,18 +87,44 @@ CommandLine Error(const QString &message) {
 }
 
 // "--autostart=on" reads as "--autostart on": the option takes its word as a positional
-// argument, since a Qt option either always or never takes a value.
+// argument, since a Qt option either always or never takes a value. The same for
+// --import-autostart.
 QStringList ParserArguments(const std::vector<std::string> &arguments) {
   QStringList out;
   for (const std::string &a : arguments) {
     const QString argument = QString::fromLatin1(a.data(), static_cast<qsizetype>(a.size()));
-    if (argument.startsWith(QStringLiteral("--autostart="))) {
-      out << QStringLiteral("--autostart") << argument.mid(12);
+    const qsizetype equals = argument.indexOf('=');
+    const QString option = argument.left(equals);
+    if (equals > 0 && (option == QStringLiteral("--autostart") ||
+                       option == QStringLiteral("--import-autostart"))) {
+      out << option << argument.mid(equals + 1);
       continue;
     }
     out << argument;
   }
   return out;
+}
+
+CommandLine &WithAutostart(CommandLine &line, const QStringList &words) {
+  line.action = CommandLine::Action::Autostart;
+  if (words.size() == 1 && (words[0] == QStringLiteral("on") || words[0] == QStringLiteral("off")))
+    line.autostart = words[0] == QStringLiteral("on");
+  else if (!words.isEmpty())
+    line = Error(QStringLiteral("--autostart takes on or off, not '%1'.").arg(words.join(' ')));
+  return line;
+}
+
+CommandLine &WithImport(CommandLine &line, const QStringList &words) {
+  using Mode = CommandLine::ImportMode;
+  line.action = CommandLine::Action::ImportAutostart;
+  if (words.size() == 1 && words[0] == QStringLiteral("hide"))
+    line.importMode = Mode::Hide;
+  else if (words.size() == 1 && words[0] == QStringLiteral("undo"))
+    line.importMode = Mode::Undo;
+  else if (!words.isEmpty())
+    line = Error(
+        QStringLiteral("--import-autostart takes hide or undo, not '%1'.").arg(words.join(' ')));
+  return line;
 }
 
 // The file made absolute from the current folder, with "." and ".." resolved by name.
@@ -126,17 +161,12 @@ CommandLine ParseCommandLine(const std::vector<std::string> &arguments) {
   line.runNow = p.parser.isSet(p.runNow);
 
   const QStringList words = p.parser.positionalArguments();
-  if (p.parser.isSet(p.autostart)) {
-    line.action = CommandLine::Action::Autostart;
-    if (words.size() > 1)
-      return Error(QStringLiteral("--autostart takes on or off, not '%1'.").arg(words.join(' ')));
-    if (words.size() == 1) {
-      if (words[0] != QStringLiteral("on") && words[0] != QStringLiteral("off"))
-        return Error(QStringLiteral("--autostart takes on or off, not '%1'.").arg(words[0]));
-      line.autostart = words[0] == QStringLiteral("on");
-    }
-    return line;
-  }
+  if (p.parser.isSet(p.autostart) && p.parser.isSet(p.importAutostart))
+    return Error(QStringLiteral("--autostart and --import-autostart go one at a time."));
+  if (p.parser.isSet(p.autostart))
+    return WithAutostart(line, words);
+  if (p.parser.isSet(p.importAutostart))
+    return WithImport(line, words);
   if (!words.isEmpty())
     return Error(QStringLiteral("Unexpected argument '%1'.").arg(words[0]));
   if (p.parser.isSet(p.dryRun))

@@ -12,12 +12,13 @@ namespace zarventa {
 
 struct CommandLine {
   enum class Action {
-    Start,     // the start window (or, with runNow, the run at once)
-    Help,      // print UsageText(), exit 0
-    Version,   // print "Zarventa 1.0.0", exit 0
-    DryRun,    // print what a start run would do, exit 0
-    Autostart, // switch the login entry (autostart set) or tell its state, then exit
-    Error,     // print error and the usage on standard error, exit 2
+    Start,           // the start window (or, with runNow, the run at once)
+    Help,            // print UsageText(), exit 0
+    Version,         // print "Zarventa 1.0.0", exit 0
+    DryRun,          // print what a start run would do, exit 0
+    Autostart,       // switch the login entry (autostart set) or tell its state, then exit
+    ImportAutostart, // take over the desktop's login items as a new group (see importMode)
+    Error,           // print error and the usage on standard error, exit 2
   };
   Action action = Action::Start;
   std::string configFile;           // --config, made absolute, its bytes as given; empty when
@@ -25,7 +26,13 @@ struct CommandLine {
   std::optional<std::string> group; // --group, its bytes as given
   bool runNow = false;
   std::optional<bool> autostart; // on or off; nothing asks for the state
-  std::string error;             // names what is wrong (with the bytes given), for Action::Error
+  enum class ImportMode {
+    Import, // add the group only
+    Hide,   // add the group, and keep the desktop from starting its items itself
+    Undo,   // let the desktop start again what an earlier Hide kept from it
+  };
+  ImportMode importMode = ImportMode::Import;
+  std::string error; // names what is wrong (with the bytes given), for Action::Error
 };
 
 // `arguments` as main receives them, the program first, as bytes: a file name need not be

@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/dry_run.h"
 #include "app/failure_notice.h"
+#include "app/import_autostart.h"
 #include "app/single_instance.h"
 #include "launch/settings_file.h"
 #include "launch/start_settings.h"
@@ -172,6 +173,16 @@ int Start(char *programName, LinuxPlatform &platform, const std::shared_ptr<cons
   return 0;
 }
 
+// The group's name is the windows' own text, in their language; the messages stay English.
+int ImportAutostart(char *programName, Platform &platform, const SettingsFile &settings,
+                    const CommandLine &line) {
+  int qtArgc = 1;
+  char *qtArgv[] = {programName, nullptr};
+  const QCoreApplication app(qtArgc, qtArgv);
+  const Translation translation(InterfaceLanguage(QLocale::system().uiLanguages()));
+  return ImportAutostartCommand(platform, settings, line.importMode);
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -202,5 +213,7 @@ int main(int argc, char *argv[]) {
   const SettingsFile settings = IniFileName(SettingsPlacesOf(line.configFile), platform);
   if (line.action == CommandLine::Action::DryRun)
     return DryRun(platform, FileToRead(settings, platform), line);
+  if (line.action == CommandLine::Action::ImportAutostart)
+    return ImportAutostart(argv[0], platform, settings, line);
   return Start(argv[0], platform, xdg, settings, line);
 }

@@ -46,6 +46,7 @@ class SilentBoxes : public zarventa::MessageBoxes {
 public:
   void ShowError(QWidget *, const QString &) override { std::abort(); }
   void ShowMessage(QWidget *, const QString &) override { std::abort(); }
+  bool Ask(QWidget *, const QString &) override { std::abort(); }
 };
 
 fs::path MakeFolder() {

@@ -260,6 +260,8 @@ void TFrmConfigTree::CreateControls() {
   BtnBrowse = MakeButton(panel, "BtnBrowse", tr("参照..."), QRect(424, 64, 48, 22));
   BtnAddPrg = MakeButton(panel, "BtnAddPrg", tr("追加"), QRect(240, 192, 73, 25));
   SetHint(BtnAddPrg, tr("アイテムを追加します"), false);
+  BtnOptions = MakeButton(panel, "BtnOptions", tr("詳細..."), QRect(400, 152, 73, 25));
+  SetHint(BtnOptions, tr("遅延、曜日、ネットワーク、起動済みの扱いを設定します"), true);
 
   CreateModeControls(panel);
   CreateBottomControls();
@@ -310,6 +312,9 @@ void TFrmConfigTree::CreateModeControls(QWidget *panel) {
 
   BtnAddChild = MakeButton(panel, "BtnAddChild", tr("アイテムを追加..."), QRect(160, 96, 113, 25));
   SetHint(BtnAddChild, tr("選択されたグループにアイテムを追加します"), true);
+  BtnImport = MakeButton(panel, "BtnImport", tr("取り込み..."), QRect(280, 96, 113, 25));
+  SetHint(BtnImport, tr("デスクトップがログイン時に起動する項目を新しいグループに取り込みます"),
+          true);
   BtnDoTest = MakeButton(panel, "BtnDoTest", tr("テスト実行"), QRect(160, 192, 75, 25));
   SetHint(BtnDoTest, tr("試験的に実行します"), true);
 
@@ -360,11 +365,11 @@ void TFrmConfigTree::CreateBottomControls() {
 void TFrmConfigTree::SetTabOrder() {
   // The panel's controls come first, then the login box, the buttons below the panel and
   // the wait field.
-  const QList<QWidget *> chain{TreeView1, Button1,   Button2,      Button3,     ChkTerm,
-                               EdtTitle,  EdtPath,   TimePicker1,  TimePicker2, BtnPrgUpDate,
-                               BtnBrowse, BtnAddPrg, ChkDef,       UpDwnIntvl,  BtnAddChild,
-                               BtnDoTest, EdtCmdLin, EdtIntval,    ChkLogin,    BtnOK,
-                               BtnAdopt,  Button4,   RightEditWait};
+  const QList<QWidget *> chain{TreeView1,    Button1,   Button2,     Button3,     ChkTerm,
+                               EdtTitle,     EdtPath,   TimePicker1, TimePicker2, BtnOptions,
+                               BtnPrgUpDate, BtnBrowse, BtnAddPrg,   ChkDef,      UpDwnIntvl,
+                               BtnAddChild,  BtnImport, BtnDoTest,   EdtCmdLin,   EdtIntval,
+                               ChkLogin,     BtnOK,     BtnAdopt,    Button4,     RightEditWait};
   for (qsizetype i = 1; i < chain.size(); ++i)
     QWidget::setTabOrder(chain[i - 1], chain[i]);
 }

@@ -41,6 +41,9 @@ class TFrmConfigTree : public QDialog {
 public:
   // Runs the open-file dialog and gives the chosen file, or nothing when cancelled.
   using OpenDialogRunner = std::function<std::optional<QString>(QFileDialog &)>;
+  // Edits an item's options in their dialog over the window; nothing when cancelled.
+  using OptionsEditor = std::function<std::optional<zarventa::ItemOptions>(
+      const zarventa::ItemOptions &, QWidget *parent)>;
 
   // `index` is what the desktop knows, built once by the program and shared by every
   // icon lookup of the window, also those made after the window has gone.
@@ -58,6 +61,8 @@ public:
 
   // Tests answer the file dialog through this instead of showing it.
   void SetOpenDialogRunner(OpenDialogRunner runner) { FOpenDialogRunner = std::move(runner); }
+  // Tests answer the options dialog through this instead of showing it.
+  void SetOptionsEditor(OptionsEditor editor) { FOptionsEditor = std::move(editor); }
   // OpenDialog1 with its two filters, made the first time it is asked for.
   QFileDialog &OpenDialog();
   // Shows OpenDialog1 through the runner.
@@ -66,6 +71,10 @@ public:
   // What the "アプリケーション" entry of the file dialog lists: executable files and
   // desktop entries (folders stay listed so that the user can move through them).
   static bool IsApplicationFile(const QFileInfo &info);
+
+  // The name of the group that takes over the desktop's login items, before " 2", " 3"...
+  // make it one no group has.
+  static QString ImportedGroupName();
 
   // Event handlers.
   void FormCreate();
@@ -82,6 +91,8 @@ public:
   void BtnAddPrgClick();
   void BtnAddChildClick();
   void BtnBrowseClick();
+  void BtnOptionsClick();
+  void BtnImportClick();
   void ChkTermClick();
   // Drag and drop: a drag over the tree is welcome from a tree view only; the drop at a
   // point of the tree's viewport moves the selected item. Files from the desktop go to
@@ -117,8 +128,8 @@ private:
   void IconStep(const QString &path, bool takeAsExisting);
   // Appends an item node for `rec` at the end of `group` and selects it.
   QTreeWidgetItem *AppendItem(QTreeWidgetItem *group, zarventa::TMyRec rec);
-  // The item panel's fields as a record.
-  zarventa::TMyRec PanelRecord() const;
+  // The panel's fields as a record, with the options the panel does not show.
+  zarventa::TMyRec PanelRecord(zarventa::ItemOptions options = {}) const;
   // Whether a chosen or dropped file can be stored so that it names the same file again;
   // shows why not when it cannot.
   bool Storable(zarventa::PathStorage storage, const QString &path);
@@ -126,6 +137,8 @@ private:
   static QString TitleForFile(const QString &path);
   // A group node named `name`, with the group image.
   QTreeWidgetItem *NewGroupNode(const QString &name);
+  // A group node named as `saved` with a node for each of its items.
+  QTreeWidgetItem *NewFilledGroup(zarventa::SavedGroup saved);
   // Fills the tree and the counters from the configuration read on opening.
   void LoadTree(zarventa::Configuration config);
   // The save from the window's state, the login box included; shows the refusal and gives
@@ -149,9 +162,11 @@ private:
   QPushButton *BtnPrgUpDate;
   QPushButton *BtnBrowse;
   QPushButton *BtnAddPrg;
+  QPushButton *BtnOptions;
   QCheckBox *ChkDef;
   TUpDown *UpDwnIntvl;
   QPushButton *BtnAddChild;
+  QPushButton *BtnImport;
   QPushButton *BtnDoTest;
   QLineEdit *EdtCmdLin;
   zarventa::TRightEdit *EdtIntval;
@@ -184,6 +199,7 @@ private:
   std::shared_ptr<zarventa::IconLookup> FIcons;
   zarventa::ImageList ImageList1;
   OpenDialogRunner FOpenDialogRunner;
+  OptionsEditor FOptionsEditor;
   std::int32_t FStrtGrp = 0;  // index of the default start group
   std::int32_t FGrpCount = 0; // index of the last group: group nodes minus one
   bool FReportTimes = false;  // the next refresh is that of a new selection

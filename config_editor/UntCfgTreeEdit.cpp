@@ -3,6 +3,7 @@
 #include "config_editor/UntCfgTree.h"
 
 #include "config_editor/GetPrgIcon.h"
+#include "config_editor/ItemOptions.h"
 #include "config_editor/TreeView.h"
 #include "launch/config_edit.h"
 #include "platform/desktop_name.h"
@@ -15,6 +16,8 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTimeEdit>
+
+#include <utility>
 
 using namespace zarventa;
 
@@ -63,12 +66,13 @@ QString TFrmConfigTree::TitleForFile(const QString &path) {
   return QString::fromStdString(RecordFromFile(Std(path), name).Title);
 }
 
-TMyRec TFrmConfigTree::PanelRecord() const {
+TMyRec TFrmConfigTree::PanelRecord(ItemOptions options) const {
   const QTime start = TimePicker1->time();
   const QTime end = TimePicker2->time();
   return RecordFromPanel({Std(EdtTitle->text()), Std(EdtPath->text()), Std(EdtCmdLin->text()),
                           ChkTerm->isChecked(), start.hour(), start.minute(), end.hour(),
-                          end.minute()});
+                          end.minute()},
+                         std::move(options));
 }
 
 void TFrmConfigTree::MoveSibling(QTreeWidgetItem *group, int from, int to) {
@@ -155,7 +159,7 @@ void TFrmConfigTree::BtnPrgUpDateClick() {
     return;
   Guarded(FBoxes, this, [&] {
     if (TMyRec *rec = TItemNode::RecordOf(node)) {
-      *rec = PanelRecord();
+      *rec = PanelRecord(std::move(rec->Options));
       IconStep(EdtPath->text(), false);
       node->setText(0, zarventa::ShownName(rec->Title));
     } else {
@@ -217,6 +221,23 @@ void TFrmConfigTree::BtnBrowseClick() {
     EdtPath->setToolTip(*chosen);
     ShowPreview(FIcons->Of(*chosen, false));
   });
+}
+
+void TFrmConfigTree::BtnOptionsClick() {
+  TMyRec *rec = TItemNode::RecordOf(TreeView1->currentItem());
+  if (rec == nullptr)
+    return;
+  std::optional<ItemOptions> edited;
+  if (FOptionsEditor) {
+    edited = FOptionsEditor(rec->Options, this);
+  } else {
+    TItemOptionsDialog dialog(rec->Options, this);
+    if (dialog.exec() == QDialog::Accepted)
+      edited = dialog.Options();
+  }
+  // Like the tree's other edits, kept in memory until 適用 or OK.
+  if (edited)
+    rec->Options = std::move(*edited);
 }
 
 void TFrmConfigTree::ChkTermClick() {

@@ -14,6 +14,7 @@
 #include "launch/launch_run.h"
 #include "launch/platform.h"
 #include "platform/autostart.h"
+#include "platform/autostart_import.h"
 #include "platform/launch_log.h"
 #include "ui_common/RunFailures.h"
 
@@ -65,7 +66,9 @@ void TFrmConfigTree::ConnectHandlers() {
   connect(BtnPrgUpDate, &QPushButton::clicked, this, [this] { BtnPrgUpDateClick(); });
   connect(BtnAddPrg, &QPushButton::clicked, this, [this] { BtnAddPrgClick(); });
   connect(BtnAddChild, &QPushButton::clicked, this, [this] { BtnAddChildClick(); });
+  connect(BtnImport, &QPushButton::clicked, this, [this] { BtnImportClick(); });
   connect(BtnBrowse, &QPushButton::clicked, this, [this] { BtnBrowseClick(); });
+  connect(BtnOptions, &QPushButton::clicked, this, [this] { BtnOptionsClick(); });
   connect(ChkTerm, &QCheckBox::clicked, this, [this] { ChkTermClick(); });
 }
 
@@ -115,22 +118,59 @@ void TFrmConfigTree::LoadTree(Configuration config) {
   QList<QTreeWidgetItem *> groups;
   groups.reserve(static_cast<qsizetype>(config.Groups.size()));
   auto owned = qScopeGuard([&groups] { qDeleteAll(groups); }); // until the tree takes them
-  for (SavedGroup &saved : config.Groups) {
-    QTreeWidgetItem *group = groups.emplace_back(NewGroupNode(Utf8(saved.Name)));
-    for (TMyRec &rec : saved.Items) {
-      auto *node = new TItemNode(std::move(rec));
-      node->setText(0, zarventa::ShownName(node->Rec.Title));
-      // Every item has its own image from the start, in the order of the file; only
-      // the lookup waits, since every group opens collapsed.
-      ImageList1.SetImage(node, ImageList1.AppendLater(node->Rec.Path));
-      group->addChild(node);
-    }
-  }
+  for (SavedGroup &saved : config.Groups)
+    groups.push_back(NewFilledGroup(std::move(saved)));
   // Added with their items in one step, so the view hears of the load once.
   TreeView1->addTopLevelItems(groups);
   owned.dismiss();
   FStrtGrp = config.StrtGrp;
   UpDwnIntvl->SetPosition(config.Intval);
+}
+
+QTreeWidgetItem *TFrmConfigTree::NewFilledGroup(SavedGroup saved) {
+  QTreeWidgetItem *group = NewGroupNode(Utf8(saved.Name));
+  for (TMyRec &rec : saved.Items) {
+    auto *node = new TItemNode(std::move(rec));
+    node->setText(0, zarventa::ShownName(node->Rec.Title));
+    // Every item has its own image from the start, in the order of the file; only the
+    // lookup waits until the item is first drawn.
+    ImageList1.SetImage(node, ImageList1.AppendLater(node->Rec.Path));
+    group->addChild(node);
+  }
+  return group;
+}
+
+QString TFrmConfigTree::ImportedGroupName() {
+  return tr("ログイン項目");
+}
+
+void TFrmConfigTree::BtnImportClick() {
+  const AutostartPlaces places = AutostartPlacesOfUser();
+  const std::vector<std::string> desktops = CurrentDesktops();
+  if (AutostartItems(places, desktops).empty()) {
+    FBoxes.ShowMessage(this, tr("取り込むログイン項目はありません"));
+    return;
+  }
+  const bool hide = FBoxes.Ask(
+      this, tr("ログイン項目を新しいグループに取り込みます。\n\n"
+               "デスクトップがこれらを自分で起動するのをやめさせますか? これは設定ファイルの"
+               "外のことなので、すぐに行われ、キャンセルしても元に戻りません"
+               "(Zarventa --import-autostart undo で戻せます)。"));
+  Guarded(FBoxes, this, [&] {
+    ImportedAutostart found = ImportAutostart(places, desktops, hide);
+    std::vector<std::string> names;
+    for (int g = 0; g < TreeView1->topLevelItemCount(); ++g)
+      names.push_back(GroupNameOf(*TreeView1->topLevelItem(g)).toStdString());
+    QTreeWidgetItem *group = NewFilledGroup(
+        {UnusedGroupName(names, ImportedGroupName().toStdString()), std::move(found.items)});
+    TreeView1->addTopLevelItem(group);
+    FGrpCount = AddGroup(false, {FStrtGrp, FGrpCount}).GrpCount;
+    group->setExpanded(true);
+    TreeView1->setCurrentItem(group);
+    TreeView1->Reveal(group);
+    if (!found.error.empty())
+      FBoxes.ShowError(this, tr("ログイン項目を隠せません: %1").arg(Utf8(found.error)));
+  });
 }
 
 void TFrmConfigTree::TreeView1Change() {
@@ -155,9 +195,9 @@ void TFrmConfigTree::TreeView1Click() {
 
 void TFrmConfigTree::ShowGroupMode(QTreeWidgetItem *node) {
   TreeView1->setDragEnabled(false);
-  ShowControls({Label1, EdtIntval, UpDwnIntvl, ChkDef, BtnAddChild}, true);
+  ShowControls({Label1, EdtIntval, UpDwnIntvl, ChkDef, BtnAddChild, BtnImport}, true);
   ShowControls({LblCmdLin, EdtCmdLin, LblPath, EdtPath, ChkTerm, TimePicker1, TimePicker2,
-                BtnBrowse, ImgIcon},
+                BtnBrowse, BtnOptions, ImgIcon},
                false);
   zarventa::ShowFromStart(*EdtTitle, GroupNameOf(*node));
   LblKara->clear();
@@ -170,9 +210,9 @@ void TFrmConfigTree::ShowItemMode(QTreeWidgetItem *node, bool reportTimes) {
   if (rec == nullptr)
     return;
   TreeView1->setDragEnabled(true);
-  ShowControls({Label1, EdtIntval, UpDwnIntvl, ChkDef, BtnAddChild}, false);
+  ShowControls({Label1, EdtIntval, UpDwnIntvl, ChkDef, BtnAddChild, BtnImport}, false);
   ShowControls({LblCmdLin, EdtCmdLin, LblPath, EdtPath, ChkTerm, TimePicker1, TimePicker2,
-                BtnBrowse, ImgIcon},
+                BtnBrowse, BtnOptions, ImgIcon},
                true);
   zarventa::ShowFromStart(*EdtTitle, Utf8(rec->Title));
   zarventa::ShowFromStart(*EdtPath, Utf8(rec->Path));

@@ -4,6 +4,8 @@
 #include "launch/launch_run.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 namespace zarventa {
 
@@ -56,13 +58,14 @@ bool PanelStorable(bool isItem, std::string_view title, std::string_view path) {
   return !title.empty() && !(isItem && path.empty());
 }
 
-TMyRec RecordFromPanel(const ItemPanel &panel) {
+TMyRec RecordFromPanel(const ItemPanel &panel, ItemOptions options) {
   return TMyRec{panel.title,
                 panel.path,
                 panel.cmdLin,
                 panel.band ? "1" : "0",
                 TimeText(panel.startHour, panel.startMinute),
-                TimeText(panel.endHour, panel.endMinute)};
+                TimeText(panel.endHour, panel.endMinute),
+                std::move(options)};
 }
 
 std::string TitleFromFileName(std::string_view path) {
@@ -81,7 +84,8 @@ TMyRec RecordFromFile(std::string_view path, std::string_view title) {
                 "",
                 "0",
                 "00:00",
-                "00:00"};
+                "00:00",
+                {}};
 }
 
 bool DropGoesOn(unsigned hitKinds) {
@@ -158,6 +162,14 @@ std::optional<TimeOfDay> ReadTimeOfDay(std::string_view stored) {
       time.msec > 999)
     return std::nullopt;
   return time;
+}
+
+std::string UnusedGroupName(const std::vector<std::string> &names, const std::string &wanted) {
+  const std::set<std::string> taken(names.begin(), names.end());
+  std::string name = wanted;
+  for (int n = 2; taken.count(name) != 0; ++n)
+    name = wanted + " " + std::to_string(n);
+  return name;
 }
 
 } // namespace zarventa

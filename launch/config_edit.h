@@ -61,18 +61,22 @@ GroupUpdate UpdateGroup(const TreeSpot &selected, bool defaultTicked, Counters c
 // when the box is ticked.
 Counters AddGroup(bool defaultTicked, Counters counters);
 
+// The name for a group added under `wanted`: `wanted` itself when no group has it, else the
+// first of "wanted 2", "wanted 3"... that none has.
+std::string UnusedGroupName(const std::vector<std::string> &names, const std::string &wanted);
+
 // The guard of "更新" and "追加": a title is needed (blanks count as text), and an item
 // needs a path as well.
 bool PanelStorable(bool isItem, std::string_view title, std::string_view path);
 
 // The item panel's fields as a record; the band ends are stored whether or not the band
-// applies.
+// applies. The options are not on the panel: an updated item keeps its own.
 struct ItemPanel {
   std::string title, path, cmdLin;
   bool band = false;
   int startHour = 0, startMinute = 0, endHour = 0, endMinute = 0;
 };
-TMyRec RecordFromPanel(const ItemPanel &panel);
+TMyRec RecordFromPanel(const ItemPanel &panel, ItemOptions options = {});
 
 // A file name without its folder and its last extension: "report.final.txt" gives
 // "report.final", ".bashrc" gives "", a name without a dot stays whole. A trailing "/"

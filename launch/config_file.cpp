@@ -4,9 +4,11 @@
 #include "launch/ini_document.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <mutex>
 #include <set>
+#include <unordered_set>
 
 namespace zarventa {
 
@@ -122,6 +124,15 @@ std::vector<NumberedValue> ConfigReader::NumberedValues(std::string_view section
   return doc_->NumberedValues(section, last);
 }
 
+std::unordered_map<std::int64_t, ItemOptions>
+ConfigReader::OptionsOf(std::string_view section) const {
+  std::unordered_map<std::int64_t, ItemOptions> options;
+  for (const auto &[key, value] : doc_->NamedValues(section))
+    if (const auto option = ParseOptionKey(key))
+      ReadOption(option->second, value, options[option->first]);
+  return options;
+}
+
 std::int32_t ConfigReader::LastGroupIndex(std::int32_t grpCount) const {
   constexpr std::int32_t kAlwaysVisited = 1023;
   if (grpCount <= kAlwaysVisited)
@@ -169,10 +180,15 @@ std::vector<TMyRec> ReadGroupItems(const ConfigReader &reader, std::int64_t grou
   std::vector<TMyRec> items;
   const std::int32_t count = reader.ReadInteger(section, "Prg_Count", 0);
   const auto lines = reader.NumberedValues(section, count);
+  auto options = reader.OptionsOf(section);
   items.reserve(lines.size());
-  for (const auto &[key, line] : lines)
-    if (!line.empty())
-      items.push_back(ParseItemLine(line));
+  for (const auto &[key, line] : lines) {
+    if (line.empty())
+      continue;
+    items.push_back(ParseItemLine(line));
+    if (const auto found = options.find(key); found != options.end())
+      items.back().Options = std::move(found->second);
+  }
   return items;
 }
 
@@ -192,6 +208,63 @@ Configuration ReadConfiguration(const ConfigReader &reader) {
 
 namespace {
 
+// An option key in lower case, as the document matches key names.
+std::string OptionKeyName(std::int64_t item, std::string_view name) {
+  std::string key = std::to_string(item) + ".";
+  for (const char c : name)
+    key.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+  return key;
+}
+
+// Every option key of the section that the save did not write belongs to an item that
+// moved or is gone, and would otherwise come back with whatever item takes its number.
+void RemoveStaleOptions(IniDocument &doc, std::string_view section,
+                        const std::unordered_set<std::string> &written) {
+  const auto stale = [&written](std::string_view name) {
+    const auto option = ParseOptionKey(name);
+    return option && !written.contains(OptionKeyName(option->first, option->second));
+  };
+  const auto keys = doc.NamedValues(section);
+  if (std::any_of(keys.begin(), keys.end(), [&](const auto &key) { return stale(key.first); }))
+    doc.RemoveKeys(section, stale);
+}
+
+void WriteItemOptions(IniDocument &doc, const std::string &section, const SavedGroup &group) {
+  std::unordered_set<std::string> written;
+  for (std::size_t p = 0; p < group.Items.size(); ++p) {
+    const auto number = static_cast<std::int64_t>(p + 1);
+    for (const auto &[name, value] : StoredOptions(group.Items[p].Options)) {
+      doc.WriteString(section, std::to_string(number) + "." + name, value);
+      written.insert(OptionKeyName(number, name));
+    }
+  }
+  RemoveStaleOptions(doc, section, written);
+}
+
+// The index of a section named "Group" and a number as the program writes it.
+std::optional<std::int64_t> GroupIndexOf(std::string_view section) {
+  constexpr std::string_view kGroup = "group";
+  if (section.size() <= kGroup.size() || section.size() > kGroup.size() + 10)
+    return std::nullopt;
+  for (std::size_t i = 0; i < kGroup.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(section[i])) != kGroup[i])
+      return std::nullopt;
+  const std::string_view digits = section.substr(kGroup.size());
+  if ((digits.size() > 1 && digits[0] == '0') ||
+      !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  return std::stoll(std::string(digits));
+}
+
+// The sections of groups beyond the last one saved keep their lines, as the file always
+// has, but not their options.
+void RemoveOptionsBeyond(IniDocument &doc, std::size_t groups) {
+  const std::unordered_set<std::string> none;
+  for (const std::string_view name : doc.SectionNames())
+    if (const auto index = GroupIndexOf(name); index && *index >= std::int64_t(groups))
+      RemoveStaleOptions(doc, name, none);
+}
+
 // The fixed order of a save; keys whose stored value is already the one written keep their
 // bytes (WriteString compares).
 void WriteConfiguration(IniDocument &doc, const Configuration &config) {
@@ -209,7 +282,9 @@ void WriteConfiguration(IniDocument &doc, const Configuration &config) {
       ComposeItemLine(group.Items[p], line);
       doc.WriteString(section, std::to_string(p + 1), line);
     }
+    WriteItemOptions(doc, section, group);
   }
+  RemoveOptionsBeyond(doc, config.Groups.size());
 }
 
 } // namespace

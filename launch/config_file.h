@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace zarventa {
@@ -55,6 +56,10 @@ public:
   // them visits what is there, not every number up to last.
   std::vector<NumberedValue> NumberedValues(std::string_view section, std::int64_t last) const;
 
+  // The options stored beside the section's items ("<number>.<name>" keys), by item number;
+  // an item without any is not in the map.
+  std::unordered_map<std::int64_t, ItemOptions> OptionsOf(std::string_view section) const;
+
   // The last group index a reader should visit for a stored Grp_Count: Grp_Count
   // itself up to 1023; beyond that no further than the highest group the file
   // mentions (a GroupName key or a GroupN section), and never beyond kMaxGroupIndex.
@@ -80,7 +85,7 @@ std::vector<std::string> ReadGroupNames(const ConfigReader &reader, MissingGroup
 std::string GroupSection(std::int64_t index);
 
 // The items of section "Group<groupIndex>": keys 1 to Prg_Count in order, the missing
-// and the empty ones left out.
+// and the empty ones left out, each with its options.
 std::vector<TMyRec> ReadGroupItems(const ConfigReader &reader, std::int64_t groupIndex);
 
 struct SavedGroup {
@@ -110,7 +115,9 @@ struct SaveResult {
 
 // Reads the file, writes every setting, name and item into its document in the fixed order
 // and replaces the file atomically: the same steps for every save, first or later. A key
-// already holding its value keeps its bytes. A refused write leaves the old file as it
+// already holding its value keeps its bytes. Each item's options are written under its
+// new number, and every option key of an item that is no longer there, or of another
+// number now, is removed. A refused write leaves the old file as it
 // was; a file that cannot be read, or that this user may not write, is refused.
 // `from`, when given and not `path` itself, is the file read instead (the administrator's
 // defaults, for the user's first save): it is only read, and `path` is written anew.

@@ -672,6 +672,33 @@ std::vector<NumberedValue> IniDocument::NumberedValues(std::string_view section,
   return values;
 }
 
+std::vector<std::pair<std::string_view, std::string_view>>
+IniDocument::NamedValues(std::string_view section) const {
+  std::vector<std::pair<std::string_view, std::string_view>> values;
+  const auto slot = SectionSlot(section);
+  if (!slot)
+    return values;
+  const Section &s = sections_[*slot];
+  std::vector<std::size_t> lines;
+  lines.reserve(s.named.size());
+  for (const auto &[name, line] : s.named)
+    lines.push_back(line);
+  std::sort(lines.begin(), lines.end());
+  for (const std::size_t line : lines) {
+    const std::string_view text = s.lines[line].text;
+    values.emplace_back(Trim(text.substr(0, text.find('='))), Value(s, line));
+  }
+  return values;
+}
+
+std::vector<std::string_view> IniDocument::SectionNames() const {
+  std::vector<std::string_view> names;
+  names.reserve(sections_.size());
+  for (std::size_t i = 1; i < sections_.size(); ++i)
+    names.push_back(sections_[i].name);
+  return names;
+}
+
 namespace {
 
 // A value as it may be written: a line break would end the line and could forge a key or
@@ -725,6 +752,28 @@ void IniDocument::WriteString(std::string_view section, std::string_view key,
   }
 }
 
+void IniDocument::RemoveKeys(std::string_view section,
+                             const std::function<bool(std::string_view name)> &remove) {
+  const auto slot = SectionSlot(section);
+  if (!slot)
+    return;
+  Section &s = sections_[*slot];
+  if (s.named.empty())
+    return;
+  for (std::size_t i = 1; i < s.lines.size(); ++i) {
+    Line &line = s.lines[i];
+    const std::string_view t = Trim(line.text);
+    const auto eq = t.find('=');
+    if (line.removed || eq == std::string_view::npos || t.front() == ';')
+      continue;
+    const std::string_view name = Trim(t.substr(0, eq));
+    if (CanonicalNumber(name) || !remove(name))
+      continue;
+    line.removed = true;
+    s.named.erase(Lower(name));
+  }
+}
+
 void IniDocument::AppendSection(std::string_view section, std::string_view key,
                                 std::string_view value) {
   Section s;
@@ -768,8 +817,9 @@ void IniDocument::ReplaceValue(Line &line, std::string_view value) {
 
 const IniDocument::Line *IniDocument::LastLine() const {
   for (auto s = sections_.rbegin(); s != sections_.rend(); ++s)
-    if (!s->lines.empty())
-      return &s->lines.back();
+    for (auto line = s->lines.rbegin(); line != s->lines.rend(); ++line)
+      if (!line->removed)
+        return &*line;
   return nullptr;
 }
 
@@ -833,7 +883,7 @@ bool IniDocument::SerializeAs(IniEncoding encoding, bool keepRaw, std::string &o
   const Line *last = LastLine();
   for (const Section &section : sections_)
     for (const Line &line : section.lines)
-      if (!WriteLine(line, keepRaw && !line.edited, &line == last, encoder))
+      if (!line.removed && !WriteLine(line, keepRaw && !line.edited, &line == last, encoder))
         return false;
   return true;
 }

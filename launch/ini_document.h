@@ -5,10 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace zarventa {
@@ -58,10 +60,22 @@ public:
   // The numbered keys 1..last the section holds, in increasing order, each with its value
   // as Find gives it; the views live until the next write.
   std::vector<NumberedValue> NumberedValues(std::string_view section, std::int64_t last) const;
+  // The keys of the section not spelled as numbers, each as written (blanks around it
+  // removed) with its value as Find gives it, in file order, the first of duplicates only;
+  // the views live until the next write.
+  std::vector<std::pair<std::string_view, std::string_view>>
+  NamedValues(std::string_view section) const;
+  // The names of all sections as written, in file order.
+  std::vector<std::string_view> SectionNames() const;
 
   // Sets a key (UTF-8 value); adds the key after the last key of its section, or the
   // section at the end of the file, when missing.
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
+  // Removes, in one pass over the section, every line of each key not spelled as a number
+  // for which `remove` says so (given the name as written, blanks around it removed);
+  // duplicates go too, since they would otherwise come to light.
+  void RemoveKeys(std::string_view section,
+                  const std::function<bool(std::string_view name)> &remove);
 
   // The whole file in its encoding. A text the encoding cannot hold exactly, or bytes
   // that would be read back as another encoding, move the file to UTF-8.
@@ -75,6 +89,7 @@ private:
     std::string_view text; // UTF-8; into text_ or, once edited, into edits_
     Eol eol = Eol::None;
     bool edited = false;
+    bool removed = false; // a removed key; written no more
   };
 
   struct Section {

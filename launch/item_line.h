@@ -1,12 +1,14 @@
 // The launch item and the one line that stores it in the configuration file.
 #pragma once
 
+#include "launch/item_options.h"
+
 #include <string>
 #include <string_view>
 
 namespace zarventa {
 
-// One launch item, six texts in file order.
+// One launch item: six texts in file order, and the options stored beside its line.
 struct TMyRec {
   std::string Title;
   std::string Path;
@@ -14,6 +16,7 @@ struct TMyRec {
   std::string Term;
   std::string TermStart;
   std::string TermEnd;
+  ItemOptions Options; // not part of the line
 
   friend bool operator==(const TMyRec &, const TMyRec &) = default;
 };

@@ -755,6 +755,32 @@ bool IsArgumentCode(const ShellWord &word) {
 
 } // namespace
 
+std::map<std::string, std::string> DesktopEntryValues(const std::string &path) {
+  std::map<std::string, std::string> values;
+  bool seenEntryGroup = false;
+  const auto failure = ReadKeyFile(
+      path,
+      [&](const std::string &group) {
+        if (seenEntryGroup)
+          return -1;
+        seenEntryGroup = group == "Desktop Entry";
+        return seenEntryGroup ? 1 : 0;
+      },
+      [&](const std::string &key, const std::string &value) {
+        if (key.find('[') == std::string::npos)
+          values.emplace(key, value);
+      });
+  if (failure)
+    return {};
+  for (auto &[key, value] : values)
+    value = UnescapeValue(value);
+  return values;
+}
+
+std::vector<std::string> DesktopList(const std::string &value) {
+  return SplitList(value);
+}
+
 ExecLine ExecArguments(const DesktopEntry &entry, const std::vector<std::string> &files) {
   ExecLine line;
   std::size_t taken = 0; // files taken by a field code

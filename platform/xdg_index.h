@@ -4,6 +4,7 @@
 // never asks (a start window waiting for its user) never reads it.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,6 +79,13 @@ private:
   Data &Loaded() const;
   std::unique_ptr<Data> d_;
 };
+
+// The plain (not localised) keys of a file's first [Desktop Entry] group with their values
+// unescaped, the first of duplicates winning; empty when it cannot be read.
+std::map<std::string, std::string> DesktopEntryValues(const std::string &path);
+
+// A desktop-entry list value ("GNOME;XFCE;") as its items, "\;" read as ";".
+std::vector<std::string> DesktopList(const std::string &value);
 
 // Why an Exec line was not filled in: a field code outside the desktop-entry rules (which
 // make such a line invalid), or a value that would need quoting inside quotes or a word.

@@ -86,8 +86,9 @@ namespace {
 // rather than over its parent.
 class CentredBox : public QMessageBox {
 public:
-  CentredBox(Icon icon, const QString &text, QWidget *parent)
-      : QMessageBox(icon, QStringLiteral("Zarventa"), text, QMessageBox::Ok, parent) {
+  CentredBox(Icon icon, const QString &text, QWidget *parent,
+             StandardButtons buttons = QMessageBox::Ok)
+      : QMessageBox(icon, QStringLiteral("Zarventa"), text, buttons, parent) {
     setWindowFlags(kDialogFrame);
     // A frame's title bar holds the caption in a bold face beside its emblem and its
     // buttons; the box itself knows only its text, so the caption gets room of its own.
@@ -130,6 +131,13 @@ void QtMessageBoxes::ShowError(QWidget *parent, const QString &text) {
 
 void QtMessageBoxes::ShowMessage(QWidget *parent, const QString &text) {
   ShowBox(parent, text, QMessageBox::NoIcon);
+}
+
+bool QtMessageBoxes::Ask(QWidget *parent, const QString &text) {
+  CentredBox box(QMessageBox::Question, text, parent, QMessageBox::Yes | QMessageBox::No);
+  box.setDefaultButton(QMessageBox::No);
+  box.setEscapeButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
 }
 
 } // namespace zarventa

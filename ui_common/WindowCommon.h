@@ -52,6 +52,8 @@ public:
   virtual void ShowError(QWidget *parent, const QString &text) = 0;
   // The plain message box: no icon, one OK button, captioned "Zarventa".
   virtual void ShowMessage(QWidget *parent, const QString &text) = 0;
+  // A yes/no question, captioned "Zarventa", with No the default: true for yes.
+  virtual bool Ask(QWidget *parent, const QString &text) = 0;
 };
 
 // Runs a handler's body; a failure inside it (a std::exception) goes to the standard error
@@ -64,6 +66,7 @@ class QtMessageBoxes : public MessageBoxes {
 public:
   void ShowError(QWidget *parent, const QString &text) override;
   void ShowMessage(QWidget *parent, const QString &text) override;
+  bool Ask(QWidget *parent, const QString &text) override;
 };
 
 } // namespace zarventa

@@ -19,6 +19,7 @@ struct LineCase {
   bool runNow;
   std::optional<bool> autostart;
   const char *errorPart; // a part of the message, for errors
+  CommandLine::ImportMode importMode = CommandLine::ImportMode::Import;
 };
 
 class ParseCommandLineTest : public ::testing::TestWithParam<LineCase> {};
@@ -33,6 +34,7 @@ TEST_P(ParseCommandLineTest, GivesTheAction) {
   EXPECT_EQ(line.group, c.group);
   EXPECT_EQ(line.runNow, c.runNow);
   EXPECT_EQ(line.autostart, c.autostart);
+  EXPECT_EQ(line.importMode, c.importMode);
   EXPECT_NE(line.error.find(c.errorPart), std::string::npos) << line.error;
 }
 
@@ -124,6 +126,48 @@ INSTANTIATE_TEST_SUITE_P(
                  false,
                  true,
                  ""},
+        LineCase{"ImportAutostart",
+                 {"--config", "/a.ini", "--import-autostart"},
+                 Action::ImportAutostart,
+                 "/a.ini",
+                 {},
+                 false,
+                 {},
+                 ""},
+        LineCase{"ImportAutostartHide",
+                 {"--import-autostart", "hide"},
+                 Action::ImportAutostart,
+                 "",
+                 {},
+                 false,
+                 {},
+                 "",
+                 CommandLine::ImportMode::Hide},
+        LineCase{"ImportAutostartUndoWithEquals",
+                 {"--import-autostart=undo"},
+                 Action::ImportAutostart,
+                 "",
+                 {},
+                 false,
+                 {},
+                 "",
+                 CommandLine::ImportMode::Undo},
+        LineCase{"ImportAutostartWithAnotherWord",
+                 {"--import-autostart", "on"},
+                 Action::Error,
+                 "",
+                 {},
+                 false,
+                 {},
+                 "hide or undo, not 'on'"},
+        LineCase{"ImportAutostartTogetherWithAutostart",
+                 {"--autostart", "--import-autostart"},
+                 Action::Error,
+                 "",
+                 {},
+                 false,
+                 {},
+                 "one at a time"},
         LineCase{"UnknownOptionIsNamed",
                  {"--frobnicate"},
                  Action::Error,
@@ -171,8 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(UsageText, NamesTheProgramAndEveryOptionButNoToolkitOnes) {
   const QString text = UsageText();
   EXPECT_TRUE(text.startsWith("Usage: Zarventa ")) << text.toStdString();
-  for (const char *option :
-       {"--help", "--version", "--config", "--group", "--run-now", "--dry-run", "--autostart"})
+  for (const char *option : {"--help", "--version", "--config", "--group", "--run-now", "--dry-run",
+                             "--autostart", "--import-autostart"})
     EXPECT_TRUE(text.contains(option)) << option;
   EXPECT_FALSE(text.contains("help-all"));
   EXPECT_EQ(VersionText(), "Zarventa 1.0.0");

@@ -859,6 +859,84 @@ installed)
   [ "$(stat -c %a "$XDG_CONFIG_HOME/zarventa")" = 700 ] || fail "the settings folder is not private"
   [ "$(ls "$prefix/bin")" = Zarventa ] || fail "something was written beside the installed program"
   ;;
+import_autostart)
+  # The desktop's login items of a private XDG tree taken over from the command line: a
+  # user entry over a system one, a hidden one, one of another desktop, one whose TryExec
+  # is missing and one with a delay; then hidden from the desktop and shown again.
+  two_group_ini 0
+  export XDG_DATA_HOME="$work/home/.local/share" XDG_CURRENT_DESKTOP=GNOME
+  user="$XDG_CONFIG_HOME/autostart"
+  mkdir -p "$user" "$work/xdg/autostart"
+  entry() { printf '[Desktop Entry]\nType=Application\nName=%s\nExec=/bin/true\n%b' "$1" "${2:-}"; }
+  entry "Alpha system" >"$work/xdg/autostart/a.desktop"
+  entry "Alpha mine" >"$user/a.desktop"
+  entry "Beta" 'X-GNOME-Autostart-Delay=7\n' >"$work/xdg/autostart/b.desktop"
+  entry "Hidden" 'Hidden=true\n' >"$work/xdg/autostart/c.desktop"
+  entry "KDE only" 'OnlyShowIn=KDE;\n' >"$work/xdg/autostart/d.desktop"
+  entry "Gone" 'TryExec=/nonexistent/program\n' >"$work/xdg/autostart/e.desktop"
+  entry "Switched off by the user" 'Hidden=true\n' >"$user/f.desktop"
+  entry "F" >"$work/xdg/autostart/f.desktop"
+  cp -r "$user" "$work/user.orig"
+  run_headless --config "$ini" --import-autostart
+  [ "$rc" = 0 ] || fail "--import-autostart: exit code $rc"
+  printf 'Imported Alpha mine (%s)\nImported Beta (%s)\ninto the new group "ログイン項目"\n' \
+    "$user/a.desktop" "$work/xdg/autostart/b.desktop" | cmp - "$work/stdout" ||
+    fail "it told: $(cat "$work/stdout")"
+  grep -qxF '2=ログイン項目' "$ini" && grep -qxF 'Grp_Count=2' "$ini" || fail "no group saved"
+  grep -A4 -xF '[Group2]' "$ini" | grep -qxF '2.Delay=7' || fail "no delay: $(cat "$ini")"
+  diff -r "$work/user.orig" "$user" || fail "the import without hide changed the user's entries"
+  # Again, in English and hiding them: the desktop then starts none of them itself.
+  LANGUAGE=en run_headless --config "$ini" --import-autostart hide
+  [ "$rc" = 0 ] && grep -qxF 'into the new group "Login items"' "$work/stdout" ||
+    fail "hide: $rc $(cat "$work/stdout")"
+  kept="$XDG_DATA_HOME/zarventa/autostart/a.desktop"
+  cmp "$kept" "$work/user.orig/a.desktop" || fail "the user's entry was not kept"
+  grep -qF "\"Alpha mine\",\"$kept\"" "$ini" || fail "the item does not name the kept entry"
+  grep -qx 'Hidden=true' "$user/a.desktop" && grep -qx 'Hidden=true' "$user/b.desktop" ||
+    fail "the desktop still starts them"
+  [ ! -e "$user/d.desktop" ] && [ ! -e "$user/e.desktop" ] || fail "hid what was not imported"
+  LANGUAGE=en run_headless --config "$ini" --import-autostart
+  [ "$rc" = 0 ] && [ "$(cat "$work/stdout")" = "No login items to import." ] ||
+    fail "nothing left: $rc $(cat "$work/stdout")"
+  [ "$(grep -c '=Login items' "$ini")" = 1 ] || fail "an empty group was added"
+  run_headless --import-autostart undo
+  [ "$rc" = 0 ] || fail "undo: exit code $rc"
+  diff -r "$work/user.orig" "$user" || fail "undo did not leave the user's entries as they were"
+  cmp "$kept" "$work/user.orig/a.desktop" || fail "undo removed the entry an item names"
+  ;;
+config_item_options)
+  # The options of an item set in their dialog with the keyboard, kept by 適用 beside the
+  # item's line.
+  two_group_ini 0
+  start_app
+  wid=$(window_id) || fail "no start window"
+  xdotool mousemove --window "$wid" 250 52 click 1 # Config...
+  cfg=$(config_window "$wid") || fail "the configuration window did not open"
+  xdotool mousemove --window "$cfg" 60 32 click 1 # the first group's row
+  xdotool key Right Down                         # its first item
+  xdotool mousemove --window "$cfg" 436 164 click 1 # 詳細...
+  dialog=$(wait_for 10 xdotool search --onlyvisible --name '^アイテムの詳細$') ||
+    fail "the options dialog did not open"
+  xdotool windowfocus --sync "$dialog"
+  # Delay 30; untick Saturday and Sunday; wait up to 15 s for the network; skip if running.
+  xdotool key ctrl+a
+  xdotool type 30
+  xdotool key Tab Tab Tab Tab Tab Tab space Tab space Tab ctrl+a
+  xdotool type 15
+  xdotool key Tab space Return
+  wait_closed "$dialog"
+  xdotool mousemove --window "$cfg" 437 260 click 1 # 適用
+  wait_saved
+  grep -A8 -xF '[Group0]' "$ini" >"$work/group0"
+  for key in 1.Delay=30 1.Weekdays=12345 1.NetworkWait=15 1.SkipIfRunning=1; do
+    grep -qxF "$key" "$work/group0" || fail "no $key in: $(cat "$work/group0")"
+  done
+  grep -qxF "$(grep '^1="First"' "$ini.orig")" "$ini" || fail "the item's line changed"
+  "$x11_close" "$cfg"
+  "$x11_close" "$wid"
+  expect_exit_zero 10
+  expect_no_launch
+  ;;
 *)
   fail "unknown case"
   ;;

@@ -98,6 +98,15 @@ TEST(AddGroup, TheNewLastGroupTakesTheDefaultOnlyWhenTicked) {
   EXPECT_EQ(AddGroup(false, {0, -1}), (Counters{0, 0}));
 }
 
+TEST(UnusedGroupName, NumbersTheNameFromTwoUntilNoGroupHasIt) {
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(UnusedGroupName({}, "Login items"), "Login items");
+  EXPECT_EQ(UnusedGroupName(Names{"Login"}, "Login items"), "Login items");
+  EXPECT_EQ(UnusedGroupName(Names{"Login items"}, "Login items"), "Login items 2");
+  EXPECT_EQ(UnusedGroupName(Names{"Login items 2", "Login items", "Login items 3"}, "Login items"),
+            "Login items 4");
+}
+
 TEST(PanelStorable, NeedsATitleAndForAnItemAPath) {
   EXPECT_FALSE(PanelStorable(false, "", ""));
   EXPECT_FALSE(PanelStorable(true, "", "/opt/x")) << "a path does not make up for the title";

@@ -612,5 +612,101 @@ TEST_F(Save, SymbolicLinkIsWrittenThroughToItsTarget) {
   EXPECT_EQ(ReadBytes(dir_ / "real" / "Other.ini"), ReadBytes(ZARVENTA_TEST_DATA "/example.ini"));
 }
 
+// ---------------------------------------------------------------------------------
+// Item options, stored beside the item lines
+
+constexpr const char *kWithOptions = "[Config]\n"
+                                     "Grp_Count=1\n"
+                                     "StrtGrp=0\n"
+                                     "Intval=0\n"
+                                     "Wait=5\n"
+                                     "[GroupName]\n"
+                                     "0=A\n"
+                                     "1=B\n"
+                                     "[Group0]\n"
+                                     "Prg_Count=3\n"
+                                     "1=\"One\",\"/a\",\"\",0,00:00,00:00\n"
+                                     "1.Delay=30\n"
+                                     "2=\"Two\",\"/b\",\"\",0,00:00,00:00\n"
+                                     "2.skipifrunning=1\n"
+                                     "2.Colour=blue\n"
+                                     "3=\"Three\",\"/c\",\"\",0,00:00,00:00\n"
+                                     "3.Weekdays=135\n"
+                                     "[Group1]\n"
+                                     "Prg_Count=1\n"
+                                     "1=\"Four\",\"/d\",\"\",0,00:00,00:00\n"
+                                     "1.NetworkWait=60\n";
+
+ItemOptions Options(std::int32_t delay, std::uint8_t days, std::int32_t wait, bool skip,
+                    std::vector<std::pair<std::string, std::string>> unknown = {}) {
+  return {delay, days, wait, skip, std::move(unknown)};
+}
+
+constexpr std::uint8_t kMonWedFri = 0b0010101;
+
+TEST_F(Save, OptionsReadWithTheirItemsAndAnUnchangedSaveKeepsEveryByte) {
+  WriteBytes(ini_, kWithOptions);
+  const Configuration c = Load();
+  ASSERT_EQ(c.Groups.size(), 2u);
+  const auto &a = c.Groups[0].Items;
+  ASSERT_EQ(a.size(), 3u);
+  EXPECT_EQ(a[0].Options, Options(30, kEveryDay, 0, false));
+  EXPECT_EQ(a[1].Options, Options(0, kEveryDay, 0, true, {{"Colour", "blue"}}));
+  EXPECT_EQ(a[2].Options, Options(0, kMonWedFri, 0, false));
+  EXPECT_EQ(c.Groups[1].Items.at(0).Options, Options(0, kEveryDay, 60, false));
+
+  ASSERT_TRUE(SaveConfiguration(ini_, c).ok);
+  EXPECT_EQ(ReadBytes(ini_), kWithOptions);
+}
+
+// Delete the first item, move the last one into the other group, then delete that group:
+// each option stays with its item, written under the item's new number, and no key of
+// an item that is gone, or that left its number, stays behind. The item lines beyond
+// the counts stay, as they always have.
+TEST_F(Save, OptionsFollowTheirItemsThroughEditsAndNoneIsLeftBehind) {
+  WriteBytes(ini_, kWithOptions);
+  Configuration c = Load();
+  auto &a = c.Groups[0].Items;
+  a.erase(a.begin());
+  c.Groups[1].Items.insert(c.Groups[1].Items.begin(), a.back());
+  a.pop_back();
+  ASSERT_TRUE(SaveConfiguration(ini_, c).ok);
+  ExpectSameConfiguration(Load(), c);
+  EXPECT_EQ(ReadBytes(ini_), "[Config]\n"
+                             "Grp_Count=1\n"
+                             "StrtGrp=0\n"
+                             "Intval=0\n"
+                             "Wait=5\n"
+                             "[GroupName]\n"
+                             "0=A\n"
+                             "1=B\n"
+                             "[Group0]\n"
+                             "Prg_Count=1\n"
+                             "1=\"Two\",\"/b\",\"\",0,00:00,00:00\n"
+                             "2=\"Two\",\"/b\",\"\",0,00:00,00:00\n"
+                             "3=\"Three\",\"/c\",\"\",0,00:00,00:00\n"
+                             "1.SkipIfRunning=1\n"
+                             "1.Colour=blue\n"
+                             "[Group1]\n"
+                             "Prg_Count=2\n"
+                             "1=\"Three\",\"/c\",\"\",0,00:00,00:00\n"
+                             "2=\"Four\",\"/d\",\"\",0,00:00,00:00\n"
+                             "1.Weekdays=135\n"
+                             "2.NetworkWait=60\n");
+}
+
+TEST_F(Save, ADeletedGroupTakesItsOptionsButLeavesItsLines) {
+  WriteBytes(ini_, kWithOptions);
+  Configuration c = Load();
+  c.Groups.pop_back();
+  c.GrpCount = 0;
+  ASSERT_TRUE(SaveConfiguration(ini_, c).ok);
+  const std::string saved = ReadBytes(ini_);
+  EXPECT_NE(saved.find("[Group1]\nPrg_Count=1\n1=\"Four\",\"/d\",\"\",0,00:00,00:00\n"),
+            std::string::npos);
+  EXPECT_EQ(saved.find("NetworkWait"), std::string::npos);
+  ExpectSameConfiguration(Load(), c);
+}
+
 } // namespace
 } // namespace zarventa

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zarventa {
@@ -367,6 +368,32 @@ TEST(IniDocumentNumbers, NumberedValuesAreTheStoredOnesInOrderFirstWins) {
   doc.WriteString("S", "5", "e");
   doc.WriteString("S", "9", "nine");
   EXPECT_EQ(doc.NumberedValues("S", 10), (Values{{1, "a"}, {3, "c"}, {5, "e"}, {9, "nine"}}));
+}
+
+TEST(IniDocumentNamedKeys, ListedInFileOrderAndRemovedWithTheirDuplicates) {
+  const std::string file = "; head\r\n[S]\r\n1=one\r\n B.x = 2 \r\nA=a\r\n;b.x=comment\r\n"
+                           "b.X=dup\r\nkeep=k\r\n01=padded\r\n[T]\r\nB.x=t\r\n";
+  IniDocument doc(file);
+  using Pairs = std::vector<std::pair<std::string_view, std::string_view>>;
+  EXPECT_EQ(doc.NamedValues("s"),
+            (Pairs{{"B.x", "2"}, {"A", "a"}, {"keep", "k"}, {"01", "padded"}}));
+  EXPECT_EQ(doc.NamedValues("missing"), Pairs{});
+  EXPECT_EQ(doc.SectionNames(), (std::vector<std::string_view>{"S", "T"}));
+
+  // Keys spelled as numbers are never touched, whatever the predicate says; the duplicate
+  // goes with the first, so it cannot come to light; the comment and the other section stay.
+  doc.RemoveKeys("S", [](std::string_view name) { return name != "keep" && name != "01"; });
+  EXPECT_EQ(doc.Serialize(), "; head\r\n[S]\r\n1=one\r\n;b.x=comment\r\nkeep=k\r\n01=padded\r\n"
+                             "[T]\r\nB.x=t\r\n");
+  EXPECT_FALSE(doc.Find("S", "b.x"));
+  EXPECT_EQ(doc.Find("T", "b.x"), "t");
+
+  // Removing the last line of a file that ends without a line end leaves one behind.
+  IniDocument tail("[S]\nA=1\nB=2");
+  tail.RemoveKeys("S", [](std::string_view name) { return name == "B"; });
+  EXPECT_EQ(tail.Serialize(), "[S]\nA=1\n");
+  tail.WriteString("S", "C", "3");
+  EXPECT_EQ(tail.Serialize(), "[S]\nA=1\nC=3\n");
 }
 
 } // namespace

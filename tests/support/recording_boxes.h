@@ -23,7 +23,14 @@ public:
     if (whenShown)
       whenShown();
   }
-  std::vector<std::string> errors, messages;
+  bool Ask(QWidget *, const QString &text) override {
+    questions.push_back(text.toStdString());
+    if (whenShown)
+      whenShown();
+    return answer;
+  }
+  std::vector<std::string> errors, messages, questions;
+  bool answer = false; // what every question is answered, No as a real box's default
   // Runs while a box would be up, to look at the window behind it.
   std::function<void()> whenShown;
 };

@@ -295,6 +295,149 @@
         <source>ログイン時の起動を変更できません: %1</source>
         <translation>Cannot change whether Zarventa starts at login: %1</translation>
     </message>
+    <message>
+        <source>詳細...</source>
+        <translation>Ad&amp;vanced...</translation>
+    </message>
+    <message>
+        <source>遅延、曜日、ネットワーク、起動済みの扱いを設定します</source>
+        <translation>Sets a delay, weekdays, a wait for the network, and what to do when it already runs</translation>
+    </message>
+    <message>
+        <source>取り込み...</source>
+        <translation>Fetc&amp;h login items...</translation>
+    </message>
+    <message>
+        <source>デスクトップがログイン時に起動する項目を新しいグループに取り込みます</source>
+        <translation>Adds the items the desktop starts at login as a new group</translation>
+    </message>
+    <message>
+        <source>ログイン項目</source>
+        <translation>Login items</translation>
+    </message>
+    <message>
+        <source>取り込むログイン項目はありません</source>
+        <translation>The desktop starts no login items to import.</translation>
+    </message>
+    <message>
+        <source>ログイン項目を新しいグループに取り込みます。
+
+デスクトップがこれらを自分で起動するのをやめさせますか? これは設定ファイルの外のことなので、すぐに行われ、キャンセルしても元に戻りません(Zarventa --import-autostart undo で戻せます)。</source>
+        <translation>The login items are added as a new group.
+
+Should the desktop stop starting them itself? That is outside the settings file, so it happens at once and Cancel does not undo it (Zarventa --import-autostart undo does).</translation>
+    </message>
+    <message>
+        <source>ログイン項目を隠せません: %1</source>
+        <translation>Cannot hide the login items from the desktop: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TItemOptionsDialog</name>
+    <message>
+        <source> 秒</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>アイテムの詳細</source>
+        <translation>Item options</translation>
+    </message>
+    <message>
+        <source>グループの待ち時間に加えて、このアイテムの前に待ちます</source>
+        <translation>Waits this long before the item, on top of the group&apos;s pause</translation>
+    </message>
+    <message>
+        <source>起動前の待ち時間(&amp;D):</source>
+        <translation>&amp;Delay before start:</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>&amp;Mon</translation>
+    </message>
+    <message>
+        <source>火</source>
+        <translation>&amp;Tue</translation>
+    </message>
+    <message>
+        <source>水</source>
+        <translation>&amp;Wed</translation>
+    </message>
+    <message>
+        <source>木</source>
+        <translation>T&amp;hu</translation>
+    </message>
+    <message>
+        <source>金</source>
+        <translation>&amp;Fri</translation>
+    </message>
+    <message>
+        <source>土</source>
+        <translation>S&amp;at</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>S&amp;un</translation>
+    </message>
+    <message>
+        <source>月曜日</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>火曜日</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>水曜日</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>木曜日</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>金曜日</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>土曜日</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>日曜日</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>起動する曜日:</source>
+        <translation>Start on:</translation>
+    </message>
+    <message>
+        <source>待たない</source>
+        <translation>Do not wait</translation>
+    </message>
+    <message>
+        <source>ネットワークにつながるまで最大この時間待ちます。時間が過ぎても起動します</source>
+        <translation>Waits up to this long for the network; when the time runs out the item still starts</translation>
+    </message>
+    <message>
+        <source>ネットワークを待つ(&amp;N):</source>
+        <translation>Wait for the &amp;network:</translation>
+    </message>
+    <message>
+        <source>起動済みなら起動しない(&amp;S)</source>
+        <translation>&amp;Skip if already running</translation>
+    </message>
+    <message>
+        <source>このプログラムがすでに動いていれば起動しません</source>
+        <translation>Does not start the program when it already runs</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>O&amp;K</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>&amp;Cancel</translation>
+    </message>
 </context>
 <context>
     <name>TUpDown</name>

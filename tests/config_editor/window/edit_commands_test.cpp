@@ -651,6 +651,47 @@ TEST_F(EditCommandsTest, ASequenceOfCommandsSavesExactlyTheEditedTree) {
                            tool + "\",\"\",0,00:00,00:00\n");
 }
 
+// The options dialog edits the selected item's options; they stay with the item through an
+// update and a move, the save writes them under the item's number of the moment, and a
+// deleted item leaves no key behind.
+TEST_F(EditCommandsTest, AnItemsOptionsGoWithItThroughTheCommandsToTheFile) {
+  WriteIni(kTwoGroups);
+  auto window = Open();
+  QTreeWidget *tree = Tree(*window);
+  std::vector<zarventa::ItemOptions> shown;
+  std::optional<zarventa::ItemOptions> answer = zarventa::ItemOptions{30, 0b0011111, 0, true};
+  window->SetOptionsEditor([&](const zarventa::ItemOptions &options, QWidget *) {
+    shown.push_back(options);
+    return answer;
+  });
+  ClickNode(*window, tree->topLevelItem(0));
+  EXPECT_FALSE(Find(*window, "BtnOptions")->isVisible()) << "a group has no options";
+
+  QTreeWidgetItem *notes = tree->topLevelItem(0)->child(1);
+  ClickNode(*window, notes);
+  Click(*window, "BtnOptions");
+  answer.reset(); // cancelled: nothing changes
+  Click(*window, "BtnOptions");
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1], (zarventa::ItemOptions{30, 0b0011111, 0, true}));
+
+  Edit(*window, "EdtTitle")->setText("Notes 2");
+  Click(*window, "BtnPrgUpDate");
+  Click(*window, "Button1"); // Notes 2 before Mail
+  Click(*window, "BtnAdopt");
+  const std::string saved = ReadIni();
+  EXPECT_NE(saved.find("1=\"Notes 2\",\"/opt/notes/notes\",\"\",1,08:00,12:00\n"),
+            std::string::npos);
+  EXPECT_NE(saved.find("\n1.Delay=30\n1.Weekdays=12345\n1.SkipIfRunning=1\n"), std::string::npos)
+      << saved;
+  EXPECT_EQ(saved.find("2.Delay"), std::string::npos) << saved;
+
+  ClickNode(*window, tree->topLevelItem(0)->child(0));
+  Click(*window, "Button3"); // Notes 2 deleted: its options go with it
+  Click(*window, "BtnAdopt");
+  EXPECT_EQ(ReadIni().find("Delay"), std::string::npos) << ReadIni();
+}
+
 // Applies one after another, another program changing the file between two of them: each
 // save writes the window's tree over that program's file, never over the one it read.
 TEST_F(EditCommandsTest, ApplyAgainAfterAnotherProgramChangedTheFile) {

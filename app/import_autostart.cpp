@@ -1,0 +1,84 @@
+#include "app/import_autostart.h"
+
+#include "config_editor/UntCfgTree.h"
+#include "launch/config_edit.h"
+#include "launch/config_file.h"
+#include "launch/platform.h"
+#include "platform/autostart_import.h"
+
+#include <cstdio>
+
+namespace zarventa {
+
+namespace {
+
+void Say(std::FILE *stream, const std::string &text) {
+  std::fputs(text.c_str(), stream);
+  std::fflush(stream);
+}
+
+Configuration StoredConfiguration(Platform &platform, const std::string &iniPath) {
+  if (!platform.FileExists(iniPath))
+    return {};
+  const ConfigReader reader(iniPath);
+  return ReadConfiguration(reader);
+}
+
+// Adds the group at the end, saved as the window's 適用 saves; the name is the window's
+// own, so that it reads the same in either place.
+std::optional<std::string> AddGroup(Platform &platform, const SettingsFile &settings,
+                                    std::vector<TMyRec> items) {
+  const std::string iniPath = FileToRead(settings, platform);
+  Configuration config = StoredConfiguration(platform, iniPath);
+  std::vector<std::string> names;
+  for (const SavedGroup &group : config.Groups)
+    names.push_back(group.Name);
+  const std::string name =
+      UnusedGroupName(names, TFrmConfigTree::ImportedGroupName().toStdString());
+  config.GrpCount = zarventa::AddGroup(false, {config.StrtGrp, config.GrpCount}).GrpCount;
+  config.Groups.push_back({name, std::move(items)});
+  PrepareFolder(settings);
+  const SaveResult result = SaveConfiguration(settings.path, config, iniPath);
+  if (!result.ok) {
+    Say(stderr, "Zarventa: cannot write " + result.unwritable + "\n");
+    return std::nullopt;
+  }
+  return name;
+}
+
+} // namespace
+
+int ImportAutostartCommand(Platform &platform, const SettingsFile &settings,
+                           CommandLine::ImportMode mode) {
+  const AutostartPlaces places = AutostartPlacesOfUser();
+  if (mode == CommandLine::ImportMode::Undo) {
+    const std::string error = ShowToDesktop(places);
+    if (!error.empty())
+      Say(stderr, "Zarventa: " + error + "\n");
+    return error.empty() ? 0 : 1;
+  }
+  ImportedAutostart found =
+      ImportAutostart(places, CurrentDesktops(), mode == CommandLine::ImportMode::Hide);
+  if (found.items.empty()) {
+    Say(stdout, "No login items to import.\n");
+    return 0;
+  }
+  std::string told;
+  for (const TMyRec &item : found.items)
+    told += "Imported " + item.Title + " (" + item.Path + ")\n";
+  const std::optional<std::string> group = AddGroup(platform, settings, std::move(found.items));
+  if (!group) {
+    if (mode == CommandLine::ImportMode::Hide)
+      Say(stderr, "Zarventa: the desktop no longer starts them itself; "
+                  "Zarventa --import-autostart undo lets it start them again\n");
+    return 1;
+  }
+  Say(stdout, told + "into the new group \"" + *group + "\"\n");
+  if (!found.error.empty()) {
+    Say(stderr, "Zarventa: " + found.error + "\n");
+    return 1;
+  }
+  return 0;
+}
+
+} // namespace zarventa

@@ -1,0 +1,33 @@
+// The small dialog for what an item may ask beyond its line: a delay of its own, the
+// weekdays it runs on, a wait for the network, and no second copy of a running program.
+#pragma once
+
+#include "launch/item_options.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QDialogButtonBox;
+class QSpinBox;
+
+class TItemOptionsDialog : public QDialog {
+  Q_OBJECT
+public:
+  TItemOptionsDialog(const zarventa::ItemOptions &options, QWidget *parent = nullptr);
+
+  // What the dialog shows, with the item's options this version does not know kept.
+  zarventa::ItemOptions Options() const;
+
+  QSpinBox *SpnDelay;
+  std::array<QCheckBox *, 7> ChkDays{}; // Monday first
+  QSpinBox *SpnNetworkWait;
+  QCheckBox *ChkSkipRunning;
+  QDialogButtonBox *Buttons;
+
+private:
+  void DaysChanged();
+
+  zarventa::ItemOptions FOptions;
+};

@@ -1,0 +1,50 @@
+// What an item may ask beyond its line: a delay of its own, the weekdays it runs on, a
+// wait for the network, and no second copy of a program that already runs. They are
+// stored beside the item line, as keys "<number>.<name>" in the group's section, so the
+// line itself stays readable by every older reader of the file.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace zarventa {
+
+inline constexpr std::uint8_t kEveryDay = 0x7F; // bit 0 Monday ... bit 6 Sunday
+inline constexpr std::int32_t kMaxDelaySeconds = 3600;
+inline constexpr std::int32_t kMaxNetworkWaitSeconds = 3600;
+
+// Every option off by default; a default option is not stored.
+struct ItemOptions {
+  std::int32_t DelaySeconds = 0; // before the item, on top of the group's pause
+  std::uint8_t Weekdays = kEveryDay;
+  std::int32_t NetworkWaitSeconds = 0; // 0: the item does not wait
+  bool SkipIfRunning = false;
+  // Keys of the item that this version does not know, name (after "<number>.") and value
+  // as stored, in file order: they travel with the item and are written back.
+  std::vector<std::pair<std::string, std::string>> Unknown;
+
+  friend bool operator==(const ItemOptions &, const ItemOptions &) = default;
+};
+
+// The item number and the option name of a key "<number>.<name>" (the number as the
+// program writes numbers, the name not empty); nothing for any other key.
+std::optional<std::pair<std::int64_t, std::string_view>> ParseOptionKey(std::string_view key);
+
+// Takes one stored option into `options`. A known option whose value is out of range is
+// held to the nearer end; one that is no number, or weekdays that name no day, read as
+// the default.
+void ReadOption(std::string_view name, std::string_view value, ItemOptions &options);
+
+// The option keys to store, name and value: the ones not at their default, then the
+// unknown ones.
+std::vector<std::pair<std::string, std::string>> StoredOptions(const ItemOptions &options);
+
+// Weekdays as stored: the ISO numbers of the days, Monday 1 to Sunday 7 ("12345").
+std::string WeekdaysText(std::uint8_t weekdays);
+std::uint8_t WeekdaysFromText(std::string_view text);
+
+} // namespace zarventa

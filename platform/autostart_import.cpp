@@ -1,0 +1,206 @@
+#include "platform/autostart_import.h"
+
+#include "launch/atomic_file.h"
+#include "launch/config_edit.h"
+#include "launch/config_file.h"
+#include "launch/settings_file.h"
+#include "platform/autostart.h"
+#include "platform/settings_places.h"
+#include "platform/xdg_index.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <unistd.h>
+
+namespace zarventa {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The key that marks an entry in the user's folder as one Zarventa wrote to hide another.
+constexpr const char *kHiddenByUs = "X-Zarventa-Hidden";
+constexpr std::uint64_t kLargestEntry = std::uint64_t{1} << 20;
+
+std::vector<std::string> EntryNames(const std::string &folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (const std::string name = it->path().filename().string(); name.ends_with(".desktop"))
+      names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool Intersects(const std::vector<std::string> &a, const std::vector<std::string> &b) {
+  return std::any_of(a.begin(), a.end(), [&b](const std::string &x) {
+    return std::find(b.begin(), b.end(), x) != b.end();
+  });
+}
+
+std::string Value(const std::map<std::string, std::string> &values, const char *key) {
+  const auto it = values.find(key);
+  return it == values.end() ? std::string() : it->second;
+}
+
+// Whether the session would start the entry in these desktops, by the autostart rules.
+bool StartsInSession(const std::map<std::string, std::string> &values,
+                     const std::vector<std::string> &desktops) {
+  if (values.empty() || Value(values, "Hidden") == "true" ||
+      Value(values, "X-GNOME-Autostart-enabled") == "false")
+    return false;
+  if (values.count("OnlyShowIn") && !Intersects(DesktopList(Value(values, "OnlyShowIn")), desktops))
+    return false;
+  return !Intersects(DesktopList(Value(values, "NotShowIn")), desktops);
+}
+
+std::int32_t DelayOf(const std::map<std::string, std::string> &values) {
+  for (const char *key : {"X-GNOME-Autostart-Delay", "X-MATE-Autostart-Delay"})
+    if (values.count(key))
+      return std::clamp(StrToIntDef(Value(values, key), 0), 0, kMaxDelaySeconds);
+  return 0;
+}
+
+std::optional<AutostartItem> ItemOf(const std::string &path, const std::string &id,
+                                    const std::vector<std::string> &desktops) {
+  const auto values = DesktopEntryValues(path);
+  if (!StartsInSession(values, desktops))
+    return std::nullopt;
+  // An application the launch step would refuse (no Exec, its TryExec program missing)
+  // does not start at login either.
+  const DesktopFile file = XdgIndex::ReadItemEntry(path);
+  if (!file.entry)
+    return std::nullopt;
+  AutostartItem item{id, false, RecordFromFile(path, file.entry->Name)};
+  item.rec.Options.DelaySeconds = DelayOf(values);
+  return item;
+}
+
+std::string Write(const std::string &folder, const std::string &name, const std::string &bytes) {
+  MakePrivateFolder(folder);
+  const std::string path = folder + "/" + name;
+  return ReplaceFile(path, bytes, nullptr) ? std::string() : "cannot write " + path;
+}
+
+std::string HidingEntry(const AutostartItem &item) {
+  return "[Desktop Entry]\n"
+         "Type=Application\n"
+         "Name=" +
+         item.id +
+         "\n"
+         "Exec=true\n"
+         "Hidden=true\n" +
+         kHiddenByUs + "=true\n";
+}
+
+// Copied, not renamed: the two folders may lie on different file systems, and the entry
+// in the user's folder is then replaced in one step.
+std::string Copy(const std::string &from, const std::string &toFolder, const std::string &name) {
+  const FileContents contents = ReadRegularFile(from, kLargestEntry);
+  if (contents.status != ReadStatus::Ok)
+    return "cannot read " + from;
+  return Write(toFolder, name, contents.bytes);
+}
+
+} // namespace
+
+std::vector<AutostartItem> AutostartItems(const AutostartPlaces &places,
+                                          const std::vector<std::string> &desktops) {
+  std::map<std::string, AutostartItem> found; // by id, so in file-name order
+  std::set<std::string> seen;
+  std::vector<std::string> folders{places.user};
+  folders.insert(folders.end(), places.system.begin(), places.system.end());
+  for (std::size_t f = 0; f < folders.size(); ++f) {
+    if (folders[f].empty())
+      continue;
+    for (const std::string &id : EntryNames(folders[f])) {
+      if (!seen.insert(id).second)
+        continue;
+      // Zarventa's own login entry starts Zarventa; it is never one of its items.
+      if (id == kAutostartFileName)
+        continue;
+      if (auto item = ItemOf(folders[f] + "/" + id, id, desktops)) {
+        item->ownedByUser = f == 0;
+        found.emplace(id, std::move(*item));
+      }
+    }
+  }
+  std::vector<AutostartItem> items;
+  for (auto &[id, item] : found)
+    items.push_back(std::move(item));
+  return items;
+}
+
+std::string HideFromDesktop(const AutostartPlaces &places, std::vector<AutostartItem> &items) {
+  if (places.user.empty())
+    return "there is no home folder to keep the login entries in";
+  for (AutostartItem &item : items) {
+    if (item.ownedByUser) {
+      if (places.kept.empty())
+        return "there is no folder to keep " + item.rec.Path + " in";
+      if (std::string error = Copy(item.rec.Path, places.kept, item.id); !error.empty())
+        return error;
+      item.rec.Path = places.kept + "/" + item.id;
+    }
+    if (std::string error = Write(places.user, item.id, HidingEntry(item)); !error.empty())
+      return error;
+  }
+  return {};
+}
+
+std::string ShowToDesktop(const AutostartPlaces &places) {
+  if (places.user.empty())
+    return {};
+  for (const std::string &id : EntryNames(places.user)) {
+    const std::string path = places.user + "/" + id;
+    if (Value(DesktopEntryValues(path), kHiddenByUs) != "true")
+      continue;
+    const std::string kept = places.kept + "/" + id;
+    std::error_code ec;
+    if (!places.kept.empty() && fs::is_regular_file(kept, ec)) {
+      // The kept copy stays: the imported group's item still names it.
+      if (std::string error = Copy(kept, places.user, id); !error.empty())
+        return error;
+    } else if (::unlink(path.c_str()) != 0) {
+      return "cannot remove " + path;
+    }
+  }
+  return {};
+}
+
+AutostartPlaces AutostartPlacesOfUser() {
+  AutostartFolders folders = AutostartFoldersOfUser();
+  AutostartPlaces places{std::move(folders.user), std::move(folders.system), {}};
+  if (const std::string data = XdgHomeFolder("XDG_DATA_HOME", ".local/share"); !data.empty())
+    places.kept = data + "/zarventa/autostart";
+  return places;
+}
+
+std::vector<std::string> CurrentDesktops() {
+  const char *value = std::getenv("XDG_CURRENT_DESKTOP");
+  std::vector<std::string> desktops;
+  std::string_view rest = value != nullptr ? value : "";
+  while (!rest.empty()) {
+    const std::size_t colon = rest.find(':');
+    if (const std::string_view name = rest.substr(0, colon); !name.empty())
+      desktops.emplace_back(name);
+    rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+  }
+  return desktops;
+}
+
+ImportedAutostart ImportAutostart(const AutostartPlaces &places,
+                                  const std::vector<std::string> &desktops, bool hide) {
+  std::vector<AutostartItem> found = AutostartItems(places, desktops);
+  ImportedAutostart result;
+  if (hide)
+    result.error = HideFromDesktop(places, found);
+  for (AutostartItem &item : found)
+    result.items.push_back(std::move(item.rec));
+  return result;
+}
+
+} // namespace zarventa

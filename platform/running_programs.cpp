@@ -1,0 +1,64 @@
+#include "platform/running_programs.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+namespace zarventa {
+
+namespace {
+
+bool IsProcessFolder(const char *name) {
+  for (const char *c = name; *c != '\0'; ++c)
+    if (!std::isdigit(static_cast<unsigned char>(*c)))
+      return false;
+  return *name != '\0';
+}
+
+// The executable of one process, as the kernel names it; the mark of an executable
+// replaced or removed since is taken off, as that process still runs the program.
+std::string ExecutableOf(const std::string &process) {
+  char target[4096];
+  const ssize_t size = ::readlink((process + "/exe").c_str(), target, sizeof target);
+  if (size <= 0 || static_cast<std::size_t>(size) >= sizeof target)
+    return {};
+  std::string_view exe(target, static_cast<std::size_t>(size));
+  constexpr std::string_view kDeleted = " (deleted)";
+  if (exe.ends_with(kDeleted))
+    exe.remove_suffix(kDeleted.size());
+  return std::string(exe);
+}
+
+} // namespace
+
+bool ProgramRuns(const std::string &program) {
+  std::error_code ec;
+  const std::string wanted = std::filesystem::canonical(program, ec).string();
+  if (ec)
+    return false;
+  const std::unique_ptr<DIR, int (*)(DIR *)> proc(::opendir("/proc"), ::closedir);
+  if (!proc)
+    return false;
+  const std::string self = std::to_string(::getpid());
+  const uid_t user = ::geteuid();
+  while (const dirent *entry = ::readdir(proc.get())) {
+    if (!IsProcessFolder(entry->d_name) || self == entry->d_name)
+      continue;
+    const std::string folder = std::string("/proc/") + entry->d_name;
+    struct stat st {};
+    // Another user's processes are not ours to count, and their links are closed to us.
+    if (::stat(folder.c_str(), &st) != 0 || st.st_uid != user)
+      continue;
+    if (ExecutableOf(folder) == wanted)
+      return true;
+  }
+  return false;
+}
+
+} // namespace zarventa

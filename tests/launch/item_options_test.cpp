@@ -1,0 +1,75 @@
+// An item's options as stored beside its line: key names, the values a hand-edited file
+// may hold, and what a save writes back.
+#include "launch/item_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zarventa {
+namespace {
+
+TEST(ItemOptionKeys, NumberDotNameOnly) {
+  using Key = std::optional<std::pair<std::int64_t, std::string_view>>;
+  EXPECT_EQ(ParseOptionKey("1.Delay"), (Key{{1, "Delay"}}));
+  EXPECT_EQ(ParseOptionKey("4294967296.x.y"), (Key{{4294967296, "x.y"}}));
+  for (const char *other : {"1", "Delay", ".Delay", "1.", "01.Delay", "0x1.Delay", "1a.Delay",
+                            "12345678901.Delay", "Prg_Count"})
+    EXPECT_EQ(ParseOptionKey(other), std::nullopt) << other;
+}
+
+struct ValueCase {
+  const char *name;
+  const char *key;
+  const char *value;
+  ItemOptions read;
+};
+
+TEST(ItemOptionValues, HandWrittenValuesReadAsTheNearestSenseOrTheDefault) {
+  const ValueCase cases[] = {
+      {"delay", "Delay", "30", {30}},
+      {"delay in any letter case", "dELAY", "30", {30}},
+      {"delay above the bound", "Delay", "99999", {kMaxDelaySeconds}},
+      {"negative delay", "Delay", "-5", {0}},
+      {"delay that is no number", "Delay", "soon", {0}},
+      {"weekdays", "Weekdays", "67", {0, 0b1100000}},
+      {"weekdays in any order, with other characters", "Weekdays", "5, 1 9", {0, 0b0010001}},
+      {"weekdays naming no day", "Weekdays", "x", {}},
+      {"no day at all", "Weekdays", "0", {0, 0}},
+      {"network wait", "NetworkWait", "120", {0, kEveryDay, 120}},
+      {"network wait above the bound",
+       "NetworkWait",
+       "86400",
+       {0, kEveryDay, kMaxNetworkWaitSeconds}},
+      {"skip if running", "SkipIfRunning", "1", {0, kEveryDay, 0, true}},
+      {"skip if running, any other text", "SkipIfRunning", "yes", {}},
+      {"unknown", "Colour", "blue", {0, kEveryDay, 0, false, {{"Colour", "blue"}}}},
+  };
+  for (const ValueCase &c : cases) {
+    ItemOptions options;
+    ReadOption(c.key, c.value, options);
+    EXPECT_EQ(options, c.read) << c.name;
+  }
+}
+
+TEST(ItemOptionValues, OnlyWhatDiffersFromTheDefaultIsStoredAndReadsBack) {
+  EXPECT_TRUE(StoredOptions({}).empty());
+  const ItemOptions all{5, 0b0011111, 60, true, {{"Later", "x"}}};
+  const auto stored = StoredOptions(all);
+  EXPECT_EQ(stored, (std::vector<std::pair<std::string, std::string>>{{"Delay", "5"},
+                                                                      {"Weekdays", "12345"},
+                                                                      {"NetworkWait", "60"},
+                                                                      {"SkipIfRunning", "1"},
+                                                                      {"Later", "x"}}));
+  ItemOptions back;
+  for (const auto &[key, value] : stored)
+    ReadOption(key, value, back);
+  EXPECT_EQ(back, all);
+  EXPECT_EQ(StoredOptions({0, 0}),
+            (std::vector<std::pair<std::string, std::string>>{{"Weekdays", "0"}}));
+}
+
+} // namespace
+} // namespace zarventa

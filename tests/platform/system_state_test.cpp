@@ -1,0 +1,120 @@
+// What an item may wait for or be kept from: the network by the kernel's routing table,
+// in a network namespace of the test's own, and a program that already runs, with real
+// processes.
+#include "platform/network_state.h"
+#include "platform/running_programs.h"
+
+#include "temp_tree.h"
+#include "unprivileged.h"
+
+#include <gtest/gtest.h>
+
+#include <sched.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zarventa {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::InChildProcess;
+
+bool Shell(const std::string &command) {
+  return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// A namespace without routes goes online with a default route through a link that is up,
+// and offline again when the far end of the link goes down, although the route stays.
+TEST(NetworkState, DefaultRouteThroughALinkThatIsUp) {
+  if (!InChildProcess([] { return ::unshare(CLONE_NEWNET) == 0; }))
+    GTEST_SKIP() << "no network namespace may be made here (needs root)";
+  EXPECT_TRUE(InChildProcess([] {
+    if (::unshare(CLONE_NEWNET) != 0 || HasDefaultRoute())
+      return false;
+    if (!Shell("ip link set lo up") || HasDefaultRoute())
+      return false;
+    if (!Shell("ip link add v0 type veth peer name v1 && ip addr add 10.9.0.1/24 dev v0 && "
+               "ip link set v0 up && ip link set v1 up && ip route add default via 10.9.0.2"))
+      return false;
+    const bool online = HasDefaultRoute();
+    const bool carrierLost = Shell("ip link set v1 down") && !HasDefaultRoute();
+    return online && carrierLost;
+  }));
+}
+
+class RunningPrograms : public ::testing::Test {
+protected:
+  // A copy of sleep under a name of its own, so that no other process runs it.
+  void SetUp() override {
+    fs::copy_file("/bin/sleep", program_);
+    link_ = fs::path(tree_.Root()) / "link";
+    fs::create_symlink(program_, link_);
+  }
+  void TearDown() override {
+    for (const pid_t pid : started_) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+    }
+  }
+  // True once the process runs the program.
+  bool Start(bool asOtherUser = false) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      if (asOtherUser && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+        ::_exit(1);
+      ::execl(program_.c_str(), "renamed", "60", nullptr);
+      ::_exit(1);
+    }
+    started_.push_back(pid);
+    // Until exec has replaced the copy of us, the child runs our executable, not sleep.
+    const fs::path exe = "/proc/" + std::to_string(pid) + "/exe";
+    std::error_code ec;
+    for (int i = 0; i < 1000; ++i, ::usleep(2000))
+      if (fs::read_symlink(exe, ec) == fs::canonical(program_))
+        return true;
+    return false;
+  }
+
+  testing::TempTree tree_;
+  fs::path program_ = fs::path(tree_.Root()) / "worker";
+  fs::path link_;
+  std::vector<pid_t> started_;
+};
+
+TEST_F(RunningPrograms, AProcessOfOursRunningTheExecutableUnderAnyName) {
+  EXPECT_FALSE(ProgramRuns(program_));
+  ASSERT_TRUE(Start());
+  const pid_t pid = started_.back();
+  EXPECT_TRUE(ProgramRuns(program_));
+  EXPECT_TRUE(ProgramRuns(link_)) << "a link names the same executable";
+  fs::copy_file(program_, fs::path(tree_.Root()) / "copy");
+  EXPECT_FALSE(ProgramRuns(tree_.Root() + "/copy")) << "a copy is another program";
+  EXPECT_FALSE(ProgramRuns(tree_.Root() + "/missing"));
+
+  // An upgrade replaces the file while the old program runs on.
+  fs::remove(program_);
+  fs::copy_file("/bin/sleep", program_);
+  EXPECT_TRUE(ProgramRuns(program_));
+
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, nullptr, 0);
+  EXPECT_FALSE(ProgramRuns(program_));
+}
+
+TEST_F(RunningPrograms, AnotherUsersProcessIsNotCounted) {
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "starting a process as another user needs root";
+  fs::permissions(tree_.Root(), fs::perms::all);
+  ASSERT_TRUE(Start(true));
+  EXPECT_FALSE(ProgramRuns(program_));
+}
+
+} // namespace
+} // namespace zarventa
