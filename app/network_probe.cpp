@@ -28,7 +28,10 @@ void NetworkProbe::Watch() {
   QMetaObject::invokeMethod(
       context,
       [this] {
-        if (!QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
+        // NetworkManager's own word only: the GLib backend, which loads wherever GIO is
+        // installed, was seen to keep saying "disconnected" after a default route came.
+        if (!QNetworkInformation::loadBackendByName(u"networkmanager") ||
+            !QNetworkInformation::instance()->supports(QNetworkInformation::Feature::Reachability))
           return;
         QNetworkInformation *info = QNetworkInformation::instance();
         QObject::connect(

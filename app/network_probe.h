@@ -1,5 +1,5 @@
-// Whether the system is online, as the desktop's network service reports it when Qt has a
-// backend for it, else by the kernel's routing table. The service is watched on a thread
+// Whether the system is online, as NetworkManager reports it when it runs, else by the
+// kernel's routing table. The service is watched on a thread
 // of its own, so the answer stays current while a run blocks the main thread in a pause.
 #pragma once
 
