@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -428,6 +429,24 @@ INSTANTIATE_TEST_SUITE_P(
                     "1 A launch pid 1"}),
     [](const auto &row) { return std::string(row.param.name); });
 
+// The pauses longer than none in a journal: how many, how long together, the longest.
+struct PauseTally {
+  std::size_t count = 0;
+  std::uint64_t total = 0;
+  std::uint32_t longest = 0;
+};
+
+PauseTally TallyPauses(const FakePlatform &p) {
+  PauseTally tally;
+  for (const FakeEvent &e : p.journal)
+    if (e.kind == FakeEvent::Pause && e.milliseconds > 0) {
+      ++tally.count;
+      tally.total += e.milliseconds;
+      tally.longest = std::max(tally.longest, e.milliseconds);
+    }
+  return tally;
+}
+
 TEST(StartRunOptions, LongestWaitIsBoundedPollsAddingUpToItsSeconds) {
   testing::TempTree tree;
   const std::string ini =
@@ -436,17 +455,11 @@ TEST(StartRunOptions, LongestWaitIsBoundedPollsAddingUpToItsSeconds) {
   p.offlineAnswers = -1;
   Recorder recorder;
   RunStartGroup(p, ini, 0, 0, recorder);
-  std::uint64_t total = 0;
-  std::size_t pauses = 0;
-  for (const FakeEvent &e : p.journal)
-    if (e.kind == FakeEvent::Pause && e.milliseconds > 0) {
-      ++pauses;
-      total += e.milliseconds;
-      EXPECT_LE(e.milliseconds, kNetworkPollMilliseconds);
-    }
-  EXPECT_EQ(total, 3600u * 1000u);
-  EXPECT_EQ(pauses, 3600u * 1000u / kNetworkPollMilliseconds);
-  EXPECT_EQ(p.onlineAsks, static_cast<int>(pauses) + 1);
+  const PauseTally tally = TallyPauses(p);
+  EXPECT_EQ(tally.longest, kNetworkPollMilliseconds);
+  EXPECT_EQ(tally.total, 3600u * 1000u);
+  EXPECT_EQ(tally.count, 3600u * 1000u / kNetworkPollMilliseconds);
+  EXPECT_EQ(p.onlineAsks, static_cast<int>(tally.count) + 1);
   EXPECT_EQ(p.LaunchedFiles(), std::vector<std::string>{"/a"});
   EXPECT_EQ(recorder.seen, std::vector<std::string>{"1 A launch pid 14401 ran out after 3600000"});
 }
