@@ -244,14 +244,15 @@ INI
 # Runs the program with --run-now in a network namespace of its own, which has no route
 # until, with "route" as $1, a veth link and a default route come a second after the start
 # (the time in $work/route_at). The display is reached by its socket file: an abstract
-# socket belongs to the network namespace it was made in.
+# socket belongs to the network namespace it was made in. No system bus: a NetworkManager
+# of the machine would speak for the machine's network, not for this namespace.
 run_offline() {
   unshare --net true 2>/dev/null || {
     echo "SKIP ($case_name): no network namespace may be made here (needs root)"
     exit 77
   }
   [ -S "/tmp/.X11-unix/X${DISPLAY#:}" ] || fail "no socket file for the display $DISPLAY"
-  unshare --net bash -c '
+  DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/no-system-bus" unshare --net bash -c '
     ip link set lo up
     if [ "$1" = route ]; then
       (sleep 1 && ip link add v0 type veth peer name v1 && ip addr add 10.9.0.1/24 dev v0 &&
