@@ -252,6 +252,7 @@ run_offline() {
     exit 77
   }
   [ -S "/tmp/.X11-unix/X${DISPLAY#:}" ] || fail "no socket file for the display $DISPLAY"
+  # shellcheck disable=SC2016 # the inner shell expands its own arguments
   DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/no-system-bus" unshare --net bash -c '
     ip link set lo up
     if [ "$1" = route ]; then
