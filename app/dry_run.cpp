@@ -1,5 +1,6 @@
 #include "app/dry_run.h"
 
+#include "launch/item_options.h"
 #include "launch/launch_run.h"
 #include "platform/autostart.h"
 #include "platform/linux_platform.h"
@@ -27,34 +28,61 @@ std::string StartFolder(const std::string &asked) {
   return text;
 }
 
+// The item's options, all four, as one more field at the end of its line; nothing for an
+// item that has none, so such a line reads as it always did.
+std::string OptionsField(Platform &platform, const ItemOptions &options) {
+  if (options.DelaySeconds == 0 && options.Weekdays == kEveryDay &&
+      options.NetworkWaitSeconds == 0 && !options.SkipIfRunning)
+    return {};
+  std::string text = "\toptions: delay=" + std::to_string(options.DelaySeconds) +
+                     " weekdays=" + WeekdaysText(options.Weekdays) +
+                     " network-wait=" + std::to_string(options.NetworkWaitSeconds);
+  if (options.NetworkWaitSeconds > 0)
+    text += platform.Online() ? " (online now)" : " (offline now)";
+  return text + " skip-if-running=" + (options.SkipIfRunning ? "1" : "0");
+}
+
+// Why the plan skips an item before the launch step is asked; empty for a launch.
+std::string SkipReason(StartVerdict verdict) {
+  switch (verdict) {
+  case StartVerdict::Empty:
+    return "empty";
+  case StartVerdict::OutsideBand:
+    return "time band";
+  case StartVerdict::OutsideWeekdays:
+    return "weekday";
+  case StartVerdict::AlreadyRunning:
+    return "already running";
+  case StartVerdict::MissingFile: // only a test run checks files ahead
+  case StartVerdict::Launch:
+    break;
+  }
+  return {};
+}
+
+// The launch step's line for an item the plan would launch: its folder and argv, or why
+// it cannot start.
+std::string LaunchFields(LinuxPlatform &platform, const TMyRec &rec) {
+  const LaunchPlan plan = platform.PlanOpen(rec.Path, rec.CmdLin, WorkingFolder(rec.Path));
+  if (plan.failure != OpenFailure::None)
+    return "skip\t" + Field(plan.failure == OpenFailure::NoSuchFile
+                                ? "missing file"
+                                : FailureText(plan.failure, plan.detail));
+  std::string out = "launch\t\t" + Field(StartFolder(plan.directory));
+  for (const std::string &word : plan.argv)
+    out += '\t' + Field(word);
+  return out;
+}
+
 } // namespace
 
 std::string DryRunText(LinuxPlatform &platform, const std::string &iniPath, int groupIndex) {
   std::string out;
   for (const PlannedItem &item : PlanStartGroup(platform, iniPath, groupIndex)) {
-    out += std::to_string(item.key) + '\t';
-    if (item.verdict == StartVerdict::Empty) {
-      out += "skip\tempty\n";
-      continue;
-    }
-    if (item.verdict == StartVerdict::OutsideBand) {
-      out += "skip\ttime band\n";
-      continue;
-    }
-    const LaunchPlan plan =
-        platform.PlanOpen(item.rec.Path, item.rec.CmdLin, WorkingFolder(item.rec.Path));
-    if (plan.failure != OpenFailure::None) {
-      out +=
-          "skip\t" +
-          Field(plan.failure == OpenFailure::NoSuchFile ? "missing file"
-                                                        : FailureText(plan.failure, plan.detail)) +
-          '\n';
-      continue;
-    }
-    out += "launch\t\t" + Field(StartFolder(plan.directory));
-    for (const std::string &word : plan.argv)
-      out += '\t' + Field(word);
-    out += '\n';
+    const std::string skip = SkipReason(item.verdict);
+    out += std::to_string(item.key) + '\t' +
+           (skip.empty() ? LaunchFields(platform, item.rec) : "skip\t" + skip) +
+           OptionsField(platform, item.rec.Options) + '\n';
   }
   return out;
 }

@@ -4,6 +4,7 @@
 #include "app/dry_run.h"
 #include "app/failure_notice.h"
 #include "app/import_autostart.h"
+#include "app/network_probe.h"
 #include "app/single_instance.h"
 #include "launch/settings_file.h"
 #include "launch/start_settings.h"
@@ -146,6 +147,9 @@ int Start(char *programName, LinuxPlatform &platform, const std::shared_ptr<cons
   // Before any window is made, so that every text is in the user's language.
   const Translation translation(InterfaceLanguage(QLocale::system().uiLanguages()));
 
+  // Needs the application: the desktop's network service is found through its plugins.
+  NetworkProbe network;
+  platform.SetOnlineProbe([&network] { return network.Online(); });
   QtMessageBoxes boxes;
   TForm1 Form1(platform, boxes, xdg, settings, LoginCommandOf(line));
   SingleInstance instance(settings.path);

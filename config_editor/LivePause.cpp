@@ -81,6 +81,14 @@ bool LivePause::FileExists(const std::string &path) {
   return inner_.FileExists(path);
 }
 
+bool LivePause::Online() {
+  return inner_.Online();
+}
+
+bool LivePause::AlreadyRunning(const LaunchRequest &request) {
+  return inner_.AlreadyRunning(request);
+}
+
 bool LivePause::eventFilter(QObject *watched, QEvent *event) {
   if (!IsUserInput(watched, *event))
     return QObject::eventFilter(watched, event);

@@ -21,6 +21,8 @@ public:
   void Sleep(std::uint32_t milliseconds) override;
   LocalTime Now() override;
   bool FileExists(const std::string &path) override;
+  bool Online() override;
+  bool AlreadyRunning(const LaunchRequest &request) override;
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

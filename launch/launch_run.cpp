@@ -2,6 +2,7 @@
 
 #include "launch/ini_document.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace zarventa {
@@ -61,11 +62,17 @@ void RunTally::Visited(const VisitedItem &item) {
   next_.Visited(item);
 }
 
-StartVerdict StartRunVerdict(const std::string &entry, const TMyRec &rec, const std::string &now) {
+bool OnWeekday(std::uint8_t weekdays, int weekday) {
+  return weekday >= 0 && weekday < 7 && (weekdays & (1u << weekday)) != 0;
+}
+
+StartVerdict StartRunVerdict(const std::string &entry, const TMyRec &rec, const LocalTime &now) {
   if (entry.empty())
     return StartVerdict::Empty;
-  if (!InTerm(rec.Term, rec.TermStart, rec.TermEnd, now))
+  if (!InTerm(rec.Term, rec.TermStart, rec.TermEnd, TimeText(now.hour, now.minute)))
     return StartVerdict::OutsideBand;
+  if (!OnWeekday(rec.Options.Weekdays, now.weekday))
+    return StartVerdict::OutsideWeekdays;
   if (rec.Path.empty()) // a short hand-written entry: nothing to open
     return StartVerdict::Empty;
   return StartVerdict::Launch;
@@ -73,7 +80,8 @@ StartVerdict StartRunVerdict(const std::string &entry, const TMyRec &rec, const 
 
 namespace {
 
-// Calls visit(key, entry) for each stored entry of the group that a start run visits.
+// Calls visit(key, record) for each stored entry of the group that a start run visits;
+// an empty entry comes with an empty record and `stored` false.
 template <typename Visit>
 void WalkStartGroup(const std::string &iniPath, int groupIndex, Visit visit) {
   // No group chosen: nothing runs, even if a hand-edited file holds a "Group-1" section.
@@ -82,23 +90,57 @@ void WalkStartGroup(const std::string &iniPath, int groupIndex, Visit visit) {
   const ConfigReader reader(iniPath);
   const std::string section = GroupSection(groupIndex);
   const std::int32_t count = reader.ReadInteger(section, "Prg_Count", 0);
+  auto options = reader.OptionsOf(section);
   // Only the keys the section really holds are visited, so a huge Prg_Count from a
   // hand-edited file costs nothing.
-  for (const auto &[key, entry] : reader.NumberedValues(section, count))
-    visit(key, std::string(entry));
+  for (const auto &[key, entry] : reader.NumberedValues(section, count)) {
+    TMyRec rec = ParseItemLine(entry);
+    if (const auto found = options.find(key); found != options.end())
+      rec.Options = std::move(found->second);
+    visit(key, std::string(entry), std::move(rec));
+  }
 }
 
-} // namespace
+// Waits up to the item's network wait for the system to be online, in pauses of the
+// poll interval, and notes how the wait ended.
+void WaitForNetwork(Platform &platform, VisitedItem &item) {
+  const std::int32_t seconds = item.rec.Options.NetworkWaitSeconds;
+  if (seconds <= 0)
+    return;
+  const std::uint32_t limit = static_cast<std::uint32_t>(seconds) * 1000u;
+  while (!platform.Online()) {
+    if (item.waitedMilliseconds >= limit) {
+      item.wait = NetworkWait::RanOut;
+      return;
+    }
+    const std::uint32_t step = std::min(kNetworkPollMilliseconds, limit - item.waitedMilliseconds);
+    platform.Sleep(step);
+    item.waitedMilliseconds += step;
+  }
+  if (item.waitedMilliseconds > 0)
+    item.wait = NetworkWait::Online;
+}
 
-namespace {
+// Launches an item that may be launched: after its network wait and its own delay, unless
+// its program already runs.
+void LaunchWhenDue(Platform &platform, VisitedItem &item) {
+  if (item.verdict != StartVerdict::Launch)
+    return;
+  WaitForNetwork(platform, item);
+  if (item.rec.Options.DelaySeconds > 0)
+    platform.Sleep(static_cast<std::uint32_t>(item.rec.Options.DelaySeconds) * 1000u);
+  const LaunchRequest request{item.rec.Path, item.rec.CmdLin, WorkingFolder(item.rec.Path)};
+  if (item.rec.Options.SkipIfRunning && platform.AlreadyRunning(request))
+    item.verdict = StartVerdict::AlreadyRunning;
+  else
+    item.outcome = platform.Open(request);
+}
 
-// Launches the item when its verdict says so, tells the observer, and pauses after a launch.
+// One item of a run: launched when due, told to the observer, a pause after a launch.
 void Visit(Platform &platform, VisitedItem &item, std::int32_t pause, RunObserver &observer) {
-  const bool launch = item.verdict == StartVerdict::Launch;
-  if (launch)
-    item.outcome = LaunchItem(platform, item.rec.Path, item.rec.CmdLin);
+  LaunchWhenDue(platform, item);
   observer.Visited(item);
-  if (launch)
+  if (item.verdict == StartVerdict::Launch)
     platform.Sleep(PauseOf(pause));
 }
 
@@ -106,12 +148,13 @@ void Visit(Platform &platform, VisitedItem &item, std::int32_t pause, RunObserve
 
 void RunStartGroup(Platform &platform, const std::string &iniPath, int groupIndex,
                    std::int32_t intval, RunObserver &observer) {
-  WalkStartGroup(iniPath, groupIndex, [&](std::int64_t key, const std::string &entry) {
+  WalkStartGroup(iniPath, groupIndex, [&](std::int64_t key, const std::string &entry, TMyRec rec) {
     VisitedItem item;
     item.key = key;
-    item.rec = ParseItemLine(entry);
-    // The band is tested when the run reaches the item, after the pauses before it.
-    item.verdict = StartRunVerdict(entry, item.rec, CurrentTimeText(platform));
+    item.rec = std::move(rec);
+    // The band and weekdays are tested when the run reaches the item,
+    // after the pauses before it.
+    item.verdict = StartRunVerdict(entry, item.rec, platform.Now());
     Visit(platform, item, intval, observer);
   });
 }
@@ -119,33 +162,39 @@ void RunStartGroup(Platform &platform, const std::string &iniPath, int groupInde
 std::vector<PlannedItem> PlanStartGroup(Platform &platform, const std::string &iniPath,
                                         int groupIndex) {
   std::vector<PlannedItem> plan;
-  const std::string now = CurrentTimeText(platform);
-  WalkStartGroup(iniPath, groupIndex, [&](std::int64_t key, const std::string &entry) {
+  const LocalTime now = platform.Now();
+  WalkStartGroup(iniPath, groupIndex, [&](std::int64_t key, const std::string &entry, TMyRec rec) {
     PlannedItem item;
     item.key = key;
-    item.rec = ParseItemLine(entry);
+    item.rec = std::move(rec);
     item.verdict = StartRunVerdict(entry, item.rec, now);
+    if (item.verdict == StartVerdict::Launch && item.rec.Options.SkipIfRunning &&
+        platform.AlreadyRunning({item.rec.Path, item.rec.CmdLin, WorkingFolder(item.rec.Path)}))
+      item.verdict = StartVerdict::AlreadyRunning;
     plan.push_back(std::move(item));
   });
   return plan;
 }
 
-StartVerdict TestRunVerdict(Platform &platform, const TMyRec &rec, const std::string &now,
-                            bool band) {
+StartVerdict TestRunVerdict(Platform &platform, const TMyRec &rec, const LocalTime &now) {
   if (!platform.FileExists(rec.Path))
     return StartVerdict::MissingFile;
-  if (band && !InTerm(rec.Term, rec.TermStart, rec.TermEnd, now))
+  if (!InTerm(rec.Term, rec.TermStart, rec.TermEnd, TimeText(now.hour, now.minute)))
     return StartVerdict::OutsideBand;
+  if (!OnWeekday(rec.Options.Weekdays, now.weekday))
+    return StartVerdict::OutsideWeekdays;
   return StartVerdict::Launch;
 }
 
 void TestRunItem(Platform &platform, const TMyRec &rec, RunObserver &observer) {
   VisitedItem item;
   item.key = 1;
+  // The test asks only whether the item opens: no band, weekdays, waits or delay.
   item.rec = rec;
-  item.verdict = TestRunVerdict(platform, rec, {}, false);
-  if (item.verdict == StartVerdict::Launch)
-    item.outcome = LaunchItem(platform, rec.Path, rec.CmdLin);
+  item.rec.Options.NetworkWaitSeconds = 0;
+  item.rec.Options.DelaySeconds = 0;
+  item.verdict = platform.FileExists(rec.Path) ? StartVerdict::Launch : StartVerdict::MissingFile;
+  LaunchWhenDue(platform, item);
   observer.Visited(item);
 }
 
@@ -156,7 +205,7 @@ void TestRunGroup(Platform &platform, const std::vector<TMyRec> &items, std::int
     VisitedItem item;
     item.key = ++place;
     item.rec = rec;
-    item.verdict = TestRunVerdict(platform, rec, CurrentTimeText(platform), true);
+    item.verdict = TestRunVerdict(platform, rec, platform.Now());
     Visit(platform, item, delay, observer);
   }
 }

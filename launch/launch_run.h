@@ -27,10 +27,22 @@ OpenOutcome LaunchItem(Platform &platform, const std::string &Path, const std::s
 // What a run does with an item when it reaches it: launch it, or skip it and why.
 enum class StartVerdict {
   Launch,
-  Empty,       // nothing to open
-  OutsideBand, // outside its time band
-  MissingFile, // a test run's item whose file does not exist
+  Empty,           // nothing to open
+  OutsideBand,     // outside its time band
+  MissingFile,     // a test run's item whose file does not exist
+  OutsideWeekdays, // not on today's weekday
+  AlreadyRunning,  // asked to be skipped while its program runs, and it does
 };
+
+// How an item's wait for the network ended.
+enum class NetworkWait {
+  None,   // it asks for no wait, or the system was online when its turn came
+  Online, // the system came online while it waited
+  RanOut, // still offline when the wait ran out: launched all the same
+};
+
+// How often a waiting item asks whether the system is online.
+inline constexpr std::uint32_t kNetworkPollMilliseconds = 250;
 
 // An item a run has visited, as it tells its observer.
 struct VisitedItem {
@@ -38,6 +50,8 @@ struct VisitedItem {
   TMyRec rec;
   StartVerdict verdict = StartVerdict::Empty;
   OpenOutcome outcome; // when launched
+  NetworkWait wait = NetworkWait::None;
+  std::uint32_t waitedMilliseconds = 0; // the pauses spent waiting for the network
 };
 
 class RunObserver {
@@ -61,12 +75,17 @@ private:
 };
 
 // The start run: the items of section "Group<groupIndex>" of the file at iniPath,
-// launched in key order with their bands, `intval` ms after each launch.
+// launched in key order with their bands, weekdays, network waits and delays, `intval`
+// ms after each launch.
 void RunStartGroup(Platform &platform, const std::string &iniPath, int groupIndex,
                    std::int32_t intval, RunObserver &observer);
 
-// What the start run does with one stored entry when it reaches it at `now`.
-StartVerdict StartRunVerdict(const std::string &entry, const TMyRec &rec, const std::string &now);
+// Whether `weekdays` (bit 0 Monday) holds `weekday` (0 Monday .. 6 Sunday).
+bool OnWeekday(std::uint8_t weekdays, int weekday);
+
+// What the start run does with one stored entry when it reaches it at `now`, before any
+// wait: its band, its weekdays, whether it names anything.
+StartVerdict StartRunVerdict(const std::string &entry, const TMyRec &rec, const LocalTime &now);
 
 struct PlannedItem {
   std::int64_t key = 0; // the entry's number in its group's section
@@ -75,17 +94,16 @@ struct PlannedItem {
 };
 
 // The start run's decisions for every entry it would visit, all taken at the current
-// time, with nothing launched and no pause.
+// time (whether its program runs too), with nothing launched, no wait and no pause.
 std::vector<PlannedItem> PlanStartGroup(Platform &platform, const std::string &iniPath,
                                         int groupIndex);
 
-// What a test run does with a record when it reaches it at `now`; `band` false for a
-// test of one item, which ignores its band.
-StartVerdict TestRunVerdict(Platform &platform, const TMyRec &rec, const std::string &now,
-                            bool band);
+// What a test run of a group does with a record when it reaches it at `now`, before any
+// wait: the file must exist, then its band and weekdays.
+StartVerdict TestRunVerdict(Platform &platform, const TMyRec &rec, const LocalTime &now);
 
-// Test run of one item: launched only when its Path names an existing file; no band, no
-// pause.
+// Test run of one item: launched only when its Path names an existing file and, when it
+// asks, its program does not run yet; no band, weekdays, waits or pause.
 void TestRunItem(Platform &platform, const TMyRec &rec, RunObserver &observer);
 
 // Test run of a group's records: existence test, band, `delay` ms after each launch.

@@ -51,8 +51,9 @@ struct OpenOutcome {
 };
 
 struct LocalTime {
-  int hour = 0;   // 0..23
-  int minute = 0; // 0..59
+  int hour = 0;    // 0..23
+  int minute = 0;  // 0..59
+  int weekday = 0; // 0 Monday .. 6 Sunday
 };
 
 class Platform {
@@ -67,6 +68,11 @@ public:
   virtual LocalTime Now() = 0;
   // True only for an existing regular file (a folder counts as missing).
   virtual bool FileExists(const std::string &path) = 0;
+  // Whether the system is online now; cheap enough to ask a few times a second.
+  virtual bool Online() = 0;
+  // Whether a process of this user already runs the program the request would start;
+  // false for a document, folder or URL.
+  virtual bool AlreadyRunning(const LaunchRequest &request) = 0;
 };
 
 } // namespace zarventa

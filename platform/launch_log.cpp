@@ -57,18 +57,7 @@ std::string WhatText(const VisitedItem &item) {
   return item.rec.CmdLin.empty() ? item.rec.Path : item.rec.Path + ' ' + item.rec.CmdLin;
 }
 
-std::string OutcomeText(const VisitedItem &item) {
-  switch (item.verdict) {
-  case StartVerdict::Empty:
-    return "skipped: nothing to open";
-  case StartVerdict::OutsideBand:
-    return "skipped: outside its time band";
-  case StartVerdict::MissingFile:
-    return "skipped: no such file";
-  case StartVerdict::Launch:
-    break;
-  }
-  const OpenOutcome &outcome = item.outcome;
+std::string LaunchText(const OpenOutcome &outcome) {
   switch (outcome.kind) {
   case OpenOutcome::Kind::Started:
     return "started pid " + std::to_string(outcome.pid);
@@ -78,6 +67,43 @@ std::string OutcomeText(const VisitedItem &item) {
     break;
   }
   return "failed: " + FailureText(outcome.failure, outcome.detail);
+}
+
+// Seconds with two decimals, as the pauses of a wait add up.
+std::string SecondsText(std::uint32_t milliseconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%u.%02u s", milliseconds / 1000u, milliseconds % 1000u / 10u);
+  return text;
+}
+
+std::string WaitText(const VisitedItem &item) {
+  switch (item.wait) {
+  case NetworkWait::Online:
+    return ", after waiting " + SecondsText(item.waitedMilliseconds) + " for the network";
+  case NetworkWait::RanOut:
+    return ", launched anyway: still offline after waiting " + SecondsText(item.waitedMilliseconds);
+  case NetworkWait::None:
+    break;
+  }
+  return {};
+}
+
+std::string OutcomeText(const VisitedItem &item) {
+  switch (item.verdict) {
+  case StartVerdict::Empty:
+    return "skipped: nothing to open";
+  case StartVerdict::OutsideBand:
+    return "skipped: outside its time band";
+  case StartVerdict::MissingFile:
+    return "skipped: no such file";
+  case StartVerdict::OutsideWeekdays:
+    return "skipped: not on this weekday";
+  case StartVerdict::AlreadyRunning:
+    return "skipped: already running";
+  case StartVerdict::Launch:
+    break;
+  }
+  return LaunchText(item.outcome) + WaitText(item);
 }
 
 std::string FolderOf(const std::string &path) {

@@ -1,5 +1,7 @@
 #include "platform/linux_platform.h"
 
+#include "platform/network_state.h"
+#include "platform/running_programs.h"
 #include "platform/shell_words.h"
 #include "platform/spawn.h"
 #include "platform/terminal.h"
@@ -266,7 +268,21 @@ LocalTime LinuxPlatform::Now() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  return {local.tm_hour, local.tm_min};
+  // tm_wday counts from Sunday.
+  return {local.tm_hour, local.tm_min, (local.tm_wday + 6) % 7};
+}
+
+bool LinuxPlatform::Online() {
+  return onlineProbe_ ? onlineProbe_() : HasDefaultRoute();
+}
+
+bool LinuxPlatform::AlreadyRunning(const LaunchRequest &request) {
+  const LaunchPlan plan = PlanOpen(request.file, request.parameters, request.directory);
+  // A document, folder or URL is handed to an application that may well run already for
+  // something else: only a program of the item's own is looked for.
+  if (plan.failure != OpenFailure::None || !plan.document.empty() || plan.program.empty())
+    return false;
+  return ProgramRuns(plan.program);
 }
 
 bool LinuxPlatform::FileExists(const std::string &path) {

@@ -5,6 +5,7 @@
 #include "launch/platform.h"
 #include "platform/spawn.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,14 @@ public:
   void Sleep(std::uint32_t milliseconds) override;
   LocalTime Now() override;
   bool FileExists(const std::string &path) override;
+  // By the probe handed in, else by the routing table.
+  bool Online() override;
+  // Programs and desktop entries by the program they would execute.
+  bool AlreadyRunning(const LaunchRequest &request) override;
+
+  // How to tell whether the system is online, asked from whichever thread runs a group;
+  // an empty probe leaves it to the routing table.
+  void SetOnlineProbe(std::function<bool()> probe) { onlineProbe_ = std::move(probe); }
 
   // The item looked at once: a program, a document (the default application of its type,
   // else xdg-open), a folder or URL (xdg-open), a desktop entry, or why none of these.
@@ -44,6 +53,7 @@ public:
 
 private:
   const XdgIndex &index_;
+  std::function<bool()> onlineProbe_;
   // A session of its own for each program only when there is a terminal to leave behind
   // (a program would stop on reading it, or ask for a password there): a new session
   // costs the kernel a scheduling group of its own, about an eighth of a launch.

@@ -96,5 +96,33 @@ TEST(DryRun, RefusedEntryIsASkipWithItsReason) {
             "shell characters\n");
 }
 
+// An item with options shows all four in one more field at the end; one without keeps
+// its line as it was.
+TEST(DryRun, OptionsAreOneMoreFieldAtTheEnd) {
+  TempTree t;
+  const std::string tool = t.Write("items/tool", "#!/bin/sh\nexit 0\n", true);
+  const std::string line = "\"T\",\"" + tool + "\",\"-v\",0,00:00,00:00\n";
+  const std::string ini =
+      t.Write("Zarventa.ini", "[Config]\nGrp_Count=0\n[GroupName]\n0=G\n[Group0]\nPrg_Count=3\n"
+                              "1=" +
+                                  line +
+                                  "1.Weekdays=0\n1.Delay=9\n"
+                                  "2=" +
+                                  line +
+                                  "2.Delay=5\n2.SkipIfRunning=1\n"
+                                  "3=" +
+                                  line);
+  const XdgIndex index;
+  LinuxPlatform platform(index);
+  const std::string launch = "launch\t\t" + t.Root() + "/items\t" + tool + "\t-v";
+  EXPECT_EQ(DryRunText(platform, ini, 0),
+            "1\tskip\tweekday\toptions: delay=9 weekdays=0 network-wait=0 skip-if-running=0\n"
+            "2\t" +
+                launch +
+                "\toptions: delay=5 weekdays=1234567 network-wait=0 skip-if-running=1\n"
+                "3\t" +
+                launch + "\n");
+}
+
 } // namespace
 } // namespace zarventa

@@ -224,6 +224,47 @@ Prg_Count=1
 INI
 }
 
+# One group whose only item waits up to $1 seconds for the network.
+network_wait_ini() {
+  cat >"$ini" <<INI
+[Config]
+Grp_Count=0
+StrtGrp=0
+Intval=0
+Wait=0
+[GroupName]
+0=Morning
+[Group0]
+Prg_Count=1
+1="Mail","$work/tools/first","",0,00:00,00:00
+1.NetworkWait=$1
+INI
+}
+
+# Runs the program with --run-now in a network namespace of its own, which has no route
+# until, with "route" as $1, a veth link and a default route come a second after the start
+# (the time in $work/route_at). The display is reached by its socket file: an abstract
+# socket belongs to the network namespace it was made in. No system bus: a NetworkManager
+# of the machine would speak for the machine's network, not for this namespace.
+run_offline() {
+  unshare --net true 2>/dev/null || {
+    echo "SKIP ($case_name): no network namespace may be made here (needs root)"
+    exit 77
+  }
+  [ -S "/tmp/.X11-unix/X${DISPLAY#:}" ] || fail "no socket file for the display $DISPLAY"
+  # shellcheck disable=SC2016 # the inner shell expands its own arguments
+  DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/no-system-bus" unshare --net bash -c '
+    ip link set lo up
+    if [ "$1" = route ]; then
+      (sleep 1 && ip link add v0 type veth peer name v1 && ip addr add 10.9.0.1/24 dev v0 &&
+        ip link set v0 up && ip link set v1 up && ip route add default via 10.9.0.2 &&
+        date +%s%N >"$2") &
+    fi
+    exec "$3" --run-now' route-step "$1" "$work/route_at" "$work/app/Zarventa" \
+    >"$work/stdout" 2>"$work/stderr" &
+  app_pid=$!
+}
+
 notice_shown() { [ "$(dunstctl count displayed 2>/dev/null)" -ge 1 ] 2>/dev/null; }
 
 check_group0_log() {
@@ -504,6 +545,27 @@ INI
   run_headless --dry-run --group Nowhere
   [ "$rc" = 2 ] && grep -q Nowhere "$work/stderr" || fail "an unknown group: exit code $rc"
   expect_no_launch
+  ;;
+network_wait)
+  # Offline at the start: the item is launched once the route has come, and the log says
+  # how long it waited.
+  network_wait_ini 5
+  run_offline route
+  expect_exit_zero 20
+  [ -s "$work/route_at" ] && [ -s "$E2E_LOG" ] || fail "no route or no launch: $(cat "$E2E_LOG" 2>/dev/null)"
+  [ "$(cut -d'|' -f1 "$E2E_LOG")" -gt "$(cat "$work/route_at")" ] ||
+    fail "launched before the route came: $(cat "$E2E_LOG") route at $(cat "$work/route_at")"
+  grep -qP '\tMail\t.*\tstarted pid \d+, after waiting \d+\.\d\d s for the network$' "$launch_log" ||
+    fail "log: $(cat "$launch_log")"
+  ;;
+network_wait_runs_out)
+  # No route ever: the item is launched when its wait runs out, and the log says so.
+  network_wait_ini 1
+  run_offline none
+  expect_exit_zero 20
+  [ "$(wc -l <"$E2E_LOG")" = 1 ] || fail "launches: $(cat "$E2E_LOG" 2>/dev/null)"
+  grep -qP '\tMail\t.*\tstarted pid \d+, launched anyway: still offline after waiting 1\.00 s$' \
+    "$launch_log" || fail "log: $(cat "$launch_log")"
   ;;
 option_run_now)
   # No countdown at all (Wait 0): only --run-now can make it run and end by itself.

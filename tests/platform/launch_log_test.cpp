@@ -139,6 +139,43 @@ TEST_F(LaunchLogTest, EachOutcomeOfAStartRunIsOneLine) {
   EXPECT_EQ(Split(err, '\n').size(), 3u) << err;
 }
 
+// Why an item's option kept it back, and how long a launched item waited for the network.
+TEST_F(LaunchLogTest, TheOptionsOfAnItemAreSaidInItsOutcome) {
+  struct Row {
+    StartVerdict verdict;
+    NetworkWait wait;
+    std::uint32_t waited;
+    std::string outcome;
+  };
+  const std::vector<Row> rows = {
+      {StartVerdict::OutsideWeekdays, NetworkWait::None, 0, "skipped: not on this weekday"},
+      {StartVerdict::AlreadyRunning, NetworkWait::Online, 750, "skipped: already running"},
+      {StartVerdict::Launch, NetworkWait::None, 0, "started pid 7"},
+      {StartVerdict::Launch, NetworkWait::Online, 1250,
+       "started pid 7, after waiting 1.25 s for the network"},
+      {StartVerdict::Launch, NetworkWait::RanOut, 5000,
+       "started pid 7, launched anyway: still offline after waiting 5.00 s"},
+  };
+  {
+    LaunchLog log(logPath, "start", "G");
+    for (const Row &row : rows) {
+      VisitedItem item;
+      item.rec = {"T", "/bin/tool", "", "0", "", ""};
+      item.verdict = row.verdict;
+      item.wait = row.wait;
+      item.waitedMilliseconds = row.waited;
+      item.outcome.kind = OpenOutcome::Kind::Started;
+      item.outcome.pid = 7;
+      item.outcome.program = "/bin/tool";
+      log.Visited(item);
+    }
+  }
+  const auto lines = Lines();
+  ASSERT_EQ(lines.size(), rows.size()) << ReadFile(logPath);
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    EXPECT_EQ(lines[i].at(5), rows[i].outcome) << i;
+}
+
 TEST_F(LaunchLogTest, PastItsBoundTheLogMakesWayForANewOne) {
   const std::string program = t.ProbeScript("bin/prog", t / "started");
   std::filesystem::create_directories(t / "state/zarventa");

@@ -4,6 +4,10 @@
 #include "platform/network_state.h"
 #include "platform/running_programs.h"
 
+#include "launch/launch_run.h"
+#include "platform/linux_platform.h"
+#include "platform/xdg_index.h"
+
 #include "temp_tree.h"
 #include "unprivileged.h"
 
@@ -114,6 +118,33 @@ TEST_F(RunningPrograms, AnotherUsersProcessIsNotCounted) {
   fs::permissions(tree_.Root(), fs::perms::all);
   ASSERT_TRUE(Start(true));
   EXPECT_FALSE(ProgramRuns(program_));
+}
+
+// A start run keeps from a second copy of a program that runs, named by its path or by a
+// desktop entry that runs it, and starts one that does not run; a document is never
+// taken for its application.
+TEST_F(RunningPrograms, AStartRunSkipsWhatAlreadyRuns) {
+  ASSERT_TRUE(Start());
+  const std::string entry =
+      tree_.Write("worker.desktop",
+                  "[Desktop Entry]\nType=Application\nName=W\nExec=" + program_.string() + " 60\n");
+  const std::string other = tree_.Write("other", "#!/bin/sh\nexit 0\n", true);
+  const std::string line = "\",\"\",0,00:00,00:00\n";
+  const std::string ini = tree_.Write(
+      "Zarventa.ini", "[Group0]\nPrg_Count=4\n1=\"P\",\"" + link_.string() + line +
+                          "1.SkipIfRunning=1\n2=\"E\",\"" + entry + line +
+                          "2.SkipIfRunning=1\n3=\"O\",\"" + other + line + "3.SkipIfRunning=1\n");
+  struct Verdicts : RunObserver {
+    void Visited(const VisitedItem &item) override { seen.push_back(item.verdict); }
+    std::vector<StartVerdict> seen;
+  } verdicts;
+  const XdgIndex index;
+  LinuxPlatform platform(index);
+  RunStartGroup(platform, ini, 0, 0, verdicts);
+  EXPECT_EQ(verdicts.seen,
+            (std::vector<StartVerdict>{StartVerdict::AlreadyRunning, StartVerdict::AlreadyRunning,
+                                       StartVerdict::Launch}));
+  EXPECT_FALSE(platform.AlreadyRunning({tree_.Write("notes.txt", "x\n"), "", ""}));
 }
 
 } // namespace

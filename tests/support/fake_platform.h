@@ -1,5 +1,5 @@
 // A Platform for tests: records every launch and pause in one ordered journal, answers
-// the clock and the file test from what the test set.
+// the clock, the file test, the network and the running programs from what the test set.
 #pragma once
 
 #include "launch/platform.h"
@@ -55,6 +55,18 @@ public:
     }
     return existing.count(path) != 0;
   }
+  bool Online() override {
+    ++onlineAsks;
+    if (offlineAnswers < 0)
+      return false;
+    if (offlineAnswers == 0)
+      return true;
+    --offlineAnswers;
+    return false;
+  }
+  bool AlreadyRunning(const LaunchRequest &request) override {
+    return running.count(request.file) != 0;
+  }
 
   std::vector<std::string> LaunchedFiles() const {
     std::vector<std::string> files;
@@ -65,9 +77,13 @@ public:
   }
 
   std::vector<FakeEvent> journal;
-  LocalTime now{12, 0};
+  LocalTime now{12, 0, 0}; // a Monday noon
   std::set<std::string> existing;
   std::set<std::string> failing;
+  // Online() answers false this many times, then true; negative: never online.
+  int offlineAnswers = 0;
+  int onlineAsks = 0;
+  std::set<std::string> running; // files whose program already runs
   // Answer the file test from the disk instead of `existing` (tests on a temp folder).
   bool useRealFileSystem = false;
 };

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,13 +22,17 @@ using testing::FakePlatform;
 // process id.
 struct Recorder : RunObserver {
   void Visited(const VisitedItem &item) override {
-    static const char *const kVerdicts[] = {"launch", "empty", "band", "missing"};
+    static const char *const kVerdicts[] = {"launch",  "empty",   "band",
+                                            "missing", "weekday", "running"};
+    static const char *const kWaits[] = {"", " waited ", " ran out after "};
     std::string line = std::to_string(item.key) + " " + item.rec.Title + " " +
                        kVerdicts[static_cast<int>(item.verdict)];
     if (item.verdict == StartVerdict::Launch)
       line += item.outcome.kind == OpenOutcome::Kind::Failed
                   ? " failed"
                   : " pid " + std::to_string(item.outcome.pid);
+    if (item.wait != NetworkWait::None)
+      line += kWaits[static_cast<int>(item.wait)] + std::to_string(item.waitedMilliseconds);
     seen.push_back(line);
   }
   std::vector<std::string> seen;
@@ -322,6 +327,164 @@ INSTANTIATE_TEST_SUITE_P(
              "pause 0"}}),
     [](const auto &row) { return std::string(row.param.name); });
 
+// ---- the item's options in a start run ------------------------------------------
+
+// Item A with the given option keys, then a plain item B, in a group pausing 100 ms;
+// the clock, the network and the running programs as given.
+struct OptionsCase {
+  const char *name;
+  std::string optionKeys;
+  LocalTime now;
+  int offlineAnswers;
+  bool aRuns;
+  std::vector<std::string> trace;
+  std::string seenA; // what the run told of A; B always launches after it
+};
+
+void PrintTo(const OptionsCase &c, std::ostream *os) {
+  *os << c.name;
+}
+
+class StartRunOptions : public ::testing::TestWithParam<OptionsCase> {};
+
+TEST_P(StartRunOptions, DecideInOrderBandWeekdayNetworkDelayRunning) {
+  const OptionsCase &c = GetParam();
+  testing::TempTree tree;
+  const std::string ini =
+      tree.Write("Zarventa.ini", "[Group0]\nPrg_Count=2\n"
+                                 "1=\"A\",\"/a\",\"\",1,09:00,17:00\n" +
+                                     c.optionKeys + "2=\"B\",\"/b\",\"\",0,00:00,00:00\n");
+  FakePlatform p;
+  p.now = c.now;
+  p.offlineAnswers = c.offlineAnswers;
+  if (c.aRuns)
+    p.running = {"/a"};
+  Recorder recorder;
+  RunStartGroup(p, ini, 0, 100, recorder);
+  std::vector<std::string> trace = c.trace;
+  trace.push_back("open /b [] in [/]");
+  trace.push_back("pause 100");
+  EXPECT_EQ(Trace(p), trace);
+  ASSERT_EQ(recorder.seen.size(), 2u);
+  EXPECT_EQ(recorder.seen[0], c.seenA);
+  EXPECT_EQ(recorder.seen[1].substr(0, 11), "2 B launch ");
+}
+
+const LocalTime kMondayNoon{12, 0, 0};
+const LocalTime kSundayNoon{12, 0, 6};
+const LocalTime kMondayNight{23, 0, 0};
+const std::vector<std::string> kAOnly{"open /a [] in [/]", "pause 100"};
+const std::vector<std::string> kPolls3{"pause 250", "pause 250", "pause 250"};
+
+std::vector<std::string> Then(std::vector<std::string> a, const std::vector<std::string> &b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartRunOptions,
+    ::testing::Values(
+        OptionsCase{"NoOptions", "", kMondayNoon, -1, true, kAOnly, "1 A launch pid 1"},
+        OptionsCase{"WeekdayOut", "1.Weekdays=67\n", kMondayNoon, 0, false, {}, "1 A weekday"},
+        OptionsCase{"WeekdayIn", "1.Weekdays=7\n", kSundayNoon, 0, false, kAOnly,
+                    "1 A launch pid 1"},
+        OptionsCase{"NoDayAtAll", "1.Weekdays=0\n", kSundayNoon, 0, false, {}, "1 A weekday"},
+        // Band first, and a skipped item neither waits nor is delayed.
+        OptionsCase{"BandBeforeWeekdayAndWaits",
+                    "1.Weekdays=67\n1.NetworkWait=5\n1.Delay=9\n",
+                    kMondayNight,
+                    -1,
+                    true,
+                    {},
+                    "1 A band"},
+        OptionsCase{"WeekdayOutNeitherWaitsNorDelays",
+                    "1.Weekdays=2\n1.NetworkWait=5\n1.Delay=9\n",
+                    kMondayNoon,
+                    -1,
+                    false,
+                    {},
+                    "1 A weekday"},
+        OptionsCase{"AlreadyOnline", "1.NetworkWait=5\n", kMondayNoon, 0, false, kAOnly,
+                    "1 A launch pid 1"},
+        OptionsCase{"WaitThenOnline", "1.NetworkWait=5\n", kMondayNoon, 3, false,
+                    Then(kPolls3, kAOnly), "1 A launch pid 4 waited 750"},
+        OptionsCase{"WaitRunsOutAndLaunchesAnyway", "1.NetworkWait=1\n", kMondayNoon, -1, false,
+                    Then(Then(kPolls3, {"pause 250"}), kAOnly),
+                    "1 A launch pid 5 ran out after 1000"},
+        OptionsCase{"DelayAfterTheWaitBeforeTheLaunch", "1.Delay=3\n1.NetworkWait=2\n", kMondayNoon,
+                    1, false, Then({"pause 250", "pause 3000"}, kAOnly),
+                    "1 A launch pid 3 waited 250"},
+        // Once running is looked for only after the delay, a program that came up
+        // meanwhile is not started twice.
+        OptionsCase{"AlreadyRunningSkippedAfterTheDelay",
+                    "1.Delay=2\n1.SkipIfRunning=1\n",
+                    kMondayNoon,
+                    0,
+                    true,
+                    {"pause 2000"},
+                    "1 A running"},
+        OptionsCase{"SkipIfRunningButNotRunning", "1.SkipIfRunning=1\n", kMondayNoon, 0, false,
+                    kAOnly, "1 A launch pid 1"},
+        OptionsCase{"RunningWithoutTheOptionStartsAgain", "", kMondayNoon, 0, true, kAOnly,
+                    "1 A launch pid 1"}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+// The pauses longer than none in a journal: how many, how long together, the longest.
+struct PauseTally {
+  std::size_t count = 0;
+  std::uint64_t total = 0;
+  std::uint32_t longest = 0;
+};
+
+PauseTally TallyPauses(const FakePlatform &p) {
+  PauseTally tally;
+  for (const FakeEvent &e : p.journal)
+    if (e.kind == FakeEvent::Pause && e.milliseconds > 0) {
+      ++tally.count;
+      tally.total += e.milliseconds;
+      tally.longest = std::max(tally.longest, e.milliseconds);
+    }
+  return tally;
+}
+
+TEST(StartRunOptions, LongestWaitIsBoundedPollsAddingUpToItsSeconds) {
+  testing::TempTree tree;
+  const std::string ini =
+      tree.Write("Zarventa.ini", "[Group0]\nPrg_Count=1\n1=" + kA + "1.NetworkWait=3600\n");
+  FakePlatform p;
+  p.offlineAnswers = -1;
+  Recorder recorder;
+  RunStartGroup(p, ini, 0, 0, recorder);
+  const PauseTally tally = TallyPauses(p);
+  EXPECT_EQ(tally.longest, kNetworkPollMilliseconds);
+  EXPECT_EQ(tally.total, 3600u * 1000u);
+  EXPECT_EQ(tally.count, 3600u * 1000u / kNetworkPollMilliseconds);
+  EXPECT_EQ(p.onlineAsks, static_cast<int>(tally.count) + 1);
+  EXPECT_EQ(p.LaunchedFiles(), std::vector<std::string>{"/a"});
+  EXPECT_EQ(recorder.seen, std::vector<std::string>{"1 A launch pid 14401 ran out after 3600000"});
+}
+
+// The plan decides weekdays and running programs as the run does, and never waits.
+TEST(PlanStartGroup, DecidesWeekdaysAndRunningWithoutWaiting) {
+  testing::TempTree tree;
+  const std::string ini = tree.Write("Zarventa.ini", "[Group0]\nPrg_Count=3\n"
+                                                     "1=\"A\",\"/a\",\"\",0,,\n1.Weekdays=6\n"
+                                                     "2=\"B\",\"/b\",\"\",0,,\n2.SkipIfRunning=1\n"
+                                                     "3=\"C\",\"/c\",\"\",0,,\n3.NetworkWait=9\n"
+                                                     "3.Delay=4\n");
+  FakePlatform p;
+  p.offlineAnswers = -1;
+  p.running = {"/b"};
+  std::vector<StartVerdict> verdicts;
+  for (const PlannedItem &item : PlanStartGroup(p, ini, 0))
+    verdicts.push_back(item.verdict);
+  EXPECT_EQ(verdicts,
+            (std::vector<StartVerdict>{StartVerdict::OutsideWeekdays, StartVerdict::AlreadyRunning,
+                                       StartVerdict::Launch}));
+  EXPECT_TRUE(p.journal.empty());
+  EXPECT_EQ(p.onlineAsks, 0);
+}
+
 // ---- test run ---------------------------------------------------------------
 
 TEST(TestRunItem, LaunchesOnlyAnExistingFileWithoutBandOrPause) {
@@ -356,6 +519,41 @@ TEST(TestRunGroup, SkipsMissingFilesAndRefusedBandsWithoutAPause) {
   EXPECT_EQ(recorder.seen,
             (std::vector<std::string>{"1 A launch pid 1", "2 Missing missing", "3 Folder missing",
                                       "4 Night launch pid 3", "5 Day band", "6 C launch pid 5"}));
+}
+
+// The test of one item asks only whether it opens, but never starts a second copy.
+TEST(TestRunItem, IgnoresWeekdaysWaitsAndDelayButNotARunningProgram) {
+  FakePlatform p;
+  p.existing = {"/bin/tool"};
+  p.offlineAnswers = -1;
+  TMyRec rec{"T", "/bin/tool", "", "1", "09:00", "10:00"};
+  rec.Options = {30, 0, 60, true, {}};
+  Recorder recorder;
+  TestRunItem(p, rec, recorder);
+  EXPECT_EQ(Trace(p), (std::vector<std::string>{"open /bin/tool [] in [/bin/]"}));
+  p.running = {"/bin/tool"};
+  TestRunItem(p, rec, recorder);
+  EXPECT_EQ(p.journal.size(), 1u);
+  EXPECT_EQ(recorder.seen, (std::vector<std::string>{"1 T launch pid 1", "1 T running"}));
+}
+
+// A test run of a group decides as the start run does, after its file test.
+TEST(TestRunGroup, HonoursWeekdaysWaitAndDelay) {
+  FakePlatform p;
+  p.existing = {"/a", "/b"};
+  p.now = kMondayNoon;
+  p.offlineAnswers = 2;
+  TMyRec a{"A", "/a", "", "", "", ""};
+  a.Options.Weekdays = 0x40; // Sunday only
+  TMyRec b{"B", "/b", "", "", "", ""};
+  b.Options.NetworkWaitSeconds = 1;
+  b.Options.DelaySeconds = 1;
+  Recorder recorder;
+  TestRunGroup(p, {a, b}, 50, recorder);
+  EXPECT_EQ(Trace(p), (std::vector<std::string>{"pause 250", "pause 250", "pause 1000",
+                                                "open /b [] in [/]", "pause 50"}));
+  EXPECT_EQ(recorder.seen,
+            (std::vector<std::string>{"1 A weekday", "2 B launch pid 4 waited 500"}));
 }
 
 TEST(RunTally, CountsLaunchedItemsAndKeepsTheFailedOnes) {
