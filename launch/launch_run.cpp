@@ -80,8 +80,8 @@ StartVerdict StartRunVerdict(const std::string &entry, const TMyRec &rec, const 
 
 namespace {
 
-// Calls visit(key, record) for each stored entry of the group that a start run visits;
-// an empty entry comes with an empty record and `stored` false.
+// Calls visit(key, entry, record) for each stored entry of the group that a start run
+// visits, the record with the options stored beside the entry.
 template <typename Visit>
 void WalkStartGroup(const std::string &iniPath, int groupIndex, Visit visit) {
   // No group chosen: nothing runs, even if a hand-edited file holds a "Group-1" section.
