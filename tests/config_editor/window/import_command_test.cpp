@@ -77,8 +77,7 @@ TEST_F(ImportCommandTest, AnsweredYesTheDesktopStopsAtOnceEvenIfTheEditsAreDropp
   Click(*window, "BtnImport");
   ASSERT_EQ(ItemTitles(*window), (std::vector<std::string>{"Mine", "System"}));
   QTreeWidgetItem *mine = Tree(*window)->currentItem()->child(0);
-  EXPECT_EQ(TItemNode::RecordOf(mine)->Path,
-            temp / "data/zarventa/autostart/mine.desktop");
+  EXPECT_EQ(TItemNode::RecordOf(mine)->Path, temp / "data/zarventa/autostart/mine.desktop");
   Click(*window, "Button4");
   EXPECT_NE(ReadFile(temp / "config/autostart/sys.desktop").find("Hidden=true\n"),
             std::string::npos);
