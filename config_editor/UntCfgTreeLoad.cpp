@@ -159,6 +159,7 @@ void TFrmConfigTree::BtnImportClick() {
   Guarded(FBoxes, this, [&] {
     ImportedAutostart found = ImportAutostart(places, desktops, hide);
     std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(TreeView1->topLevelItemCount()));
     for (int g = 0; g < TreeView1->topLevelItemCount(); ++g)
       names.push_back(GroupNameOf(*TreeView1->topLevelItem(g)).toStdString());
     QTreeWidgetItem *group = NewFilledGroup(

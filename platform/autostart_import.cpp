@@ -129,6 +129,7 @@ std::vector<AutostartItem> AutostartItems(const AutostartPlaces &places,
     }
   }
   std::vector<AutostartItem> items;
+  items.reserve(found.size());
   for (auto &[id, item] : found)
     items.push_back(std::move(item));
   return items;
