@@ -965,6 +965,17 @@ import_autostart)
   [ "$rc" = 0 ] || fail "undo: exit code $rc"
   diff -r "$work/user.orig" "$user" || fail "undo did not leave the user's entries as they were"
   cmp "$kept" "$work/user.orig/a.desktop" || fail "undo removed the entry an item names"
+  # Beside a running Zarventa of the same file, whose window would save over it, the import
+  # refuses and leaves the file alone.
+  cp "$ini" "$work/ini.before"
+  start_app --config "$ini"
+  window_id >/dev/null || fail "no start window"
+  run_headless --config "$ini" --import-autostart
+  [ "$rc" = 1 ] && grep -qF 'close it, then import again' "$work/stderr" ||
+    fail "beside a running Zarventa: $rc $(cat "$work/stderr")"
+  cmp "$ini" "$work/ini.before" || fail "the import changed the file of a running Zarventa"
+  kill "$app_pid"
+  wait "$app_pid" 2>/dev/null || true
   ;;
 config_item_options)
   # The options of an item set in their dialog with the keyboard, kept by 適用 beside the
