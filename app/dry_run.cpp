@@ -3,6 +3,7 @@
 #include "launch/item_options.h"
 #include "launch/launch_run.h"
 #include "platform/autostart.h"
+#include "platform/failure_text.h"
 #include "platform/linux_platform.h"
 
 #include <filesystem>
@@ -42,32 +43,13 @@ std::string OptionsField(Platform &platform, const ItemOptions &options) {
   return text + " skip-if-running=" + (options.SkipIfRunning ? "1" : "0");
 }
 
-// Why the plan skips an item before the launch step is asked; empty for a launch.
-std::string SkipReason(StartVerdict verdict) {
-  switch (verdict) {
-  case StartVerdict::Empty:
-    return "empty";
-  case StartVerdict::OutsideBand:
-    return "time band";
-  case StartVerdict::OutsideWeekdays:
-    return "weekday";
-  case StartVerdict::AlreadyRunning:
-    return "already running";
-  case StartVerdict::MissingFile: // only a test run checks files ahead
-  case StartVerdict::Launch:
-    break;
-  }
-  return {};
-}
-
 // The launch step's line for an item the plan would launch: its folder and argv, or why
 // it cannot start.
 std::string LaunchFields(LinuxPlatform &platform, const TMyRec &rec) {
   const LaunchPlan plan = platform.PlanOpen(rec.Path, rec.CmdLin, WorkingFolder(rec.Path));
+  // The launch log's words, and the path they are about, which the plan has no field for.
   if (plan.failure != OpenFailure::None)
-    return "skip\t" + Field(plan.failure == OpenFailure::NoSuchFile
-                                ? "missing file"
-                                : FailureText(plan.failure, plan.detail));
+    return "skip\t" + Field(FailureText(plan.failure, plan.detail)) + '\t' + Field(rec.Path);
   std::string out = "launch\t\t" + Field(StartFolder(plan.directory));
   for (const std::string &word : plan.argv)
     out += '\t' + Field(word);
@@ -79,9 +61,9 @@ std::string LaunchFields(LinuxPlatform &platform, const TMyRec &rec) {
 std::string DryRunText(LinuxPlatform &platform, const std::string &iniPath, int groupIndex) {
   std::string out;
   for (const PlannedItem &item : PlanStartGroup(platform, iniPath, groupIndex)) {
-    const std::string skip = SkipReason(item.verdict);
     out += std::to_string(item.key) + '\t' +
-           (skip.empty() ? LaunchFields(platform, item.rec) : "skip\t" + skip) +
+           (item.verdict == StartVerdict::Launch ? LaunchFields(platform, item.rec)
+                                                 : "skip\t" + VerdictText(item.verdict)) +
            OptionsField(platform, item.rec.Options) + '\n';
   }
   return out;

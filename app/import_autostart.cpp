@@ -5,6 +5,7 @@
 #include "launch/config_file.h"
 #include "launch/platform.h"
 #include "platform/autostart_import.h"
+#include "platform/failure_text.h"
 
 #include <cstdio>
 
@@ -37,10 +38,9 @@ std::optional<std::string> AddGroup(Platform &platform, const SettingsFile &sett
       UnusedGroupName(names, TFrmConfigTree::ImportedGroupName().toStdString());
   config.GrpCount = zarventa::AddGroup(false, {config.StrtGrp, config.GrpCount}).GrpCount;
   config.Groups.push_back({name, std::move(items)});
-  PrepareFolder(settings);
-  const SaveResult result = SaveConfiguration(settings.path, config, iniPath);
+  const SaveResult result = SaveSettings(settings, config, platform);
   if (!result.ok) {
-    Say(stderr, "Zarventa: cannot write " + result.unwritable + "\n");
+    Say(stderr, "Zarventa: " + SaveFailureText(result) + "\n");
     return std::nullopt;
   }
   return name;

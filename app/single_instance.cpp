@@ -94,7 +94,8 @@ bool SingleInstance::Acquire() {
   // No place for a lock must not keep the group from running.
   if (path_.empty())
     return true;
-  MakePrivateFolder(folder_);
+  // Whatever stands there now is judged next, made by us or not.
+  (void)MakePrivateFolder(folder_);
   if (!IsPrivateFolder(folder_))
     return true;
   // A record lock, not a lock file's contents: the kernel drops it when we end, even when

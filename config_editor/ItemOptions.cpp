@@ -32,6 +32,7 @@ TItemOptionsDialog::TItemOptionsDialog(const ItemOptions &options, QWidget *pare
   auto *form = new QFormLayout(this);
 
   SpnDelay = SecondsBox(this, kMaxDelaySeconds, options.DelaySeconds);
+  SpnDelay->setObjectName(QStringLiteral("SpnDelay"));
   SpnDelay->setToolTip(tr("グループの待ち時間に加えて、このアイテムの前に待ちます"));
   form->addRow(tr("起動前の待ち時間(&D):"), SpnDelay);
 
@@ -41,6 +42,7 @@ TItemOptionsDialog::TItemOptionsDialog(const ItemOptions &options, QWidget *pare
                             tr("金曜日"), tr("土曜日"), tr("日曜日")};
   for (std::size_t day = 0; day < ChkDays.size(); ++day) {
     ChkDays[day] = new QCheckBox(names[day], this);
+    ChkDays[day]->setObjectName(QStringLiteral("ChkDay%1").arg(day + 1));
     ChkDays[day]->setAccessibleName(spoken[day]);
     ChkDays[day]->setChecked((options.Weekdays & (1u << day)) != 0);
     connect(ChkDays[day], &QCheckBox::toggled, this, &TItemOptionsDialog::DaysChanged);
@@ -50,17 +52,20 @@ TItemOptionsDialog::TItemOptionsDialog(const ItemOptions &options, QWidget *pare
   form->addRow(daysLabel, days);
 
   SpnNetworkWait = SecondsBox(this, kMaxNetworkWaitSeconds, options.NetworkWaitSeconds);
+  SpnNetworkWait->setObjectName(QStringLiteral("SpnNetworkWait"));
   SpnNetworkWait->setSpecialValueText(tr("待たない"));
   SpnNetworkWait->setToolTip(
       tr("ネットワークにつながるまで最大この時間待ちます。時間が過ぎても起動します"));
   form->addRow(tr("ネットワークを待つ(&N):"), SpnNetworkWait);
 
   ChkSkipRunning = new QCheckBox(tr("起動済みなら起動しない(&S)"), this);
+  ChkSkipRunning->setObjectName(QStringLiteral("ChkSkipRunning"));
   ChkSkipRunning->setChecked(options.SkipIfRunning);
   ChkSkipRunning->setToolTip(tr("このプログラムがすでに動いていれば起動しません"));
   form->addRow(ChkSkipRunning);
 
   Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  Buttons->setObjectName(QStringLiteral("Buttons"));
   Buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
   Buttons->button(QDialogButtonBox::Cancel)->setText(tr("キャンセル"));
   connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -70,11 +75,7 @@ TItemOptionsDialog::TItemOptionsDialog(const ItemOptions &options, QWidget *pare
 }
 
 void TItemOptionsDialog::DaysChanged() {
-  // An item that may run on no day would never run; untick it instead.
-  bool any = false;
-  for (const QCheckBox *box : ChkDays)
-    any = any || box->isChecked();
-  Buttons->button(QDialogButtonBox::Ok)->setEnabled(any);
+  Buttons->button(QDialogButtonBox::Ok)->setEnabled(RunsOnSomeDay(Options()));
 }
 
 ItemOptions TItemOptionsDialog::Options() const {

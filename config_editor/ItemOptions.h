@@ -20,14 +20,15 @@ public:
   // What the dialog shows, with the item's options this version does not know kept.
   zarventa::ItemOptions Options() const;
 
+private:
+  void DaysChanged();
+
+  // Found by their object names, as every control of ours.
   QSpinBox *SpnDelay;
-  std::array<QCheckBox *, 7> ChkDays{}; // Monday first
+  std::array<QCheckBox *, 7> ChkDays{}; // Monday first; named ChkDay1 to ChkDay7
   QSpinBox *SpnNetworkWait;
   QCheckBox *ChkSkipRunning;
   QDialogButtonBox *Buttons;
-
-private:
-  void DaysChanged();
 
   zarventa::ItemOptions FOptions;
 };

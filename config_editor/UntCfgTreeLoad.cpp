@@ -1,10 +1,9 @@
-// The configuration window's behaviour: the load, the panel refresh in group and item
-// mode, apply / OK / cancel, and the test run. The editing commands are in
+// The configuration window's load and the panel refresh in group and item mode. Saving is
+// in UntCfgTreeSave.cpp, the test run in UntCfgTreeRun.cpp, the editing commands in
 // UntCfgTreeEdit.cpp.
 #include "config_editor/UntCfgTree.h"
 
 #include "config_editor/GetPrgIcon.h"
-#include "config_editor/LivePause.h"
 #include "config_editor/RightEdit.h"
 #include "config_editor/TreeView.h"
 #include "config_editor/UpDown.h"
@@ -13,10 +12,7 @@
 #include "launch/item_line.h"
 #include "launch/launch_run.h"
 #include "launch/platform.h"
-#include "platform/autostart.h"
 #include "platform/autostart_import.h"
-#include "platform/launch_log.h"
-#include "ui_common/RunFailures.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -242,79 +238,4 @@ void TFrmConfigTree::ShowItemMode(QTreeWidgetItem *node, bool reportTimes) {
 
 void TFrmConfigTree::ShowPreview(const QIcon &icon) {
   ImgIcon->setPixmap(icon.pixmap(QSize(32, 32), 1.0));
-}
-
-bool TFrmConfigTree::SaveToFile() {
-  Configuration config;
-  config.GrpCount = FGrpCount;
-  config.StrtGrp = FStrtGrp;
-  config.Intval = UpDwnIntvl->Position();
-  config.Wait = StrToIntDef(RightEditWait->text().toStdString(), 5);
-  for (int g = 0; g < TreeView1->topLevelItemCount(); ++g) {
-    const QTreeWidgetItem *groupNode = TreeView1->topLevelItem(g);
-    config.Groups.push_back(
-        {GroupNameOf(*groupNode).toStdString(), TItemNode::RecordsOf(*groupNode)});
-  }
-  PrepareFolder(FSettings);
-  const SaveResult result =
-      SaveConfiguration(FSettings.path, config, FileToRead(FSettings, FPlatform));
-  if (!result.ok) {
-    FBoxes.ShowError(this, tr("%1 に書き込めません").arg(Utf8(result.unwritable)));
-    return false;
-  }
-  return ApplyLogin();
-}
-
-bool TFrmConfigTree::ApplyLogin() {
-  const AutostartFolders folders = AutostartFoldersOfUser();
-  const bool wanted = ChkLogin->isChecked();
-  if (wanted == AutostartIsOn(folders))
-    return true;
-  const std::string refusal = SetAutostart(folders, wanted, FLogin.executable, FLogin.configFile);
-  if (refusal.empty())
-    return true;
-  ChkLogin->setChecked(AutostartIsOn(folders));
-  FBoxes.ShowError(this, tr("ログイン時の起動を変更できません: %1").arg(Utf8(refusal)));
-  return false;
-}
-
-void TFrmConfigTree::BtnAdoptClick() {
-  Guarded(FBoxes, this, [this] { SaveToFile(); });
-}
-
-void TFrmConfigTree::BtnOKClick() {
-  bool saved = false;
-  Guarded(FBoxes, this, [this, &saved] { saved = SaveToFile(); });
-  if (saved)
-    accept();
-}
-
-void TFrmConfigTree::Button4Click() {
-  reject();
-}
-
-void TFrmConfigTree::BtnDoTestClick() {
-  QTreeWidgetItem *node = TreeView1->currentItem();
-  if (node == nullptr)
-    return;
-  const QTreeWidgetItem *group = node->parent() != nullptr ? node->parent() : node;
-  LaunchLog log(LaunchLogPath(), "test", GroupNameOf(*group).toStdString());
-  RunTally tally(log);
-  Guarded(FBoxes, this, [this, node, &tally] {
-    if (node->parent() != nullptr) {
-      TMyRec rec;
-      rec.Title = EdtTitle->text().toStdString();
-      rec.Path = EdtPath->text().toStdString();
-      rec.CmdLin = EdtCmdLin->text().toStdString();
-      TestRunItem(FPlatform, rec, tally);
-      return;
-    }
-    // The spinner's 16-bit position, widened with its sign.
-    LivePause live(FPlatform);
-    TestRunGroup(live, TItemNode::RecordsOf(*node),
-                 static_cast<std::int32_t>(UpDwnIntvl->Position()), tally);
-  });
-  if (!tally.failures.empty())
-    FBoxes.ShowError(this, FailureSummary(static_cast<int>(tally.failures.size()), tally.tried) +
-                               QStringLiteral("\n\n") + FailureLines(tally.failures));
 }

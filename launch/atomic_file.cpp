@@ -70,15 +70,16 @@ std::optional<std::string> ReadUpTo(int fd, std::size_t limit, bool &whole) {
   return data; // one byte past the limit: the file is larger
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
+// The errno of a failed write, or 0.
+int WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0 && errno != EINTR)
-      return false;
+      return errno;
     if (n > 0)
       bytes.remove_prefix(static_cast<std::size_t>(n));
   }
-  return true;
+  return 0;
 }
 
 std::string FolderOf(const std::string &path) {
@@ -259,15 +260,16 @@ ReadStatus ReadWhole(int fd, std::uint64_t size, std::uint64_t maxSize, std::str
   return ReadStatus::Ok;
 }
 
-// The old file's attributes, owner and mode onto the temporary that replaces it.
-bool CarryOver(const struct stat &old, const std::string &target, int to) {
+// The old file's attributes, owner and mode onto the temporary that replaces it; the errno
+// of a refused mode, or 0.
+int CarryOver(const struct stat &old, const std::string &target, int to) {
   const bool aclKept = CopyExtendedAttributes(target, to);
   if (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
     // Best effort: only a privileged process may give the file back to its owner.
     (void)!::fchown(to, old.st_uid, old.st_gid);
   // Without its access list the group bits would grant what the list's mask granted
   // to named users; the owner alone keeps access instead.
-  return ::fchmod(to, old.st_mode & (aclKept ? 07777 : 07700)) == 0;
+  return ::fchmod(to, old.st_mode & (aclKept ? 07777 : 07700)) == 0 ? 0 : errno;
 }
 
 void SyncFolder(const std::string &target) {
@@ -348,31 +350,35 @@ std::string FinalTarget(const std::string &path) {
   return current;
 }
 
-bool MayReplace(const std::string &target) {
-  if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0)
-    return true;
-  return errno == ENOENT;
+WriteResult MayReplace(const std::string &target) {
+  if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT)
+    return {};
+  return {errno};
 }
 
-bool ReplaceFile(const std::string &target, std::string_view bytes, const struct stat *old) {
+WriteResult ReplaceFile(const std::string &target, std::string_view bytes, const struct stat *old) {
   RemoveStaleTemporaries(target);
   std::string temp;
   Fd fd(CreateTemporary(target, old != nullptr, temp));
   if (fd.get() < 0)
-    return false;
+    return {errno != 0 ? errno : EEXIST};
   (void)::flock(fd.get(), LOCK_EX | LOCK_NB);
-  bool ok = WriteAll(fd.get(), bytes) && (!old || CarryOver(*old, target, fd.get())) &&
-            ::fsync(fd.get()) == 0;
+  int error = WriteAll(fd.get(), bytes);
+  if (error == 0 && old != nullptr)
+    error = CarryOver(*old, target, fd.get());
+  if (error == 0 && ::fsync(fd.get()) != 0)
+    error = errno;
   // Renamed while still locked, so no other save takes it for a dead one's; once fsync
   // has succeeded the data is on disk and a failing close changes nothing.
-  ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+  if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0)
+    error = errno;
   fd.Close();
-  if (!ok) {
+  if (error != 0) {
     ::unlink(temp.c_str());
-    return false;
+    return {error};
   }
   SyncFolder(target);
-  return true;
+  return {};
 }
 
 } // namespace zarventa

@@ -41,16 +41,23 @@ std::string ReadFailureReason(const FileContents &contents);
 // itself stays.
 std::string FinalTarget(const std::string &path);
 
-// False for an existing file that this process may not write (its mode, a read-only
-// file system): replacing it through its folder would override the owner's choice.
-bool MayReplace(const std::string &target);
+// What a write step did: nothing to report, or the errno of the step that failed, taken
+// before any cleanup could overwrite it, so that a message can say why.
+struct [[nodiscard]] WriteResult {
+  int error = 0;
+  explicit operator bool() const { return error == 0; }
+};
+
+// Refused (EACCES, EROFS, ...) for an existing file that this process may not write:
+// replacing it through its folder would override the owner's choice.
+WriteResult MayReplace(const std::string &target);
 
 // Writes bytes to a temporary file beside target, carries over the old file's mode, owner
 // (where allowed), extended attributes and access control list, flushes it and renames it
 // over target. Temporaries left by a save that died are removed first. On failure the
 // temporary is removed and target is untouched. old is the file being replaced, or null
 // for a new one.
-bool ReplaceFile(const std::string &target, std::string_view bytes, const struct stat *old);
+WriteResult ReplaceFile(const std::string &target, std::string_view bytes, const struct stat *old);
 
 // Every temporary of ours is named ".<file name>.save-" followed by this many letters.
 inline constexpr std::string_view kTemporaryInfix = ".save-";

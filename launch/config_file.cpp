@@ -291,21 +291,24 @@ void WriteConfiguration(IniDocument &doc, const Configuration &config) {
 
 SaveResult SaveConfiguration(const std::string &path, const Configuration &config,
                              const std::string &from) {
-  const auto refused = [&path] { return SaveResult{false, path}; };
   const std::string target = FinalTarget(path);
   const std::string source = from.empty() ? target : FinalTarget(from);
   // A file we cannot read is one we must not replace with only our own keys.
   FileContents contents = ReadRegularFile(source, kMaxConfigFileSize);
+  if (contents.status == ReadStatus::NotRegular || contents.status == ReadStatus::TooLarge)
+    return {false, path, 0, contents.status};
   if (contents.status != ReadStatus::Ok && contents.status != ReadStatus::Missing)
-    return refused();
+    return {false, path, contents.error};
   const bool replacing = source == target && contents.status == ReadStatus::Ok;
   // One we may not write is not ours to replace through its folder.
-  if (replacing && !MayReplace(target))
-    return refused();
+  if (const WriteResult allowed = replacing ? MayReplace(target) : WriteResult{}; !allowed)
+    return {false, path, allowed.error};
   IniDocument doc(std::move(contents.bytes));
   WriteConfiguration(doc, config);
-  if (!ReplaceFile(target, doc.Serialize(), replacing ? &contents.info : nullptr))
-    return refused();
+  if (const WriteResult written =
+          ReplaceFile(target, doc.Serialize(), replacing ? &contents.info : nullptr);
+      !written)
+    return {false, path, written.error};
   return {};
 }
 

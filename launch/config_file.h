@@ -2,6 +2,7 @@
 // and key, the walks over its groups and items, and the save of the whole configuration.
 #pragma once
 
+#include "launch/atomic_file.h"
 #include "launch/item_line.h"
 
 #include <cstdint>
@@ -107,10 +108,13 @@ struct Configuration {
 // first that the file exists.
 Configuration ReadConfiguration(const ConfigReader &reader);
 
-// A refused save names the file it could not write; the window says so in its own words.
+// A refused save names the file it could not write and why; the window says so in its
+// own words.
 struct SaveResult {
   bool ok = true;
   std::string unwritable; // the path given to the save, when !ok
+  int error = 0;          // the errno of the step that failed, or 0 for a refused file:
+  ReadStatus refused = ReadStatus::Ok; // NotRegular or TooLarge, never read or replaced
 };
 
 // Reads the file, writes every setting, name and item into its document in the fixed order

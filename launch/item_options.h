@@ -43,6 +43,12 @@ void ReadOption(std::string_view name, std::string_view value, ItemOptions &opti
 // unknown ones.
 std::vector<std::pair<std::string, std::string>> StoredOptions(const ItemOptions &options);
 
+// Whether the options let the item run at all. One that may run on no day is refused by
+// the editor; read from a hand-edited file it stays as written and is skipped every day.
+inline bool RunsOnSomeDay(const ItemOptions &options) {
+  return (options.Weekdays & kEveryDay) != 0;
+}
+
 // Weekdays as stored: the ISO numbers of the days, Monday 1 to Sunday 7 ("12345").
 std::string WeekdaysText(std::uint8_t weekdays);
 std::uint8_t WeekdaysFromText(std::string_view text);

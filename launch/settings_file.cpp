@@ -2,6 +2,7 @@
 
 #include "launch/platform.h"
 
+#include <cerrno>
 #include <sys/stat.h>
 #include <utility>
 
@@ -37,16 +38,25 @@ std::string FileToRead(const SettingsFile &file, Platform &platform) {
   return file.defaults.empty() || platform.FileExists(file.path) ? file.path : file.defaults;
 }
 
-void PrepareFolder(const SettingsFile &file) {
+SaveResult SaveSettings(const SettingsFile &file, const Configuration &config, Platform &platform) {
   if (!file.userFolder.empty())
-    MakePrivateFolder(file.userFolder);
+    if (const WriteResult folder = MakePrivateFolder(file.userFolder); !folder)
+      return {false, file.path, folder.error};
+  return SaveConfiguration(file.path, config, FileToRead(file, platform));
 }
 
-void MakePrivateFolder(const std::string &folder) {
+WriteResult MakePrivateFolder(const std::string &folder) {
   const std::string path = WithSlash(folder);
+  // The first refusal is the reason: every later step fails only because of it.
+  int error = 0;
   for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
        slash = path.find('/', slash + 1))
-    ::mkdir(path.substr(0, slash).c_str(), 0700);
+    if (::mkdir(path.substr(0, slash).c_str(), 0700) != 0 && errno != EEXIST && error == 0)
+      error = errno;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+    return {};
+  return {error != 0 ? error : ENOTDIR};
 }
 
 } // namespace zarventa

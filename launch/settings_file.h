@@ -3,6 +3,9 @@
 // the first save has to make.
 #pragma once
 
+#include "launch/atomic_file.h"
+#include "launch/config_file.h"
+
 #include <string>
 #include <vector>
 
@@ -41,13 +44,14 @@ SettingsFile IniFileName(const SettingsPlaces &places, Platform &platform);
 // user's first save keeps what the administrator wrote.
 std::string FileToRead(const SettingsFile &file, Platform &platform);
 
-// Makes the user's settings folder, mode 0700, when the file is to go there, so that the
-// first save of a new user succeeds. A failure is left for the save to report with the
-// file's name.
-void PrepareFolder(const SettingsFile &file);
+// The one save of the settings: the user's folder made when the file is to go there (so
+// that the first save of a new user succeeds), then the configuration written over what
+// FileToRead gives. A folder that cannot be made is the save's failure, with its reason.
+SaveResult SaveSettings(const SettingsFile &file, const Configuration &config, Platform &platform);
 
 // Makes `folder` and each missing parent, mode 0700, as the XDG rules ask of the folders
-// they name; an existing one is left as it is.
-void MakePrivateFolder(const std::string &folder);
+// they name; an existing one is left as it is. Refused with the errno of the step that
+// failed when the folder is not there afterwards.
+WriteResult MakePrivateFolder(const std::string &folder);
 
 } // namespace zarventa

@@ -3,9 +3,11 @@
 #include "launch/atomic_file.h"
 #include "launch/ini_document.h"
 #include "launch/settings_file.h"
+#include "platform/failure_text.h"
 #include "platform/settings_places.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -75,12 +77,10 @@ bool IsHidden(const std::string &path) {
 
 std::string Write(const std::string &path, const std::string &text) {
   const std::string folder = path.substr(0, path.rfind('/'));
-  MakePrivateFolder(folder);
-  struct stat st {};
-  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-    return "cannot create the folder of " + path;
-  if (!ReplaceFile(path, text, nullptr))
-    return "cannot write " + path;
+  if (const WriteResult made = MakePrivateFolder(folder); !made)
+    return "cannot create the folder of " + path + ": " + ErrorText(made.error);
+  if (const WriteResult written = ReplaceFile(path, text, nullptr); !written)
+    return "cannot write " + path + ": " + ErrorText(written.error);
   return {};
 }
 
@@ -154,7 +154,7 @@ std::string SetAutostart(const AutostartFolders &folders, bool on, const std::st
   if (systemOn)
     return WriteEntry(user, executable, configFile, true);
   if (Exists(user) && ::unlink(user.c_str()) != 0)
-    return "cannot remove " + user;
+    return "cannot remove " + user + ": " + ErrorText(errno);
   return {};
 }
 

@@ -5,10 +5,12 @@
 #include "launch/config_file.h"
 #include "launch/settings_file.h"
 #include "platform/autostart.h"
+#include "platform/failure_text.h"
 #include "platform/settings_places.h"
 #include "platform/xdg_index.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -80,9 +82,12 @@ std::optional<AutostartItem> ItemOf(const std::string &path, const std::string &
 }
 
 std::string Write(const std::string &folder, const std::string &name, const std::string &bytes) {
-  MakePrivateFolder(folder);
   const std::string path = folder + "/" + name;
-  return ReplaceFile(path, bytes, nullptr) ? std::string() : "cannot write " + path;
+  if (const WriteResult made = MakePrivateFolder(folder); !made)
+    return "cannot create the folder of " + path + ": " + ErrorText(made.error);
+  if (const WriteResult written = ReplaceFile(path, bytes, nullptr); !written)
+    return "cannot write " + path + ": " + ErrorText(written.error);
+  return {};
 }
 
 std::string HidingEntry(const AutostartItem &item) {
@@ -101,7 +106,9 @@ std::string HidingEntry(const AutostartItem &item) {
 std::string Copy(const std::string &from, const std::string &toFolder, const std::string &name) {
   const FileContents contents = ReadRegularFile(from, kLargestEntry);
   if (contents.status != ReadStatus::Ok)
-    return "cannot read " + from;
+    return "cannot read " + from + ": " +
+           (contents.status == ReadStatus::Missing ? ErrorText(ENOENT)
+                                                   : ReadFailureReason(contents));
   return Write(toFolder, name, contents.bytes);
 }
 
@@ -166,7 +173,7 @@ std::string ShowToDesktop(const AutostartPlaces &places) {
       if (std::string error = Copy(kept, places.user, id); !error.empty())
         return error;
     } else if (::unlink(path.c_str()) != 0) {
-      return "cannot remove " + path;
+      return "cannot remove " + path + ": " + ErrorText(errno);
     }
   }
   return {};

@@ -2,7 +2,7 @@
 
 #include "launch/settings_file.h"
 #include "platform/desktop_string.h"
-#include "platform/linux_platform.h"
+#include "platform/failure_text.h"
 #include "platform/settings_places.h"
 
 #include <cerrno>
@@ -89,20 +89,8 @@ std::string WaitText(const VisitedItem &item) {
 }
 
 std::string OutcomeText(const VisitedItem &item) {
-  switch (item.verdict) {
-  case StartVerdict::Empty:
-    return "skipped: nothing to open";
-  case StartVerdict::OutsideBand:
-    return "skipped: outside its time band";
-  case StartVerdict::MissingFile:
-    return "skipped: no such file";
-  case StartVerdict::OutsideWeekdays:
-    return "skipped: not on this weekday";
-  case StartVerdict::AlreadyRunning:
-    return "skipped: already running";
-  case StartVerdict::Launch:
-    break;
-  }
+  if (item.verdict != StartVerdict::Launch)
+    return "skipped: " + VerdictText(item.verdict);
   return LaunchText(item.outcome) + WaitText(item);
 }
 
@@ -151,7 +139,10 @@ bool LaunchLog::Ready() {
 }
 
 bool LaunchLog::OpenFile() {
-  MakePrivateFolder(FolderOf(path_));
+  if (const WriteResult made = MakePrivateFolder(FolderOf(path_)); !made) {
+    Fail(made.error);
+    return false;
+  }
   fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
   struct stat st {};
   if (fd_ < 0 || ::fstat(fd_, &st) != 0) {
@@ -192,7 +183,7 @@ void LaunchLog::Fail(int error) {
     return;
   failed_ = true;
   const std::string line =
-      "Zarventa: cannot write the launch log " + path_ + ": " + std::strerror(error) + "\n";
+      "Zarventa: cannot write the launch log " + path_ + ": " + ErrorText(error) + "\n";
   std::fputs(line.c_str(), stderr);
   std::fflush(stderr);
 }

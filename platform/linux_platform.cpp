@@ -1,5 +1,6 @@
 #include "platform/linux_platform.h"
 
+#include "platform/failure_text.h"
 #include "platform/network_state.h"
 #include "platform/running_programs.h"
 #include "platform/shell_words.h"
@@ -170,32 +171,6 @@ LaunchPlan PlanDocument(const XdgIndex &index, const std::string &file,
 }
 
 } // namespace
-
-std::string FailureText(OpenFailure failure, const std::string &detail) {
-  switch (failure) {
-  case OpenFailure::None:
-    return {};
-  case OpenFailure::EmptyPath:
-    return "the path is empty";
-  case OpenFailure::NoSuchFile:
-    return "no such file or folder, and no such program on PATH";
-  case OpenFailure::NotRegular:
-    return "not a regular file or folder";
-  case OpenFailure::EntryNamesNoProgram:
-    return "the desktop entry " + detail + " names no program";
-  case OpenFailure::NoTerminal:
-    return "no terminal";
-  case OpenFailure::NotOnPath:
-    return detail + " is not on PATH";
-  case OpenFailure::NoApplication:
-    return "no application is known for it and xdg-open is not installed";
-  case OpenFailure::UnreadableEntry:
-  case OpenFailure::RefusedFieldCode:
-  case OpenFailure::SpawnError:
-    break;
-  }
-  return detail;
-}
 
 LinuxPlatform::LinuxPlatform(const XdgIndex &index) : index_(index) {}
 

@@ -25,9 +25,6 @@ struct LaunchPlan {
   std::string detail;
 };
 
-// Why an item could not be opened, in English words, for the launch log and standard error.
-std::string FailureText(OpenFailure failure, const std::string &detail);
-
 class LinuxPlatform : public Platform {
 public:
   // The index is the program's own, shared with the icon lookup; it outlives the platform.

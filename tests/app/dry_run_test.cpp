@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, DryRunOfAFile,
                            return param.param.name;
                          });
 
-// A launch the platform refuses is a skip with the platform's reason.
+// A launch the platform refuses is a skip with the launch log's reason and the path it is about.
 TEST(DryRun, RefusedEntryIsASkipWithItsReason) {
   TempTree t;
   const std::string entry =
@@ -93,7 +93,8 @@ TEST(DryRun, RefusedEntryIsASkipWithItsReason) {
   LinuxPlatform platform(index);
   EXPECT_EQ(DryRunText(platform, ini, 0),
             "1\tskip\trefused: the entry's Exec puts %f inside quotes, and the file name holds "
-            "shell characters\n");
+            "shell characters\t" +
+                entry + "\n");
 }
 
 // An item with options shows all four in one more field at the end; one without keeps
@@ -115,13 +116,14 @@ TEST(DryRun, OptionsAreOneMoreFieldAtTheEnd) {
   const XdgIndex index;
   LinuxPlatform platform(index);
   const std::string launch = "launch\t\t" + t.Root() + "/items\t" + tool + "\t-v";
-  EXPECT_EQ(DryRunText(platform, ini, 0),
-            "1\tskip\tweekday\toptions: delay=9 weekdays=0 network-wait=0 skip-if-running=0\n"
-            "2\t" +
-                launch +
-                "\toptions: delay=5 weekdays=1234567 network-wait=0 skip-if-running=1\n"
-                "3\t" +
-                launch + "\n");
+  EXPECT_EQ(
+      DryRunText(platform, ini, 0),
+      "1\tskip\tnot on this weekday\toptions: delay=9 weekdays=0 network-wait=0 skip-if-running=0\n"
+      "2\t" +
+          launch +
+          "\toptions: delay=5 weekdays=1234567 network-wait=0 skip-if-running=1\n"
+          "3\t" +
+          launch + "\n");
 }
 
 } // namespace

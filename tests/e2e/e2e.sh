@@ -535,12 +535,12 @@ INI
   cd "$work/home"
   run_headless --dry-run
   [ "$rc" = 0 ] || fail "exit code $rc"
-  printf '1\tlaunch\t\t%s\t%s\tplain\ttwo words\tsingle q\tback\\\\slash\t\n2\tskip\tempty\n3\tlaunch\t\t%s\t%s\n' \
+  printf '1\tlaunch\t\t%s\t%s\tplain\ttwo words\tsingle q\tback\\\\slash\t\n2\tskip\tnothing to open\n3\tlaunch\t\t%s\t%s\n' \
     "$work/tools" "$work/tools/first" "$work/tools/sub dir" "$work/tools/sub dir/second" >"$work/expected"
   cmp "$work/expected" "$work/stdout" || { diff "$work/expected" "$work/stdout" >&2 || true; fail "group 0"; }
   run_headless --dry-run --group 2 --config "$ini"
-  printf '1\tskip\ttime band\n2\tskip\tmissing file\n3\tlaunch\t\t%s\t%s\t--from-entry\ta b\n4\tlaunch\t\t%s\t%s\tx\\\\y\n5\tskip\tempty\n' \
-    "$work/home" "$work/tools/other" "$work/tools" "$work/tools/first" >"$work/expected"
+  printf '1\tskip\toutside its time band\n2\tskip\tno such file or folder, and no such program on PATH\t%s\n3\tlaunch\t\t%s\t%s\t--from-entry\ta b\n4\tlaunch\t\t%s\t%s\tx\\\\y\n5\tskip\tnothing to open\n' \
+    "$work/tools/nothing here" "$work/home" "$work/tools/other" "$work/tools" "$work/tools/first" >"$work/expected"
   cmp "$work/expected" "$work/stdout" || { diff "$work/expected" "$work/stdout" >&2 || true; fail "group 2"; }
   run_headless --dry-run --group Nowhere
   [ "$rc" = 2 ] && grep -q Nowhere "$work/stderr" || fail "an unknown group: exit code $rc"

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -102,7 +103,7 @@ TEST(RegularFileRead, UnreadableFileFailsWithItsReason) {
   EXPECT_TRUE(testing::AsUnprivilegedUser([&] {
     const FileContents contents = ReadRegularFile(path, 1 << 20);
     return contents.status == ReadStatus::Failed &&
-           ReadFailureReason(contents) == "Permission denied" && !MayReplace(path);
+           ReadFailureReason(contents) == "Permission denied" && MayReplace(path).error == EACCES;
   }));
 }
 
@@ -139,7 +140,7 @@ TEST(FinalTarget, FollowsLinksToTheFileASaveReplaces) {
 }
 
 // Replaces target with bytes as a save does, the old file's status taken first.
-bool Replace(const std::string &target, std::string_view bytes) {
+WriteResult Replace(const std::string &target, std::string_view bytes) {
   struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;
   return ReplaceFile(target, bytes, exists ? &old : nullptr);
@@ -220,7 +221,7 @@ TEST(ReplaceFile, RemovesOnlyTheTemporariesOfDeadSaves) {
   ASSERT_GE(liveFd, 0);
   ASSERT_EQ(::flock(liveFd, LOCK_EX), 0);
 
-  const bool ok = Replace(path, "new");
+  const bool ok = static_cast<bool>(Replace(path, "new"));
   ::close(liveFd);
   ASSERT_TRUE(ok);
   std::vector<std::string> expected = others;
@@ -231,20 +232,26 @@ TEST(ReplaceFile, RemovesOnlyTheTemporariesOfDeadSaves) {
 }
 
 // The disk fills up in the middle of the write (the file size limit makes write() fail),
-// or the folder takes no new file: the old file stays whole and no temporary is left.
-TEST(ReplaceFile, FailureLeavesTheOldFileAndNoTemporary) {
+// or the folder takes no new file: the old file stays whole, no temporary is left, and
+// the failed step's own reason comes back, not one the cleanup left behind.
+TEST(ReplaceFile, FailureLeavesTheOldFileAndNoTemporaryAndSaysWhy) {
   const TempTree tree;
   const std::string path = tree.Write("Zarventa.ini", "[Config]\nWait=9\n");
   const std::string big(64 << 10, 'x');
-  const bool replaced = [&] {
+  const WriteResult replaced = [&] {
     const testing::ScopedFileSizeLimit small(4096);
     return Replace(path, big);
   }();
-  EXPECT_FALSE(replaced);
+  EXPECT_EQ(replaced.error, EFBIG);
   EXPECT_EQ(ReadFile(path), "[Config]\nWait=9\n");
   EXPECT_EQ(FolderEntries(tree.Root()), std::vector<std::string>{"Zarventa.ini"});
-  EXPECT_FALSE(Replace(tree / "gone/Zarventa.ini", "x"));
+  EXPECT_EQ(Replace(tree / "gone/Zarventa.ini", "x").error, ENOENT);
   EXPECT_FALSE(Replace("/proc/Zarventa.ini", "x"));
+  fs::permissions(tree.Root(), fs::perms::owner_read | fs::perms::owner_exec |
+                                   fs::perms::others_read | fs::perms::others_exec);
+  EXPECT_TRUE(
+      testing::AsUnprivilegedUser([&] { return Replace(tree / "new.ini", "x").error == EACCES; }));
+  fs::permissions(tree.Root(), fs::perms::owner_all);
 }
 
 } // namespace

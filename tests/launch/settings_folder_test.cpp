@@ -6,9 +6,11 @@
 #include "fake_platform.h"
 #include "launch/config_file.h"
 #include "temp_tree.h"
+#include "unprivileged.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
@@ -144,7 +146,7 @@ TEST_F(SettingsFolderOnSave, TheUserFolderIsMadePrivateWithItsMissingParents) {
   EXPECT_EQ(file.path, tree_ / "home/.config/zarventa/Zarventa.ini");
   EXPECT_FALSE(fs::exists(tree_ / "home")) << "choosing the file makes no folder";
 
-  PrepareFolder(file);
+  ASSERT_TRUE(SaveSettings(file, {}, platform_).ok);
   for (const char *folder : {"home", "home/.config", "home/.config/zarventa"}) {
     struct stat st {};
     ASSERT_EQ(::stat((tree_ / folder).c_str(), &st), 0) << folder;
@@ -156,12 +158,14 @@ TEST_F(SettingsFolderOnSave, TheUserFolderIsMadePrivateWithItsMissingParents) {
 TEST_F(SettingsFolderOnSave, NoFolderIsMadeForAPortableCopyOrTheCommandLineFile) {
   const SettingsFile named = Resolve(tree_ / "missing/other.ini");
   EXPECT_EQ(named.path, tree_ / "missing/other.ini");
-  PrepareFolder(named);
+  const SaveResult refused = SaveSettings(named, {}, platform_);
+  EXPECT_FALSE(refused.ok);
+  EXPECT_EQ(refused.error, ENOENT) << "the reason is the failed step's own";
 
   tree_.Write("bin/Zarventa.ini", "[Config]\n");
   const SettingsFile portable = Resolve();
   EXPECT_EQ(portable.path, tree_ / "bin/Zarventa.ini");
-  PrepareFolder(portable);
+  EXPECT_TRUE(SaveSettings(portable, {}, platform_).ok);
 
   EXPECT_FALSE(fs::exists(tree_ / "home"));
   EXPECT_FALSE(fs::exists(tree_ / "missing"));
@@ -181,13 +185,36 @@ TEST_F(SettingsFolderOnSave, TheFirstSaveCopiesTheDefaultsIntoTheUsersFile) {
   config.GrpCount = 0;
   config.Wait = 9;
   config.Groups = {{"Site", {}}};
-  PrepareFolder(file);
-  ASSERT_TRUE(SaveConfiguration(file.path, config, FileToRead(file, platform_)).ok);
+  ASSERT_TRUE(SaveSettings(file, config, platform_).ok);
   const std::string saved = testing::ReadFile(file.path);
   EXPECT_EQ(saved.rfind("; the site's groups\n[Config]\nWait=9\nGrp_Count=0\n", 0), 0u) << saved;
   EXPECT_NE(saved.find("\n[GroupName]\n0=Site\n"), std::string::npos) << saved;
   EXPECT_EQ(testing::ReadFile(tree_ / "etc/zarventa/Zarventa.ini"), site);
   EXPECT_EQ(FileToRead(file, platform_), file.path);
+}
+
+// A folder that cannot be made says why: the step that failed, not a later one.
+TEST(MakePrivateFolder, ARefusalKeepsItsReason) {
+  const testing::TempTree tree;
+  tree.Write("file", "x");
+  struct Case {
+    const char *name;
+    std::string folder;
+    int error;
+  };
+  const std::vector<Case> cases{
+      {"made with its parents", tree / "a/b/c", 0},
+      {"already there", tree / "a/b", 0},
+      {"a file in the way", tree / "file/sub", ENOTDIR},
+      {"a file at its name", tree / "file", ENOTDIR},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(MakePrivateFolder(c.folder).error, c.error) << c.name;
+  fs::permissions(tree.Root(), fs::perms::owner_read | fs::perms::owner_exec |
+                                   fs::perms::others_read | fs::perms::others_exec);
+  EXPECT_TRUE(
+      testing::AsUnprivilegedUser([&] { return MakePrivateFolder(tree / "x/y").error == EACCES; }));
+  fs::permissions(tree.Root(), fs::perms::owner_all);
 }
 
 } // namespace

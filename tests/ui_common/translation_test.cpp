@@ -1,5 +1,6 @@
 // The interface language follows the user's first language, and its translators give our
 // texts and Qt's own in it for as long as they are installed.
+#include "ui_common/ErrorText.h"
 #include "ui_common/RunFailures.h"
 #include "ui_common/Translation.h"
 
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <optional>
 #include <vector>
 
@@ -76,6 +78,30 @@ TEST(Translation, TheFailureSummaryCountsInEachLanguage) {
                         Case{Language::English, 2, 7, "2 of 7 items could not be opened"}}) {
     const Translation translation(c.language);
     EXPECT_EQ(FailureSummary(c.failed, c.tried).toStdString(), c.summary);
+  }
+}
+
+// A refused write says why in the window's language: Qt's catalogue has the reasons a
+// user meets most (a read-only folder, a full disk) in Japanese.
+TEST(Translation, TheReasonOfARefusedWriteIsInTheWindowsLanguage) {
+  struct Case {
+    Language language;
+    SaveResult result;
+    const char *reason;
+  };
+  const std::vector<Case> cases{
+      {Language::Japanese, {false, "/f", EACCES}, "許可されていません"},
+      {Language::Japanese, {false, "/f", ENOSPC}, "デバイスに空き容量がありません"},
+      {Language::English, {false, "/f", EACCES}, "Permission denied"},
+      {Language::English, {false, "/f", ENOSPC}, "No space left on device"},
+      {Language::Japanese,
+       {false, "/f", 0, ReadStatus::NotRegular},
+       "通常のファイルではありません"},
+      {Language::English, {false, "/f", 0, ReadStatus::TooLarge}, "Larger than 256 MiB"},
+  };
+  for (const Case &c : cases) {
+    const Translation translation(c.language);
+    EXPECT_EQ(SaveRefusalReason(c.result).toStdString(), c.reason);
   }
 }
 

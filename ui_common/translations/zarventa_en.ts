@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>ErrorText</name>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation>Not a regular file</translation>
+    </message>
+    <message>
+        <source>%1 MiB より大きいファイルです</source>
+        <translation>Larger than %1 MiB</translation>
+    </message>
+</context>
+<context>
     <name>FailureNotice</name>
     <message>
         <source>ログを開く</source>
@@ -40,11 +51,11 @@
     </message>
     <message>
         <source>プログラムが PATH にありません: %1</source>
-        <translation>The program is not on PATH: %1</translation>
+        <translation>%1 is not on PATH</translation>
     </message>
     <message>
         <source>開くアプリケーションがありません (xdg-open もありません)</source>
-        <translation>No application is known for it (and xdg-open is not installed)</translation>
+        <translation>No application is known for it and xdg-open is not installed</translation>
     </message>
     <message>
         <source>起動できません: %1</source>

@@ -31,7 +31,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -908,7 +910,8 @@ TEST_F(ConfigWindowTest, ARefusedWriteKeepsTheWindowOpenWithItsState) {
   auto window = Open();
   Find<QLineEdit>(*window, "RightEditWait")->setText("33");
   Click(*window, "BtnAdopt");
-  EXPECT_EQ(boxes.errors, std::vector<std::string>{folder + "gone/Zarventa.ini に書き込めません"});
+  EXPECT_EQ(boxes.errors, std::vector<std::string>{folder + "gone/Zarventa.ini に書き込めません\n" +
+                                                   std::strerror(ENOENT)});
   EXPECT_TRUE(window->isVisible());
 
   Click(*window, "BtnOK");
@@ -921,7 +924,7 @@ TEST_F(ConfigWindowTest, ARefusedWriteKeepsTheWindowOpenWithItsState) {
 }
 
 // Root writes into read-only folders, so the refusal comes from a file size limit, as
-// from a full disk.
+// from a full disk; the box says which.
 TEST_F(ConfigWindowTest, ARefusedWriteLeavesTheOldFileIntact) {
   WriteIni(kTwoGroups);
   auto window = Open();
@@ -932,7 +935,8 @@ TEST_F(ConfigWindowTest, ARefusedWriteLeavesTheOldFileIntact) {
     Click(*window, "BtnOK");
   }
 
-  EXPECT_EQ(boxes.errors, std::vector<std::string>{IniPath() + " に書き込めません"});
+  EXPECT_EQ(boxes.errors,
+            std::vector<std::string>{IniPath() + " に書き込めません\n" + std::strerror(EFBIG)});
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(ReadIni(), kTwoGroups);
   EXPECT_EQ(QDir(QString::fromStdString(folder)).entryList(QDir::Files),

@@ -15,31 +15,58 @@
 
 using zarventa::ItemOptions;
 
+namespace {
+
+template <typename T> T *Control(const TItemOptionsDialog &dialog, const QString &name) {
+  T *control = dialog.findChild<T *>(name);
+  EXPECT_NE(control, nullptr) << name.toStdString();
+  return control;
+}
+
+QSpinBox *Spin(const TItemOptionsDialog &dialog, const char *name) {
+  return Control<QSpinBox>(dialog, QString::fromLatin1(name));
+}
+
+QCheckBox *Check(const TItemOptionsDialog &dialog, const char *name) {
+  return Control<QCheckBox>(dialog, QString::fromLatin1(name));
+}
+
+QCheckBox *Day(const TItemOptionsDialog &dialog, int isoDay) {
+  return Control<QCheckBox>(dialog, QStringLiteral("ChkDay%1").arg(isoDay));
+}
+
+QPushButton *OkButton(const TItemOptionsDialog &dialog) {
+  return Control<QDialogButtonBox>(dialog, QStringLiteral("Buttons"))->button(QDialogButtonBox::Ok);
+}
+
+} // namespace
+
 TEST(ItemOptionsDialog, ShowsTheOptionsAndGivesBackWhatWasSetKeepingUnknownKeys) {
   const ItemOptions stored{15, 0b1000001, 0, false, {{"Later", "x"}}};
   TItemOptionsDialog dialog(stored);
-  EXPECT_EQ(dialog.SpnDelay->value(), 15);
-  EXPECT_TRUE(dialog.ChkDays[0]->isChecked());
-  EXPECT_FALSE(dialog.ChkDays[1]->isChecked());
-  EXPECT_TRUE(dialog.ChkDays[6]->isChecked());
+  EXPECT_EQ(Spin(dialog, "SpnDelay")->value(), 15);
+  EXPECT_TRUE(Day(dialog, 1)->isChecked());
+  EXPECT_FALSE(Day(dialog, 2)->isChecked());
+  EXPECT_TRUE(Day(dialog, 7)->isChecked());
   EXPECT_EQ(dialog.Options(), stored) << "nothing changed, nothing lost";
 
-  dialog.SpnDelay->setValue(99999); // held to its bound
-  dialog.ChkDays[0]->setChecked(false);
-  dialog.ChkDays[2]->setChecked(true);
-  dialog.SpnNetworkWait->setValue(45);
-  dialog.ChkSkipRunning->setChecked(true);
+  Spin(dialog, "SpnDelay")->setValue(99999); // held to its bound
+  Day(dialog, 1)->setChecked(false);
+  Day(dialog, 3)->setChecked(true);
+  Spin(dialog, "SpnNetworkWait")->setValue(45);
+  Check(dialog, "ChkSkipRunning")->setChecked(true);
   EXPECT_EQ(dialog.Options(),
             (ItemOptions{zarventa::kMaxDelaySeconds, 0b1000100, 45, true, {{"Later", "x"}}}));
 }
 
 TEST(ItemOptionsDialog, NoDayAtAllCannotBeConfirmed) {
   TItemOptionsDialog dialog(ItemOptions{0, 0b0000001});
-  QPushButton *ok = dialog.Buttons->button(QDialogButtonBox::Ok);
+  QPushButton *ok = OkButton(dialog);
   EXPECT_TRUE(ok->isEnabled());
-  dialog.ChkDays[0]->setChecked(false);
+  Day(dialog, 1)->setChecked(false);
   EXPECT_FALSE(ok->isEnabled());
-  dialog.ChkDays[4]->setChecked(true);
+  EXPECT_FALSE(zarventa::RunsOnSomeDay(dialog.Options())) << "the dialog and the core agree";
+  Day(dialog, 5)->setChecked(true);
   EXPECT_TRUE(ok->isEnabled());
 }
 
@@ -61,7 +88,8 @@ TEST(ItemOptionsDialog, InEnglishEveryCaptionHasAMnemonicOfItsOwn) {
         << caption.toStdString() << " repeats " << key.toStdString();
   }
   EXPECT_EQ(captions.size(), 12) << "delay, network, seven days, skip, OK, Cancel";
-  for (const QString &text : {dialog.windowTitle(), dialog.SpnDelay->suffix(),
-                              dialog.SpnNetworkWait->specialValueText(), captions.join(' ')})
+  for (const QString &text :
+       {dialog.windowTitle(), Spin(dialog, "SpnDelay")->suffix(),
+        Spin(dialog, "SpnNetworkWait")->specialValueText(), captions.join(' ')})
     EXPECT_FALSE(zarventa::testing::HasJapanese(text)) << text.toStdString();
 }

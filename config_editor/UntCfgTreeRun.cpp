@@ -1,0 +1,42 @@
+// The configuration window's test run of an item or a group, logged as a run is, its
+// failures shown once after it.
+#include "config_editor/UntCfgTree.h"
+
+#include "config_editor/LivePause.h"
+#include "config_editor/TreeView.h"
+#include "config_editor/UpDown.h"
+#include "launch/launch_run.h"
+#include "platform/launch_log.h"
+#include "ui_common/RunFailures.h"
+
+#include <QLineEdit>
+
+#include <cstdint>
+
+using namespace zarventa;
+
+void TFrmConfigTree::BtnDoTestClick() {
+  QTreeWidgetItem *node = TreeView1->currentItem();
+  if (node == nullptr)
+    return;
+  const QTreeWidgetItem *group = node->parent() != nullptr ? node->parent() : node;
+  LaunchLog log(LaunchLogPath(), "test", GroupNameOf(*group).toStdString());
+  RunTally tally(log);
+  Guarded(FBoxes, this, [this, node, &tally] {
+    if (node->parent() != nullptr) {
+      TMyRec rec;
+      rec.Title = EdtTitle->text().toStdString();
+      rec.Path = EdtPath->text().toStdString();
+      rec.CmdLin = EdtCmdLin->text().toStdString();
+      TestRunItem(FPlatform, rec, tally);
+      return;
+    }
+    // The spinner's 16-bit position, widened with its sign.
+    LivePause live(FPlatform);
+    TestRunGroup(live, TItemNode::RecordsOf(*node),
+                 static_cast<std::int32_t>(UpDwnIntvl->Position()), tally);
+  });
+  if (!tally.failures.empty())
+    FBoxes.ShowError(this, FailureSummary(static_cast<int>(tally.failures.size()), tally.tried) +
+                               QStringLiteral("\n\n") + FailureLines(tally.failures));
+}

@@ -1,0 +1,26 @@
+// The English words for what a run or a write did, one place for the launch log, standard
+// error and --dry-run alike; the windows have their own words for the same codes.
+#pragma once
+
+#include "launch/atomic_file.h"
+#include "launch/config_file.h"
+#include "launch/launch_run.h"
+#include "launch/platform.h"
+
+#include <string>
+
+namespace zarventa {
+
+// Why an item could not be opened.
+std::string FailureText(OpenFailure failure, const std::string &detail);
+
+// Why a run passes an item by without asking the launch step; empty for Launch.
+std::string VerdictText(StartVerdict verdict);
+
+// The system's reason for an errno, in English whatever the locale.
+std::string ErrorText(int error);
+
+// "cannot write <path>: <reason>".
+std::string SaveFailureText(const SaveResult &result);
+
+} // namespace zarventa

@@ -1,0 +1,23 @@
+// Why a write was refused, in the user's language, for the message boxes that say what
+// could not be written, created or removed.
+#pragma once
+
+#include "launch/config_file.h"
+
+#include <QString>
+
+namespace zarventa {
+
+// The system's reason for an errno: Qt's own translation where its catalogue has the text,
+// else the C library's words in the user's locale.
+QString ErrorReason(int error);
+
+// Why a save of the settings was refused: the file itself (not a regular file, too large)
+// or the errno of the step that failed.
+QString SaveRefusalReason(const SaveResult &result);
+
+// `message` with its reason on a line of its own, so that the message itself stays the
+// same text whatever the reason.
+QString WithReason(const QString &message, const QString &reason);
+
+} // namespace zarventa
