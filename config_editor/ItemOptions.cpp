@@ -6,16 +6,55 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+
+#include <algorithm>
 
 using namespace zarventa;
 
 namespace {
 
+// A number above the maximum is taken while it is typed and becomes the maximum when the
+// field is left, so that the field never shows a number other than the one typed (a plain
+// spin box drops the digit that would pass its maximum: 5000 became 500).
+class SecondsSpinBox : public QSpinBox {
+public:
+  using QSpinBox::QSpinBox;
+
+protected:
+  QValidator::State validate(QString &input, int &pos) const override {
+    const QValidator::State state = QSpinBox::validate(input, pos);
+    return state == QValidator::Invalid && AboveMaximum(input) ? QValidator::Intermediate : state;
+  }
+
+  void fixup(QString &input) const override {
+    if (AboveMaximum(input))
+      input = textFromValue(maximum());
+    QSpinBox::fixup(input);
+  }
+
+private:
+  // Digits alone, however many, that make a number above the maximum.
+  bool AboveMaximum(const QString &input) const {
+    QString text = input;
+    if (!suffix().isEmpty() && text.endsWith(suffix()))
+      text.chop(suffix().size());
+    text = text.trimmed();
+    if (text.isEmpty() ||
+        !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+      return false;
+    bool fits = false;
+    const qlonglong typed = text.toLongLong(&fits);
+    return !fits || typed > maximum();
+  }
+};
+
 QSpinBox *SecondsBox(QWidget *parent, int max, int value) {
-  auto *box = new QSpinBox(parent);
+  auto *box = new SecondsSpinBox(parent);
+  box->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
   box->setRange(0, max);
   box->setValue(value);
   box->setSuffix(TItemOptionsDialog::tr(" 秒"));
@@ -46,6 +85,7 @@ TItemOptionsDialog::TItemOptionsDialog(const ItemOptions &options, QWidget *pare
     ChkDays[day]->setAccessibleName(spoken[day]);
     ChkDays[day]->setChecked((options.Weekdays & (1u << day)) != 0);
     connect(ChkDays[day], &QCheckBox::toggled, this, &TItemOptionsDialog::DaysChanged);
+    ChkDays[day]->installEventFilter(this);
     days->addWidget(ChkDays[day]);
   }
   auto *daysLabel = new QLabel(tr("起動する曜日:"), this);
@@ -60,6 +100,7 @@ TItemOptionsDialog::TItemOptionsDialog(const ItemOptions &options, QWidget *pare
 
   ChkSkipRunning = new QCheckBox(tr("起動済みなら起動しない(&S)"), this);
   ChkSkipRunning->setObjectName(QStringLiteral("ChkSkipRunning"));
+  ChkSkipRunning->installEventFilter(this);
   ChkSkipRunning->setChecked(options.SkipIfRunning);
   ChkSkipRunning->setToolTip(tr("このプログラムがすでに動いていれば起動しません"));
   form->addRow(ChkSkipRunning);
@@ -72,6 +113,20 @@ TItemOptionsDialog::TItemOptionsDialog(const ItemOptions &options, QWidget *pare
   connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   form->addRow(Buttons);
   DaysChanged();
+}
+
+bool TItemOptionsDialog::eventFilter(QObject *watched, QEvent *event) {
+  // Enter confirms the dialog from a check box too, as from a field; Space ticks the box.
+  if (event->type() == QEvent::KeyPress && qobject_cast<QCheckBox *>(watched) != nullptr) {
+    const auto &key = static_cast<const QKeyEvent &>(*event);
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    if (enter && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      if (QPushButton *ok = Buttons->button(QDialogButtonBox::Ok); ok->isEnabled())
+        ok->click();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void TItemOptionsDialog::DaysChanged() {

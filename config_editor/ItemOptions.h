@@ -20,6 +20,9 @@ public:
   // What the dialog shows, with the item's options this version does not know kept.
   zarventa::ItemOptions Options() const;
 
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
   void DaysChanged();
 

@@ -24,7 +24,10 @@ void TFrmConfigTree::BtnDoTestClick() {
   RunTally tally(log);
   Guarded(FBoxes, this, [this, node, &tally] {
     if (node->parent() != nullptr) {
-      TMyRec rec;
+      // The item as the panel shows it: its line's fields may be edited and not yet
+      // updated, its options are the record's ("skip if running" among them).
+      const TMyRec *stored = TItemNode::RecordOf(node);
+      TMyRec rec = stored != nullptr ? *stored : TMyRec{};
       rec.Title = EdtTitle->text().toStdString();
       rec.Path = EdtPath->text().toStdString();
       rec.CmdLin = EdtCmdLin->text().toStdString();

@@ -976,6 +976,24 @@ TEST_F(ConfigWindowTest, TestRunOfAnItemLaunchesTheFieldsAsTyped) {
   EXPECT_TRUE(boxes.messages.empty());
 }
 
+// Came from a fault: the test run built the item from the three fields alone, so an item
+// asking to be skipped while its program runs was started a second time.
+TEST_F(ConfigWindowTest, TestRunOfAnItemKeepsItsOptions) {
+  const std::string tool = folder + "tool";
+  WriteFile(tool, "#!/bin/sh\n");
+  WriteIni("[Config]\nGrp_Count=0\n[Group0]\nPrg_Count=1\n1=\"Tool\",\"" + tool +
+           "\",\"\",0,00:00,00:00\n1.SkipIfRunning=1\n");
+  platform.running = {tool};
+  auto window = Open();
+  ClickNode(*window, Tree(*window)->topLevelItem(0)->child(0));
+  Click(*window, "BtnDoTest");
+  EXPECT_TRUE(platform.journal.empty()) << "its program runs already";
+
+  platform.running.clear();
+  Click(*window, "BtnDoTest");
+  EXPECT_EQ(platform.journal.size(), 1u);
+}
+
 TEST_F(ConfigWindowTest, TestRunOfAGroupLaunchesItsRecordsWithTheSpinnersPause) {
   const std::string first = folder + "first";
   const std::string outOfBand = folder + "night";

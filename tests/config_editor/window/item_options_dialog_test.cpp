@@ -7,8 +7,10 @@
 #include <QDialogButtonBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -68,6 +70,40 @@ TEST(ItemOptionsDialog, NoDayAtAllCannotBeConfirmed) {
   EXPECT_FALSE(zarventa::RunsOnSomeDay(dialog.Options())) << "the dialog and the core agree";
   Day(dialog, 5)->setChecked(true);
   EXPECT_TRUE(ok->isEnabled());
+}
+
+// Came from faults: Enter on a focused check box ticked it and left the dialog open, and a
+// digit typed past a field's maximum was dropped (5000 became 500).
+TEST(ItemOptionsDialog, EnterConfirmsAndANumberAboveTheMaximumBecomesTheMaximum) {
+  {
+    TItemOptionsDialog dialog(ItemOptions{});
+    dialog.show();
+    QCheckBox *monday = Day(dialog, 1);
+    monday->setFocus();
+    QTest::keyClick(monday, Qt::Key_Space);
+    EXPECT_FALSE(monday->isChecked()) << "Space ticks";
+    QTest::keyClick(monday, Qt::Key_Return);
+    EXPECT_FALSE(monday->isChecked()) << "Enter does not";
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  }
+  {
+    TItemOptionsDialog dialog(ItemOptions{0, 0});
+    dialog.show();
+    QTest::keyClick(Day(dialog, 3), Qt::Key_Enter);
+    EXPECT_TRUE(dialog.isVisible()) << "no day ticked: nothing to confirm";
+  }
+  for (const char *typed : {"5000", "99999999999999999999"}) {
+    TItemOptionsDialog dialog(ItemOptions{});
+    dialog.show();
+    QSpinBox *delay = Spin(dialog, "SpnDelay");
+    delay->setFocus();
+    delay->findChild<QLineEdit *>()->selectAll();
+    QTest::keyClicks(delay, QString::fromLatin1(typed));
+    EXPECT_TRUE(delay->text().startsWith(QString::fromLatin1(typed))) << "shown as typed";
+    QTest::keyClick(delay, Qt::Key_Return);
+    EXPECT_EQ(dialog.Options().DelaySeconds, zarventa::kMaxDelaySeconds) << typed;
+    EXPECT_TRUE(delay->text().startsWith(QString::number(zarventa::kMaxDelaySeconds)));
+  }
 }
 
 // The keyboard reaches every field and button in English too, each by a letter of its own.
