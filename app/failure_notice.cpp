@@ -11,6 +11,10 @@
 #include <QTimer>
 #include <QVariantMap>
 
+#include <csignal>
+#include <sys/time.h>
+#include <unistd.h>
+
 namespace zarventa {
 
 namespace {
@@ -20,6 +24,43 @@ const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
 // Each of the two calls: together about a second, whatever the bus does.
 constexpr int kCallTimeoutMs = 500;
+// The connection, both calls and all: a bus that takes the connection and never answers
+// blocks inside the toolkit's connect, which no call timeout bounds.
+constexpr long kNoticeDeadlineMs = 1500;
+
+extern "C" void OnNoticeDeadline(int) {
+  // The run is over and its log written: nothing is left to do but end.
+  ::_exit(0);
+}
+
+// Ends the program once the deadline passes while it lives; gone, the notice runs free
+// (waiting for the user's answer has a bound of its own).
+class NoticeDeadline {
+public:
+  NoticeDeadline() {
+    struct sigaction action {};
+    action.sa_handler = OnNoticeDeadline;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGALRM, &action, &previous_);
+    Arm(kNoticeDeadlineMs);
+  }
+  ~NoticeDeadline() {
+    Arm(0);
+    ::sigaction(SIGALRM, &previous_, nullptr);
+  }
+  NoticeDeadline(const NoticeDeadline &) = delete;
+  NoticeDeadline &operator=(const NoticeDeadline &) = delete;
+
+private:
+  static void Arm(long milliseconds) {
+    itimerval timer{};
+    timer.it_value.tv_sec = milliseconds / 1000;
+    timer.it_value.tv_usec = milliseconds % 1000 * 1000;
+    ::setitimer(ITIMER_REAL, &timer, nullptr);
+  }
+
+  struct sigaction previous_ {};
+};
 
 QDBusMessage Call(QDBusConnection &bus, const QString &method, const QVariantList &arguments) {
   QDBusMessage message = QDBusMessage::createMethodCall(kService, kPath, kInterface, method);
@@ -96,11 +137,17 @@ private:
 void ShowFailureNotice(int tried, const std::vector<VisitedItem> &failures, Platform &platform) {
   if (failures.empty())
     return;
-  QDBusConnection bus = QDBusConnection::sessionBus();
-  if (!bus.isConnected())
-    return;
-  const bool actions = OffersActions(bus);
-  const uint id = Notify(bus, tried, failures, actions);
+  uint id = 0;
+  bool actions = false;
+  QDBusConnection bus = [&] {
+    const NoticeDeadline deadline;
+    QDBusConnection session = QDBusConnection::sessionBus();
+    if (session.isConnected()) {
+      actions = OffersActions(session);
+      id = Notify(session, tried, failures, actions);
+    }
+    return session;
+  }();
   if (id == 0 || !actions)
     return;
   const std::string log = LaunchLogPath();

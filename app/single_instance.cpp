@@ -1,5 +1,6 @@
 #include "app/single_instance.h"
 
+#include "launch/atomic_file.h"
 #include "launch/settings_file.h"
 #include "platform/settings_places.h"
 
@@ -10,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,9 +42,22 @@ std::string LockFolder() {
   return cache.empty() ? std::string() : cache + "/zarventa";
 }
 
+// The file a path names however it is spelled: links followed (also to a file a first save
+// has yet to make) and the folder taken by its real path, so that a link to the settings
+// file, or a folder reached through one, finds the same lock.
+std::string FileIdentity(const std::string &iniPath) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path file = fs::absolute(FinalTarget(iniPath), ec);
+  if (ec)
+    return iniPath;
+  const fs::path folder = fs::weakly_canonical(file.parent_path(), ec);
+  return ec ? file.string() : (folder / file.filename()).string();
+}
+
 std::string LockName(const std::string &iniPath) {
-  const QByteArray hash =
-      QCryptographicHash::hash(QByteArray::fromStdString(iniPath), QCryptographicHash::Sha256);
+  const QByteArray hash = QCryptographicHash::hash(QByteArray::fromStdString(FileIdentity(iniPath)),
+                                                   QCryptographicHash::Sha256);
   return "zarventa-" + hash.toHex().left(16).toStdString() + ".lock";
 }
 

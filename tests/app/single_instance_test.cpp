@@ -51,6 +51,21 @@ TEST_F(SingleInstanceTest, SecondStartIsRefusedAndAsksTheFirstForItsWindow) {
   EXPECT_TRUE(InChildProcess([this] { return SingleInstance(runtime / "Other.ini").Acquire(); }));
 }
 
+// Came from a fault: a link to the settings file, or a folder reached through one, took a
+// lock of its own, so an import changed the file under an open window.
+TEST_F(SingleInstanceTest, OneFileIsOneLockHoweverItsPathIsSpelled) {
+  SingleInstance first(ini);
+  first.OnRaiseRequest([] {});
+  ASSERT_TRUE(first.Acquire());
+  std::filesystem::create_symlink(ini, runtime / "link.ini");
+  std::filesystem::create_directory(runtime / "sub");
+  std::filesystem::create_directory_symlink(runtime.Root(), runtime / "folder-link");
+  for (const std::string &spelled : {runtime / "link.ini", runtime / "folder-link/Zarventa.ini",
+                                     runtime / "sub/../Zarventa.ini"})
+    EXPECT_TRUE(InChildProcess([&spelled] { return !SingleInstance(spelled).Acquire(); }))
+        << spelled;
+}
+
 TEST_F(SingleInstanceTest, LockEndsWithItsHolderEvenWhenKilled) {
   const pid_t holder = fork();
   if (holder == 0) {

@@ -792,6 +792,20 @@ notice_no_bus)
   expect_exit_zero 15
   grep -qP '\tMissing & gone\t.*\tfailed: ' "$launch_log" || fail "log: $(cat "$launch_log")"
   grep -qF "cannot open \"$work/tools/missing\"" "$work/stderr" || fail "stderr: $(cat "$work/stderr")"
+  # A bus that takes the connection and never says a word: the notice gives up, the
+  # program ends (it once waited for minutes).
+  python3 -c 'import socket,sys,time
+s=socket.socket(socket.AF_UNIX); s.bind(sys.argv[1]); s.listen(8); open(sys.argv[2],"w").close()
+held=[]
+while True: held.append(s.accept()[0])' "$work/mute.sock" "$work/mute.ready" &
+  mute_pid=$!
+  wait_for 10 test -e "$work/mute.ready" || fail "no mute bus"
+  # The toolkit's accessibility bridge would ask the same bus when the window is made, and
+  # wait for it without a bound of ours; it is given a bus of its own that is not there.
+  AT_SPI_BUS_ADDRESS="unix:path=$work/no-a11y.sock" \
+    DBUS_SESSION_BUS_ADDRESS="unix:path=$work/mute.sock" start_app --run-now
+  expect_exit_zero 20
+  kill "$mute_pid"
   ;;
 groups_cut)
   # Groups past the last one read are said once a start, with or without --group.
