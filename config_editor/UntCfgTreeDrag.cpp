@@ -68,6 +68,9 @@ void TFrmConfigTree::TreeView1DragDrop(const QPoint &pos) {
   if (!place)
     return;
   QTreeWidgetItem *to = TreeView1->topLevelItem(place->group);
+  // Opened first, where the tree hears it and measures the group's rows: made current
+  // inside the quiet block below, the item would open its group unheard.
+  to->setExpanded(true);
   {
     // The item moves with its record, title and image; no refresh, since the panel
     // already shows it and its record has not changed.
@@ -77,7 +80,6 @@ void TFrmConfigTree::TreeView1DragDrop(const QPoint &pos) {
     to->insertChild(place->position, node);
     TreeView1->setCurrentItem(node);
   }
-  to->setExpanded(true);
   TreeView1->Reveal(node);
 }
 

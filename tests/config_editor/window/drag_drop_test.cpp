@@ -190,6 +190,24 @@ TEST_F(DragDropTest, DroppedItemsLandByTheRules) {
   }
 }
 
+// Came from a fault: an item dropped on a closed group opened it with the column measured
+// before its rows were shown, so their names were drawn cut to a letter.
+TEST_F(DragDropTest, ADropOnAClosedGroupShowsItsNamesWhole) {
+  WriteIni("[Config]\nGrp_Count=1\n[GroupName]\n0=W\n1=Broken\n[Group0]\nPrg_Count=1\n"
+           "1=\"i\",\"/opt/i\",\"\",0,00:00,00:00\n[Group1]\nPrg_Count=1\n"
+           "1=\"a rather long name that is gone\",\"/opt/gone\",\"\",0,00:00,00:00\n");
+  auto window = Open();
+  window->show();
+  Tree(*window)->expandItem(Group(*window, 0));
+  ClickNode(*window, ItemNamed(*window, "i"));
+  window->TreeView1DragDrop(OnLabel(*window, Group(*window, 1)));
+  ASSERT_TRUE(Group(*window, 1)->isExpanded());
+  const int afterDrop = Tree(*window)->columnWidth(0);
+  Tree(*window)->collapseItem(Group(*window, 1));
+  Tree(*window)->expandItem(Group(*window, 1));
+  EXPECT_EQ(afterDrop, Tree(*window)->columnWidth(0));
+}
+
 TEST_F(DragDropTest, DropsThatDoNotGoOnChangeNothing) {
   auto window = OpenTree();
   QTreeWidgetItem *a = ItemNamed(*window, "A");
