@@ -96,10 +96,18 @@ LaunchPlan Failure(OpenFailure failure, std::string detail = {}) {
 
 LaunchPlan Run(std::string program, std::vector<std::string> argv, std::string directory) {
   LaunchPlan plan;
+  plan.ownProgram = program;
   plan.program = std::move(program);
   plan.argv = std::move(argv);
   plan.directory = std::move(directory);
   return plan;
+}
+
+// A program as named, or found on PATH when it is a bare name.
+std::optional<std::string> ProgramOnPath(const std::string &program) {
+  if (program.find('/') != std::string::npos)
+    return program;
+  return FindOnPath(program);
 }
 
 // Why a field code was refused, and what it would have put where.
@@ -126,22 +134,25 @@ LaunchPlan PlanEntry(const DesktopEntry &entry, const std::vector<std::string> &
   std::vector<std::string> argv = std::move(line.argv);
   if (argv.empty())
     return Failure(OpenFailure::EntryNamesNoProgram, entry.FilePath);
+  std::optional<std::string> inTerminal;
   if (entry.Terminal) {
     // Without a terminal the program would write its screen into our output and end.
     std::optional<std::vector<std::string>> terminal = TerminalPrefix();
     if (!terminal)
       return Failure(OpenFailure::NoTerminal);
+    // The terminal finds the entry's program itself, and says so when it is missing.
+    inTerminal = ProgramOnPath(argv.front()).value_or(argv.front());
     argv.insert(argv.begin(), terminal->begin(), terminal->end());
   }
-  std::string program = argv.front();
-  if (program.find('/') == std::string::npos) {
-    const auto found = FindOnPath(program);
-    if (!found)
-      return Failure(OpenFailure::NotOnPath, program + " (from " + entry.FilePath + ")");
-    program = *found;
-  }
+  const std::optional<std::string> program = ProgramOnPath(argv.front());
+  if (!program)
+    return Failure(OpenFailure::NotOnPath, argv.front() + " (from " + entry.FilePath + ")");
   // The entry's own working folder wins, as a shortcut's does.
-  return Run(program, std::move(argv), entry.WorkingDir.empty() ? directory : entry.WorkingDir);
+  LaunchPlan plan =
+      Run(*program, std::move(argv), entry.WorkingDir.empty() ? directory : entry.WorkingDir);
+  if (inTerminal)
+    plan.ownProgram = std::move(*inTerminal);
+  return plan;
 }
 
 LaunchPlan PlanXdgOpen(const std::string &target, const std::string &directory) {
@@ -255,9 +266,10 @@ bool LinuxPlatform::AlreadyRunning(const LaunchRequest &request) {
   const LaunchPlan plan = PlanOpen(request.file, request.parameters, request.directory);
   // A document, folder or URL is handed to an application that may well run already for
   // something else: only a program of the item's own is looked for.
-  if (plan.failure != OpenFailure::None || !plan.document.empty() || plan.program.empty())
+  if (plan.failure != OpenFailure::None || !plan.document.empty() || plan.ownProgram.empty())
     return false;
-  return ProgramRuns(plan.program);
+  // A terminal that runs the entry's program may have any number of other windows open.
+  return ProgramRuns(plan.ownProgram);
 }
 
 bool LinuxPlatform::FileExists(const std::string &path) {

@@ -18,6 +18,8 @@ class XdgIndex;
 struct LaunchPlan {
   std::string program; // the file executed
   std::vector<std::string> argv;
+  // The item's own program: the entry's inside the terminal that runs it, else `program`.
+  std::string ownProgram;
   std::string directory;   // as asked; a folder that does not exist means ours
   std::string document;    // a document, folder or URL handed to an application
   std::string application; // the desktop entry chosen for it, or the program that opens it

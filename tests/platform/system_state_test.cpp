@@ -8,6 +8,7 @@
 #include "platform/linux_platform.h"
 #include "platform/xdg_index.h"
 
+#include "scoped_env.h"
 #include "temp_tree.h"
 #include "unprivileged.h"
 
@@ -47,8 +48,16 @@ TEST(NetworkState, DefaultRouteThroughALinkThatIsUp) {
     if (!Shell("ip link add v0 type veth peer name v1 && ip addr add 10.9.0.1/24 dev v0 && "
                "ip link set v0 up && ip link set v1 up && ip route add default via 10.9.0.2"))
       return false;
-    const bool online = HasDefaultRoute();
-    const bool carrierLost = Shell("ip link set v1 down") && !HasDefaultRoute();
+    // The kernel tells the carrier's change a moment after the command: waited for, as a
+    // state, never for a fixed time.
+    const auto becomes = [](bool wanted) {
+      for (int i = 0; i < 2500; ++i, ::usleep(2000))
+        if (HasDefaultRoute() == wanted)
+          return true;
+      return false;
+    };
+    const bool online = becomes(true);
+    const bool carrierLost = Shell("ip link set v1 down") && becomes(false);
     return online && carrierLost;
   }));
 }
@@ -110,6 +119,37 @@ TEST_F(RunningPrograms, AProcessOfOursRunningTheExecutableUnderAnyName) {
   ::kill(pid, SIGKILL);
   ::waitpid(pid, nullptr, 0);
   EXPECT_FALSE(ProgramRuns(program_));
+}
+
+// Came from faults: a script's process runs its interpreter, so a script item was started
+// again at every login; and a terminal entry's plan executes the terminal, so any open
+// terminal window counted as the entry's program.
+TEST_F(RunningPrograms, AScriptByItsInterpreterAndATerminalEntryByItsOwnProgram) {
+  const std::string script = tree_.Write("job", "#!/bin/sh\nsleep 60\n", true);
+  EXPECT_FALSE(ProgramRuns(script));
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::chdir(tree_.Root().c_str()) == 0)
+      ::execl("/bin/sh", "sh", "-e", "./job", nullptr);
+    ::_exit(1);
+  }
+  started_.push_back(pid);
+  bool seen = false;
+  for (int i = 0; i < 1000 && !seen; ++i, ::usleep(2000))
+    seen = ProgramRuns(script);
+  EXPECT_TRUE(seen) << "sh -e ./job, from the script's folder";
+
+  ASSERT_TRUE(Start()); // the "terminal"
+  const testing::ScopedEnv terminal("TERMINAL", program_.string());
+  const std::string other = tree_.Write("other", "#!/bin/sh\nexit 0\n", true);
+  const XdgIndex index;
+  LinuxPlatform platform(index);
+  for (const auto &[exec, runs] : {std::pair{other, false}, std::pair{script, true}}) {
+    const std::string entry = tree_.Write(
+        fs::path(exec).filename().string() + ".desktop",
+        "[Desktop Entry]\nType=Application\nName=T\nTerminal=true\nExec=" + exec + "\n");
+    EXPECT_EQ(platform.AlreadyRunning({entry, "", ""}), runs) << exec;
+  }
 }
 
 TEST_F(RunningPrograms, AnotherUsersProcessIsNotCounted) {
