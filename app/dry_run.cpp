@@ -2,8 +2,8 @@
 
 #include "launch/item_options.h"
 #include "launch/launch_run.h"
-#include "platform/autostart.h"
 #include "platform/linux_platform.h"
+#include "session/autostart.h"
 
 #include <filesystem>
 

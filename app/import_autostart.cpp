@@ -4,7 +4,7 @@
 #include "launch/config_edit.h"
 #include "launch/config_file.h"
 #include "launch/platform.h"
-#include "platform/autostart_import.h"
+#include "session/autostart_import.h"
 
 #include <cstdio>
 

@@ -8,11 +8,11 @@
 #include "app/single_instance.h"
 #include "launch/settings_file.h"
 #include "launch/start_settings.h"
-#include "platform/autostart.h"
 #include "platform/linux_platform.h"
-#include "platform/settings_places.h"
 #include "platform/spawn.h"
 #include "platform/xdg_index.h"
+#include "session/autostart.h"
+#include "session/settings_places.h"
 #include "ui_common/Translation.h"
 #include "ui_common/WindowCommon.h"
 

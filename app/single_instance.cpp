@@ -1,7 +1,7 @@
 #include "app/single_instance.h"
 
 #include "launch/settings_file.h"
-#include "platform/settings_places.h"
+#include "session/settings_places.h"
 
 #include <QCryptographicHash>
 #include <QSocketNotifier>

@@ -5,7 +5,7 @@
 #include "config_editor/ImageList.h"
 #include "launch/config_edit.h"
 #include "launch/settings_file.h"
-#include "platform/autostart.h"
+#include "session/autostart.h"
 #include "ui_common/WindowCommon.h"
 
 #include <QDialog>

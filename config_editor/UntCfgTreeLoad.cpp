@@ -13,9 +13,9 @@
 #include "launch/item_line.h"
 #include "launch/launch_run.h"
 #include "launch/platform.h"
-#include "platform/autostart.h"
-#include "platform/autostart_import.h"
-#include "platform/launch_log.h"
+#include "session/autostart.h"
+#include "session/autostart_import.h"
+#include "session/launch_log.h"
 #include "ui_common/RunFailures.h"
 
 #include <QCheckBox>

@@ -1,9 +1,9 @@
-#include "platform/autostart.h"
+#include "session/autostart.h"
 
 #include "launch/atomic_file.h"
 #include "launch/ini_document.h"
 #include "launch/settings_file.h"
-#include "platform/settings_places.h"
+#include "session/settings_places.h"
 
 #include <algorithm>
 #include <cstdint>

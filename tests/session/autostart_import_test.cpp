@@ -1,6 +1,6 @@
 // Taking over the desktop's login items, over a private tree of autostart folders: which
 // entries would start in which desktop, and hiding them from the desktop and back.
-#include "platform/autostart_import.h"
+#include "session/autostart_import.h"
 
 #include "record_printer.h"
 #include "scoped_env.h"

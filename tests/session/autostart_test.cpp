@@ -2,10 +2,10 @@
 // goes quiet once the program is gone, its state follows the XDG autostart order (the
 // user's entry shadows the system's), and nothing planted at its name blocks; and the XDG
 // folders it and the settings file live in.
-#include "platform/autostart.h"
-#include "platform/settings_places.h"
 #include "platform/xdg_index.h"
 #include "scoped_env.h"
+#include "session/autostart.h"
+#include "session/settings_places.h"
 #include "temp_tree.h"
 #include "unprivileged.h"
 

@@ -1,12 +1,12 @@
-#include "platform/autostart_import.h"
+#include "session/autostart_import.h"
 
 #include "launch/atomic_file.h"
 #include "launch/config_edit.h"
 #include "launch/config_file.h"
 #include "launch/settings_file.h"
-#include "platform/autostart.h"
-#include "platform/settings_places.h"
 #include "platform/xdg_index.h"
+#include "session/autostart.h"
+#include "session/settings_places.h"
 
 #include <algorithm>
 #include <cstdlib>

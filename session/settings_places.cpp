@@ -1,4 +1,4 @@
-#include "platform/settings_places.h"
+#include "session/settings_places.h"
 
 #include <algorithm>
 #include <climits>

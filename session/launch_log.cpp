@@ -1,9 +1,9 @@
-#include "platform/launch_log.h"
+#include "session/launch_log.h"
 
 #include "launch/settings_file.h"
 #include "platform/desktop_string.h"
 #include "platform/linux_platform.h"
-#include "platform/settings_places.h"
+#include "session/settings_places.h"
 
 #include <cerrno>
 #include <cstdio>
