@@ -1,10 +1,10 @@
 #include "app/import_autostart.h"
 
-#include "config_editor/UntCfgTree.h"
 #include "launch/config_edit.h"
 #include "launch/config_file.h"
 #include "launch/platform.h"
 #include "session/autostart_import.h"
+#include "ui_common/LoginItems.h"
 
 #include <cstdio>
 
@@ -24,8 +24,7 @@ Configuration StoredConfiguration(Platform &platform, const std::string &iniPath
   return ReadConfiguration(reader);
 }
 
-// Adds the group at the end, saved as the window's 適用 saves; the name is the window's
-// own, so that it reads the same in either place.
+// Adds the group as the window's import does, saved as the window's 適用 saves.
 std::optional<std::string> AddGroup(Platform &platform, const SettingsFile &settings,
                                     std::vector<TMyRec> items) {
   const std::string iniPath = FileToRead(settings, platform);
@@ -33,17 +32,17 @@ std::optional<std::string> AddGroup(Platform &platform, const SettingsFile &sett
   std::vector<std::string> names;
   for (const SavedGroup &group : config.Groups)
     names.push_back(group.Name);
-  const std::string name =
-      UnusedGroupName(names, TFrmConfigTree::ImportedGroupName().toStdString());
-  config.GrpCount = zarventa::AddGroup(false, {config.StrtGrp, config.GrpCount}).GrpCount;
-  config.Groups.push_back({name, std::move(items)});
+  const AppendedGroup added =
+      AppendGroup(names, ImportedGroupName().toStdString(), {config.StrtGrp, config.GrpCount});
+  config.GrpCount = added.counters.GrpCount;
+  config.Groups.push_back({added.name, std::move(items)});
   PrepareFolder(settings);
   const SaveResult result = SaveConfiguration(settings.path, config, iniPath);
   if (!result.ok) {
     Say(stderr, "Zarventa: cannot write " + result.unwritable + "\n");
     return std::nullopt;
   }
-  return name;
+  return added.name;
 }
 
 } // namespace

@@ -72,10 +72,6 @@ public:
   // desktop entries (folders stay listed so that the user can move through them).
   static bool IsApplicationFile(const QFileInfo &info);
 
-  // The name of the group that takes over the desktop's login items, before " 2", " 3"...
-  // make it one no group has.
-  static QString ImportedGroupName();
-
   // Event handlers.
   void FormCreate();
   void TreeView1Click();

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>LoginItems</name>
+    <message>
+        <source>ログイン項目</source>
+        <translation>Login items</translation>
+    </message>
+</context>
+<context>
     <name>RunFailures</name>
     <message>
         <source>パスが空です</source>
@@ -310,10 +317,6 @@
     <message>
         <source>デスクトップがログイン時に起動する項目を新しいグループに取り込みます</source>
         <translation>Adds the items the desktop starts at login as a new group</translation>
-    </message>
-    <message>
-        <source>ログイン項目</source>
-        <translation>Login items</translation>
     </message>
     <message>
         <source>取り込むログイン項目はありません</source>
