@@ -4,9 +4,9 @@
 #include "platform/desktop_name.h"
 #include "platform/shell_words.h"
 #include "platform/spawn.h"
+#include "platform/xdg_folders.h"
 
 #include <QMimeDatabase>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <cctype>
@@ -219,13 +219,14 @@ std::string Canonical(const std::string &path) {
   return ec ? path : p.string();
 }
 
-std::vector<std::string> StandardFolders(QStandardPaths::StandardLocation location) {
+// The folders of one kind, the user's first, each once.
+std::vector<std::string> Folders(const std::string &home, const std::vector<std::string> &system) {
   std::vector<std::string> folders;
-  for (const QString &f : QStandardPaths::standardLocations(location)) {
-    std::string s = f.toStdString();
-    if (!s.empty() && std::find(folders.begin(), folders.end(), s) == folders.end())
-      folders.push_back(s);
-  }
+  if (!home.empty())
+    folders.push_back(home);
+  for (const std::string &folder : system)
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+      folders.push_back(folder);
   return folders;
 }
 
@@ -564,8 +565,8 @@ struct XdgIndex::Data {
 };
 
 XdgIndex::XdgIndex() : d_(std::make_unique<Data>()) {
-  d_->dataDirs = StandardFolders(QStandardPaths::GenericDataLocation);
-  d_->configDirs = StandardFolders(QStandardPaths::GenericConfigLocation);
+  d_->dataDirs = Folders(XdgDataHome(), XdgDataDirs());
+  d_->configDirs = Folders(XdgConfigHome(), XdgConfigDirs());
   for (const QString &name : qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':'))
     if (!name.isEmpty())
       d_->desktops.push_back(Lower(name.toStdString()));

@@ -3,7 +3,7 @@
 #include "launch/atomic_file.h"
 #include "launch/ini_document.h"
 #include "launch/settings_file.h"
-#include "session/settings_places.h"
+#include "platform/xdg_folders.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -99,9 +99,9 @@ std::string WriteEntry(const std::string &path, const std::string &executable,
 
 AutostartFolders AutostartFoldersOfUser() {
   AutostartFolders folders;
-  if (const std::string home = XdgHomeFolder("XDG_CONFIG_HOME", ".config"); !home.empty())
+  if (const std::string home = XdgConfigHome(); !home.empty())
     folders.user = home + "/autostart";
-  for (const std::string &folder : SystemConfigFolders())
+  for (const std::string &folder : XdgConfigDirs())
     folders.system.push_back(folder + "/autostart");
   return folders;
 }

@@ -4,9 +4,9 @@
 #include "launch/config_edit.h"
 #include "launch/config_file.h"
 #include "launch/settings_file.h"
+#include "platform/xdg_folders.h"
 #include "platform/xdg_index.h"
 #include "session/autostart.h"
-#include "session/settings_places.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -175,7 +175,7 @@ std::string ShowToDesktop(const AutostartPlaces &places) {
 AutostartPlaces AutostartPlacesOfUser() {
   AutostartFolders folders = AutostartFoldersOfUser();
   AutostartPlaces places{std::move(folders.user), std::move(folders.system), {}};
-  if (const std::string data = XdgHomeFolder("XDG_DATA_HOME", ".local/share"); !data.empty())
+  if (const std::string data = XdgDataHome(); !data.empty())
     places.kept = data + "/zarventa/autostart";
   return places;
 }

@@ -3,7 +3,7 @@
 #include "launch/settings_file.h"
 #include "platform/desktop_string.h"
 #include "platform/linux_platform.h"
-#include "session/settings_places.h"
+#include "platform/xdg_folders.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -114,7 +114,7 @@ std::string FolderOf(const std::string &path) {
 } // namespace
 
 std::string LaunchLogPath() {
-  const std::string state = XdgHomeFolder("XDG_STATE_HOME", ".local/state");
+  const std::string state = XdgStateHome();
   return state.empty() ? std::string() : state + "/zarventa/launch.log";
 }
 
