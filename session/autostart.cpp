@@ -3,11 +3,9 @@
 #include "launch/atomic_file.h"
 #include "launch/ini_document.h"
 #include "launch/settings_file.h"
+#include "platform/desktop_entry.h"
 #include "platform/xdg_folders.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <cstdlib>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,41 +34,15 @@ std::string EntryPath(const std::string &folder) {
   return folder + "/" + kAutostartFileName;
 }
 
-// No real desktop entry comes near this; a larger one is not read.
-constexpr std::uint64_t kLargestEntry = std::uint64_t{1} << 20;
-
 bool Exists(const std::string &path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0;
 }
 
-std::string_view Trimmed(std::string_view text) {
-  const auto begin = text.find_first_not_of(" \t\r");
-  if (begin == std::string_view::npos)
-    return {};
-  return text.substr(begin, text.find_last_not_of(" \t\r") - begin + 1);
-}
-
-// Hidden=true in the [Desktop Entry] group. Only a regular file is read, and only up to
-// the size of any real entry: a FIFO or a device there must not hold the answer up. A
-// file that cannot be read counts as not hidden.
+// Hidden=true in the entry. A file that cannot be read (a FIFO or a device planted there
+// is never read from) counts as not hidden.
 bool IsHidden(const std::string &path) {
-  const FileContents file = ReadRegularFile(path, kLargestEntry);
-  if (file.status != ReadStatus::Ok)
-    return false;
-  const std::string_view text = file.bytes;
-  bool inMainGroup = false;
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = std::min(text.find('\n', start), text.size());
-    const std::string_view line = Trimmed(text.substr(start, end - start));
-    start = end + 1;
-    if (line.starts_with('['))
-      inMainGroup = line == "[Desktop Entry]";
-    else if (const auto eq = line.find('=');
-             inMainGroup && eq != std::string_view::npos && Trimmed(line.substr(0, eq)) == "Hidden")
-      return Trimmed(line.substr(eq + 1)) == "true";
-  }
-  return false;
+  return DesktopEntryFile::Read(path).Hidden();
 }
 
 std::string Write(const std::string &path, const std::string &text) {

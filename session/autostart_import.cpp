@@ -4,6 +4,7 @@
 #include "launch/config_edit.h"
 #include "launch/config_file.h"
 #include "launch/settings_file.h"
+#include "platform/desktop_entry.h"
 #include "platform/xdg_folders.h"
 #include "platform/xdg_index.h"
 #include "session/autostart.h"
@@ -23,7 +24,6 @@ namespace fs = std::filesystem;
 
 // The key that marks an entry in the user's folder as one Zarventa wrote to hide another.
 constexpr const char *kHiddenByUs = "X-Zarventa-Hidden";
-constexpr std::uint64_t kLargestEntry = std::uint64_t{1} << 20;
 
 std::vector<std::string> EntryNames(const std::string &folder) {
   std::vector<std::string> names;
@@ -41,41 +41,35 @@ bool Intersects(const std::vector<std::string> &a, const std::vector<std::string
   });
 }
 
-std::string Value(const std::map<std::string, std::string> &values, const char *key) {
-  const auto it = values.find(key);
-  return it == values.end() ? std::string() : it->second;
-}
-
 // Whether the session would start the entry in these desktops, by the autostart rules.
-bool StartsInSession(const std::map<std::string, std::string> &values,
-                     const std::vector<std::string> &desktops) {
-  if (values.empty() || Value(values, "Hidden") == "true" ||
-      Value(values, "X-GNOME-Autostart-enabled") == "false")
+bool StartsInSession(const DesktopEntryFile &entry, const std::vector<std::string> &desktops) {
+  if (!entry.hasEntryGroup() || entry.Hidden() ||
+      entry.Value("X-GNOME-Autostart-enabled") == "false")
     return false;
-  if (values.count("OnlyShowIn") && !Intersects(DesktopList(Value(values, "OnlyShowIn")), desktops))
+  if (entry.Has("OnlyShowIn") && !Intersects(entry.List("OnlyShowIn"), desktops))
     return false;
-  return !Intersects(DesktopList(Value(values, "NotShowIn")), desktops);
+  return !Intersects(entry.List("NotShowIn"), desktops);
 }
 
-std::int32_t DelayOf(const std::map<std::string, std::string> &values) {
+std::int32_t DelayOf(const DesktopEntryFile &entry) {
   for (const char *key : {"X-GNOME-Autostart-Delay", "X-MATE-Autostart-Delay"})
-    if (values.count(key))
-      return std::clamp(StrToIntDef(Value(values, key), 0), 0, kMaxDelaySeconds);
+    if (entry.Has(key))
+      return std::clamp(StrToIntDef(entry.Value(key), 0), 0, kMaxDelaySeconds);
   return 0;
 }
 
 std::optional<AutostartItem> ItemOf(const std::string &path, const std::string &id,
                                     const std::vector<std::string> &desktops) {
-  const auto values = DesktopEntryValues(path);
-  if (!StartsInSession(values, desktops))
+  const DesktopEntryFile entry = DesktopEntryFile::Read(path);
+  if (!StartsInSession(entry, desktops))
     return std::nullopt;
   // An application the launch step would refuse (no Exec, its TryExec program missing)
   // does not start at login either.
-  const DesktopFile file = XdgIndex::ReadItemEntry(path);
+  const DesktopFile file = XdgIndex::ItemEntry(path, entry);
   if (!file.entry)
     return std::nullopt;
   AutostartItem item{id, false, RecordFromFile(path, file.entry->Name)};
-  item.rec.Options.DelaySeconds = DelayOf(values);
+  item.rec.Options.DelaySeconds = DelayOf(entry);
   return item;
 }
 
@@ -99,7 +93,7 @@ std::string HidingEntry(const AutostartItem &item) {
 // Copied, not renamed: the two folders may lie on different file systems, and the entry
 // in the user's folder is then replaced in one step.
 std::string Copy(const std::string &from, const std::string &toFolder, const std::string &name) {
-  const FileContents contents = ReadRegularFile(from, kLargestEntry);
+  const FileContents contents = ReadKeyFile(from);
   if (contents.status != ReadStatus::Ok)
     return "cannot read " + from;
   return Write(toFolder, name, contents.bytes);
@@ -157,7 +151,7 @@ std::string ShowToDesktop(const AutostartPlaces &places) {
     return {};
   for (const std::string &id : EntryNames(places.user)) {
     const std::string path = places.user + "/" + id;
-    if (Value(DesktopEntryValues(path), kHiddenByUs) != "true")
+    if (DesktopEntryFile::Read(path).Value(kHiddenByUs) != "true")
       continue;
     const std::string kept = places.kept + "/" + id;
     std::error_code ec;
