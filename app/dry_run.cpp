@@ -2,8 +2,8 @@
 
 #include "launch/item_options.h"
 #include "launch/launch_run.h"
+#include "platform/desktop_string.h"
 #include "platform/linux_platform.h"
-#include "session/autostart.h"
 
 #include <filesystem>
 

@@ -49,15 +49,15 @@ std::optional<std::string> AddGroup(Platform &platform, const SettingsFile &sett
 
 int ImportAutostartCommand(Platform &platform, const SettingsFile &settings,
                            CommandLine::ImportMode mode) {
-  const AutostartPlaces places = AutostartPlacesOfUser();
+  const AutostartFolders folders = AutostartFoldersOfUser();
   if (mode == CommandLine::ImportMode::Undo) {
-    const std::string error = ShowToDesktop(places);
+    const std::string error = ShowToDesktop(folders);
     if (!error.empty())
       Say(stderr, "Zarventa: " + error + "\n");
     return error.empty() ? 0 : 1;
   }
   ImportedAutostart found =
-      ImportAutostart(places, CurrentDesktops(), mode == CommandLine::ImportMode::Hide);
+      ImportAutostart(folders, CurrentDesktops(), mode == CommandLine::ImportMode::Hide);
   if (found.items.empty()) {
     Say(stdout, "No login items to import.\n");
     return 0;

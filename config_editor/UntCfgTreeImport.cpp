@@ -14,9 +14,9 @@
 using namespace zarventa;
 
 void TFrmConfigTree::BtnImportClick() {
-  const AutostartPlaces places = AutostartPlacesOfUser();
+  const AutostartFolders folders = AutostartFoldersOfUser();
   const std::vector<std::string> desktops = CurrentDesktops();
-  if (AutostartItems(places, desktops).empty()) {
+  if (AutostartItems(folders, desktops).empty()) {
     FBoxes.ShowMessage(this, tr("取り込むログイン項目はありません"));
     return;
   }
@@ -26,7 +26,7 @@ void TFrmConfigTree::BtnImportClick() {
                "外のことなので、すぐに行われ、キャンセルしても元に戻りません"
                "(Zarventa --import-autostart undo で戻せます)。"));
   Guarded(FBoxes, this, [&] {
-    ImportedAutostart found = ImportAutostart(places, desktops, hide);
+    ImportedAutostart found = ImportAutostart(folders, desktops, hide);
     std::vector<std::string> names;
     names.reserve(static_cast<std::size_t>(TreeView1->topLevelItemCount()));
     for (int g = 0; g < TreeView1->topLevelItemCount(); ++g)

@@ -4,8 +4,9 @@
 #include "launch/ini_document.h"
 #include "launch/settings_file.h"
 #include "platform/desktop_entry.h"
-#include "platform/xdg_folders.h"
+#include "platform/desktop_string.h"
 
+#include <cerrno>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,17 +35,6 @@ std::string EntryPath(const std::string &folder) {
   return folder + "/" + kAutostartFileName;
 }
 
-bool Exists(const std::string &path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0;
-}
-
-// Hidden=true in the entry. A file that cannot be read (a FIFO or a device planted there
-// is never read from) counts as not hidden.
-bool IsHidden(const std::string &path) {
-  return DesktopEntryFile::Read(path).Hidden();
-}
-
 std::string Write(const std::string &path, const std::string &text) {
   const std::string folder = path.substr(0, path.rfind('/'));
   MakePrivateFolder(folder);
@@ -69,15 +59,6 @@ std::string WriteEntry(const std::string &path, const std::string &executable,
 
 } // namespace
 
-AutostartFolders AutostartFoldersOfUser() {
-  AutostartFolders folders;
-  if (const std::string home = XdgConfigHome(); !home.empty())
-    folders.user = home + "/autostart";
-  for (const std::string &folder : XdgConfigDirs())
-    folders.system.push_back(folder + "/autostart");
-  return folders;
-}
-
 std::string AutostartEntry(const std::string &executable, const std::string &configFile) {
   std::string exec = ExecArgument(executable);
   if (!configFile.empty())
@@ -100,12 +81,10 @@ std::string AutostartEntry(const std::string &executable, const std::string &con
 }
 
 bool AutostartIsOn(const AutostartFolders &folders) {
-  std::vector<std::string> order{folders.user};
-  order.insert(order.end(), folders.system.begin(), folders.system.end());
-  for (const std::string &folder : order)
-    if (!folder.empty() && Exists(EntryPath(folder)))
-      return !IsHidden(EntryPath(folder));
-  return false;
+  // An entry that cannot be read (a FIFO or a device planted there is never read from) is
+  // not known to be hidden.
+  const std::optional<AutostartFile> entry = FindAutostartFile(folders, kAutostartFileName);
+  return entry && !DesktopEntryFile::Read(entry->path).Hidden();
 }
 
 std::string SetAutostart(const AutostartFolders &folders, bool on, const std::string &executable,
@@ -115,17 +94,10 @@ std::string SetAutostart(const AutostartFolders &folders, bool on, const std::st
   const std::string user = EntryPath(folders.user);
   if (on)
     return WriteEntry(user, executable, configFile, false);
-
-  bool systemOn = false;
-  for (const std::string &folder : folders.system)
-    if (Exists(EntryPath(folder))) {
-      systemOn = !IsHidden(EntryPath(folder));
-      break;
-    }
   // Removing ours would let the system's entry start it: hide that one instead.
-  if (systemOn)
+  if (AutostartIsOn({.system = folders.system}))
     return WriteEntry(user, executable, configFile, true);
-  if (Exists(user) && ::unlink(user.c_str()) != 0)
+  if (::unlink(user.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR)
     return "cannot remove " + user;
   return {};
 }

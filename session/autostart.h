@@ -1,21 +1,11 @@
 // Starting Zarventa at login: its entry in the XDG autostart folders.
 #pragma once
 
-#include "platform/desktop_string.h"
+#include "session/autostart_folders.h"
 
 #include <string>
-#include <vector>
 
 namespace zarventa {
-
-struct AutostartFolders {
-  std::string user;                // $XDG_CONFIG_HOME/autostart
-  std::vector<std::string> system; // each of $XDG_CONFIG_DIRS, followed by /autostart
-};
-
-// From the environment, with the XDG Base Directory defaults; a relative folder is ignored.
-// No user folder without a home folder.
-AutostartFolders AutostartFoldersOfUser();
 
 // What the login entry runs: this program's own file and the settings file named on its
 // command line (empty for none). Known when the program starts; the windows are handed it.
@@ -30,8 +20,8 @@ inline constexpr const char *kAutostartFileName = "org.zarventa.Zarventa.desktop
 // its TryExec names `executable`, so that the entry stays silent once the program is gone.
 std::string AutostartEntry(const std::string &executable, const std::string &configFile);
 
-// On when the first entry of ours in the folders' order (the user's first) exists and is
-// not hidden: a user entry with Hidden=true shadows a system one.
+// On when the entry of ours that the session reads (the user's first) is not hidden: a
+// user entry with Hidden=true shadows a system one.
 bool AutostartIsOn(const AutostartFolders &folders);
 
 // Writes or removes the user's entry (or hides a system one); returns why it failed, or an

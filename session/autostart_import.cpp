@@ -5,15 +5,12 @@
 #include "launch/config_file.h"
 #include "launch/settings_file.h"
 #include "platform/desktop_entry.h"
-#include "platform/xdg_folders.h"
 #include "platform/xdg_index.h"
 #include "session/autostart.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
-#include <set>
 #include <unistd.h>
 
 namespace zarventa {
@@ -24,16 +21,6 @@ namespace fs = std::filesystem;
 
 // The key that marks an entry in the user's folder as one Zarventa wrote to hide another.
 constexpr const char *kHiddenByUs = "X-Zarventa-Hidden";
-
-std::vector<std::string> EntryNames(const std::string &folder) {
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-    if (const std::string name = it->path().filename().string(); name.ends_with(".desktop"))
-      names.push_back(name);
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 bool Intersects(const std::vector<std::string> &a, const std::vector<std::string> &b) {
   return std::any_of(a.begin(), a.end(), [&b](const std::string &x) {
@@ -58,17 +45,17 @@ std::int32_t DelayOf(const DesktopEntryFile &entry) {
   return 0;
 }
 
-std::optional<AutostartItem> ItemOf(const std::string &path, const std::string &id,
+std::optional<AutostartItem> ItemOf(const AutostartFile &found,
                                     const std::vector<std::string> &desktops) {
-  const DesktopEntryFile entry = DesktopEntryFile::Read(path);
+  const DesktopEntryFile entry = DesktopEntryFile::Read(found.path);
   if (!StartsInSession(entry, desktops))
     return std::nullopt;
   // An application the launch step would refuse (no Exec, its TryExec program missing)
   // does not start at login either.
-  const DesktopFile file = XdgIndex::ItemEntry(path, entry);
+  const DesktopFile file = XdgIndex::ItemEntry(found.path, entry);
   if (!file.entry)
     return std::nullopt;
-  AutostartItem item{id, false, RecordFromFile(path, file.entry->Name)};
+  AutostartItem item{found.id, found.ownedByUser, RecordFromFile(found.path, file.entry->Name)};
   item.rec.Options.DelaySeconds = DelayOf(entry);
   return item;
 }
@@ -101,77 +88,51 @@ std::string Copy(const std::string &from, const std::string &toFolder, const std
 
 } // namespace
 
-std::vector<AutostartItem> AutostartItems(const AutostartPlaces &places,
+std::vector<AutostartItem> AutostartItems(const AutostartFolders &folders,
                                           const std::vector<std::string> &desktops) {
-  std::map<std::string, AutostartItem> found; // by id, so in file-name order
-  std::set<std::string> seen;
-  std::vector<std::string> folders{places.user};
-  folders.insert(folders.end(), places.system.begin(), places.system.end());
-  for (std::size_t f = 0; f < folders.size(); ++f) {
-    if (folders[f].empty())
-      continue;
-    for (const std::string &id : EntryNames(folders[f])) {
-      if (!seen.insert(id).second)
-        continue;
-      // Zarventa's own login entry starts Zarventa; it is never one of its items.
-      if (id == kAutostartFileName)
-        continue;
-      if (auto item = ItemOf(folders[f] + "/" + id, id, desktops)) {
-        item->ownedByUser = f == 0;
-        found.emplace(id, std::move(*item));
-      }
-    }
-  }
   std::vector<AutostartItem> items;
-  items.reserve(found.size());
-  for (auto &[id, item] : found)
-    items.push_back(std::move(item));
+  for (const AutostartFile &file : AutostartFiles(folders))
+    // Zarventa's own login entry starts Zarventa; it is never one of its items.
+    if (file.id != kAutostartFileName)
+      if (std::optional<AutostartItem> item = ItemOf(file, desktops))
+        items.push_back(std::move(*item));
   return items;
 }
 
-std::string HideFromDesktop(const AutostartPlaces &places, std::vector<AutostartItem> &items) {
-  if (places.user.empty())
+std::string HideFromDesktop(const AutostartFolders &folders, std::vector<AutostartItem> &items) {
+  if (folders.user.empty())
     return "there is no home folder to keep the login entries in";
   for (AutostartItem &item : items) {
     if (item.ownedByUser) {
-      if (places.kept.empty())
+      if (folders.kept.empty())
         return "there is no folder to keep " + item.rec.Path + " in";
-      if (std::string error = Copy(item.rec.Path, places.kept, item.id); !error.empty())
+      if (std::string error = Copy(item.rec.Path, folders.kept, item.id); !error.empty())
         return error;
-      item.rec.Path = places.kept + "/" + item.id;
+      item.rec.Path = folders.kept + "/" + item.id;
     }
-    if (std::string error = Write(places.user, item.id, HidingEntry(item)); !error.empty())
+    if (std::string error = Write(folders.user, item.id, HidingEntry(item)); !error.empty())
       return error;
   }
   return {};
 }
 
-std::string ShowToDesktop(const AutostartPlaces &places) {
-  if (places.user.empty())
+std::string ShowToDesktop(const AutostartFolders &folders) {
+  if (folders.user.empty())
     return {};
-  for (const std::string &id : EntryNames(places.user)) {
-    const std::string path = places.user + "/" + id;
-    if (DesktopEntryFile::Read(path).Value(kHiddenByUs) != "true")
+  for (const AutostartFile &entry : AutostartFiles({.user = folders.user})) {
+    if (DesktopEntryFile::Read(entry.path).Value(kHiddenByUs) != "true")
       continue;
-    const std::string kept = places.kept + "/" + id;
+    const std::string kept = folders.kept + "/" + entry.id;
     std::error_code ec;
-    if (!places.kept.empty() && fs::is_regular_file(kept, ec)) {
+    if (!folders.kept.empty() && fs::is_regular_file(kept, ec)) {
       // The kept copy stays: the imported group's item still names it.
-      if (std::string error = Copy(kept, places.user, id); !error.empty())
+      if (std::string error = Copy(kept, folders.user, entry.id); !error.empty())
         return error;
-    } else if (::unlink(path.c_str()) != 0) {
-      return "cannot remove " + path;
+    } else if (::unlink(entry.path.c_str()) != 0) {
+      return "cannot remove " + entry.path;
     }
   }
   return {};
-}
-
-AutostartPlaces AutostartPlacesOfUser() {
-  AutostartFolders folders = AutostartFoldersOfUser();
-  AutostartPlaces places{std::move(folders.user), std::move(folders.system), {}};
-  if (const std::string data = XdgDataHome(); !data.empty())
-    places.kept = data + "/zarventa/autostart";
-  return places;
 }
 
 std::vector<std::string> CurrentDesktops() {
@@ -187,12 +148,12 @@ std::vector<std::string> CurrentDesktops() {
   return desktops;
 }
 
-ImportedAutostart ImportAutostart(const AutostartPlaces &places,
+ImportedAutostart ImportAutostart(const AutostartFolders &folders,
                                   const std::vector<std::string> &desktops, bool hide) {
-  std::vector<AutostartItem> found = AutostartItems(places, desktops);
+  std::vector<AutostartItem> found = AutostartItems(folders, desktops);
   ImportedAutostart result;
   if (hide)
-    result.error = HideFromDesktop(places, found);
+    result.error = HideFromDesktop(folders, found);
   for (AutostartItem &item : found)
     result.items.push_back(std::move(item.rec));
   return result;

@@ -52,9 +52,9 @@ protected:
   std::string Root() const { return tree_.Root(); }
 
   testing::TempTree tree_;
-  AutostartPlaces places_{tree_.Root() + "/user",
-                          {tree_.Root() + "/sys1", tree_.Root() + "/sys2"},
-                          tree_.Root() + "/kept"};
+  AutostartFolders places_{tree_.Root() + "/user",
+                           {tree_.Root() + "/sys1", tree_.Root() + "/sys2"},
+                           tree_.Root() + "/kept"};
 };
 
 TEST_F(AutostartImport, WhatTheSessionWouldStartInEachDesktop) {
@@ -119,11 +119,11 @@ TEST_F(AutostartImport, TheImportHidesOnlyWhenAskedAndThenNamesTheKeptCopies) {
   EXPECT_TRUE(AutostartItems(places_, {"KDE"}).empty());
 }
 
-TEST(AutostartPlacesOfUser, ComeFromTheEnvironment) {
+TEST(AutostartFoldersOfUser, ComeFromTheEnvironment) {
   const ScopedEnv config("XDG_CONFIG_HOME", "/c");
   const ScopedEnv dirs("XDG_CONFIG_DIRS", "/s1:relative:/s2");
   const ScopedEnv data("XDG_DATA_HOME", "/d");
-  const AutostartPlaces places = AutostartPlacesOfUser();
+  const AutostartFolders places = AutostartFoldersOfUser();
   EXPECT_EQ(places.user, "/c/autostart");
   EXPECT_EQ(places.system, (std::vector<std::string>{"/s1/autostart", "/s2/autostart"}));
   EXPECT_EQ(places.kept, "/d/zarventa/autostart");

@@ -129,24 +129,34 @@ TEST_F(AutostartTest, AnUnwritableFolderIsReported) {
   EXPECT_FALSE(AutostartIsOn(folders_));
 }
 
+enum class Planted { Fifo, Device, DanglingLink };
+
 struct PlantedCase {
   const char *name;
   bool systemEntry; // else the user's
-  bool fifo;        // else a link to a device that reads without end
+  Planted what;     // a device: a link to one that reads without end
 };
 
 class PlantedEntry : public AutostartTest, public ::testing::WithParamInterface<PlantedCase> {};
 
-// Neither is ever read: the state and "off" come back at once. The entry is there and not
-// known to be hidden, so it counts as on until "off" removes or shadows it. Run in a child
-// whose alarm ends a hang.
+// None is ever read: the state and "off" come back at once. The name is there, shadowing
+// any entry after it, and not known to be hidden, so it counts as on until "off" removes
+// or shadows it. Run in a child whose alarm ends a hang.
 TEST_P(PlantedEntry, NeverBlocks) {
   const std::string folder = GetParam().systemEntry ? folders_.system[0] : folders_.user;
   const std::string relative = folder.substr(root_.size() + 1) + "/" + kAutostartFileName;
-  if (GetParam().fifo)
+  switch (GetParam().what) {
+  case Planted::Fifo:
     tree_.Fifo(relative);
-  else
+    break;
+  case Planted::Device:
     tree_.EndlessLink(relative);
+    break;
+  case Planted::DanglingLink:
+    fs::create_directories(folder);
+    fs::create_symlink(root_ + "/nowhere", tree_ / relative);
+    break;
+  }
   EXPECT_TRUE(testing::InChildProcess([this] {
     ::alarm(10);
     return AutostartIsOn(folders_) &&
@@ -154,12 +164,15 @@ TEST_P(PlantedEntry, NeverBlocks) {
   }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, PlantedEntry,
-                         ::testing::Values(PlantedCase{"UserFifo", false, true},
-                                           PlantedCase{"SystemFifo", true, true},
-                                           PlantedCase{"UserDevice", false, false},
-                                           PlantedCase{"SystemDevice", true, false}),
-                         [](const auto &row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Places, PlantedEntry,
+    ::testing::Values(PlantedCase{"UserFifo", false, Planted::Fifo},
+                      PlantedCase{"SystemFifo", true, Planted::Fifo},
+                      PlantedCase{"UserDevice", false, Planted::Device},
+                      PlantedCase{"SystemDevice", true, Planted::Device},
+                      PlantedCase{"UserDanglingLink", false, Planted::DanglingLink},
+                      PlantedCase{"SystemDanglingLink", true, Planted::DanglingLink}),
+    [](const auto &row) { return std::string(row.param.name); });
 
 struct XdgCase {
   const char *name;
