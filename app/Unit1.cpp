@@ -3,7 +3,7 @@
 #include "config_editor/UntCfgTree.h"
 #include "launch/launch_run.h"
 #include "launch/start_settings.h"
-#include "platform/launch_log.h"
+#include "session/launch_log.h"
 #include "ui_common/WindowCommon.h"
 
 #include <QComboBox>

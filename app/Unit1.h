@@ -4,7 +4,7 @@
 
 #include "launch/launch_run.h"
 #include "launch/settings_file.h"
-#include "platform/autostart.h"
+#include "session/autostart.h"
 
 #include <QDialog>
 

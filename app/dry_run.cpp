@@ -2,7 +2,7 @@
 
 #include "launch/item_options.h"
 #include "launch/launch_run.h"
-#include "platform/autostart.h"
+#include "platform/desktop_string.h"
 #include "platform/failure_text.h"
 #include "platform/linux_platform.h"
 

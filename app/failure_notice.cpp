@@ -1,7 +1,7 @@
 #include "app/failure_notice.h"
 
 #include "launch/platform.h"
-#include "platform/launch_log.h"
+#include "session/launch_log.h"
 #include "ui_common/RunFailures.h"
 
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
 #include "app/import_autostart.h"
 
-#include "config_editor/UntCfgTree.h"
 #include "launch/config_edit.h"
 #include "launch/config_file.h"
 #include "launch/platform.h"
-#include "platform/autostart_import.h"
 #include "platform/failure_text.h"
+#include "session/autostart_import.h"
+#include "ui_common/LoginItems.h"
 
 #include <cstdio>
 
@@ -25,8 +25,7 @@ Configuration StoredConfiguration(Platform &platform, const std::string &iniPath
   return ReadConfiguration(reader);
 }
 
-// Adds the group at the end, saved as the window's 適用 saves; the name is the window's
-// own, so that it reads the same in either place.
+// Adds the group as the window's import does, saved as the window's 適用 saves.
 std::optional<std::string> AddGroup(Platform &platform, const SettingsFile &settings,
                                     std::vector<TMyRec> items) {
   const std::string iniPath = FileToRead(settings, platform);
@@ -34,31 +33,31 @@ std::optional<std::string> AddGroup(Platform &platform, const SettingsFile &sett
   std::vector<std::string> names;
   for (const SavedGroup &group : config.Groups)
     names.push_back(group.Name);
-  const std::string name =
-      UnusedGroupName(names, TFrmConfigTree::ImportedGroupName().toStdString());
-  config.GrpCount = zarventa::AddGroup(false, {config.StrtGrp, config.GrpCount}).GrpCount;
-  config.Groups.push_back({name, std::move(items)});
+  const AppendedGroup added =
+      AppendGroup(names, ImportedGroupName().toStdString(), {config.StrtGrp, config.GrpCount});
+  config.GrpCount = added.counters.GrpCount;
+  config.Groups.push_back({added.name, std::move(items)});
   const SaveResult result = SaveSettings(settings, config, platform);
   if (!result.ok) {
     Say(stderr, "Zarventa: " + SaveFailureText(result) + "\n");
     return std::nullopt;
   }
-  return name;
+  return added.name;
 }
 
 } // namespace
 
 int ImportAutostartCommand(Platform &platform, const SettingsFile &settings,
                            CommandLine::ImportMode mode) {
-  const AutostartPlaces places = AutostartPlacesOfUser();
+  const AutostartFolders folders = AutostartFoldersOfUser();
   if (mode == CommandLine::ImportMode::Undo) {
-    const std::string error = ShowToDesktop(places);
-    if (!error.empty())
-      Say(stderr, "Zarventa: " + error + "\n");
-    return error.empty() ? 0 : 1;
+    const SessionFailure failure = ShowToDesktop(folders);
+    if (failure.Failed())
+      Say(stderr, "Zarventa: " + SessionFailureText(failure) + "\n");
+    return failure.Failed() ? 1 : 0;
   }
   ImportedAutostart found =
-      ImportAutostart(places, CurrentDesktops(), mode == CommandLine::ImportMode::Hide);
+      ImportAutostart(folders, CurrentDesktops(), mode == CommandLine::ImportMode::Hide);
   if (found.items.empty()) {
     Say(stdout, "No login items to import.\n");
     return 0;
@@ -74,8 +73,8 @@ int ImportAutostartCommand(Platform &platform, const SettingsFile &settings,
     return 1;
   }
   Say(stdout, told + "into the new group \"" + *group + "\"\n");
-  if (!found.error.empty()) {
-    Say(stderr, "Zarventa: " + found.error + "\n");
+  if (found.error.Failed()) {
+    Say(stderr, "Zarventa: " + SessionFailureText(found.error) + "\n");
     return 1;
   }
   return 0;

@@ -8,11 +8,11 @@
 #include "app/single_instance.h"
 #include "launch/settings_file.h"
 #include "launch/start_settings.h"
-#include "platform/autostart.h"
 #include "platform/linux_platform.h"
-#include "platform/settings_places.h"
 #include "platform/spawn.h"
 #include "platform/xdg_index.h"
+#include "session/autostart.h"
+#include "session/settings_places.h"
 #include "ui_common/Translation.h"
 #include "ui_common/WindowCommon.h"
 
@@ -108,10 +108,10 @@ int Autostart(const CommandLine &line) {
     return 0;
   }
   const LoginCommand login = LoginCommandOf(line);
-  const std::string error =
+  const SessionFailure failure =
       SetAutostart(folders, *line.autostart, login.executable, login.configFile);
-  if (!error.empty()) {
-    Print(stderr, "Zarventa: " + error + "\n");
+  if (failure.Failed()) {
+    Print(stderr, "Zarventa: " + SessionFailureText(failure) + "\n");
     return 1;
   }
   return 0;

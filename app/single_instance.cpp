@@ -2,7 +2,7 @@
 
 #include "launch/atomic_file.h"
 #include "launch/settings_file.h"
-#include "platform/settings_places.h"
+#include "platform/xdg_folders.h"
 
 #include <QCryptographicHash>
 #include <QSocketNotifier>
@@ -38,7 +38,7 @@ std::string LockFolder() {
   const char *runtime = std::getenv("XDG_RUNTIME_DIR");
   if (runtime != nullptr && runtime[0] == '/' && IsPrivateFolder(runtime))
     return runtime;
-  const std::string cache = XdgHomeFolder("XDG_CACHE_HOME", ".cache");
+  const std::string cache = XdgCacheHome();
   return cache.empty() ? std::string() : cache + "/zarventa";
 }
 

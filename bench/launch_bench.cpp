@@ -3,9 +3,9 @@
 // group of 100 items run against 100 bare spawns, and a document opened through our MIME
 // lookup against xdg-open and gio open with the same fixture association.
 #include "launch/launch_run.h"
-#include "platform/launch_log.h"
 #include "platform/linux_platform.h"
 #include "platform/xdg_index.h"
+#include "session/launch_log.h"
 
 #include "paired.h"
 

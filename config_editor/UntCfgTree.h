@@ -5,7 +5,7 @@
 #include "config_editor/ImageList.h"
 #include "launch/config_edit.h"
 #include "launch/settings_file.h"
-#include "platform/autostart.h"
+#include "session/autostart.h"
 #include "ui_common/WindowCommon.h"
 
 #include <QDialog>
@@ -71,10 +71,6 @@ public:
   // What the "アプリケーション" entry of the file dialog lists: executable files and
   // desktop entries (folders stay listed so that the user can move through them).
   static bool IsApplicationFile(const QFileInfo &info);
-
-  // The name of the group that takes over the desktop's login items, before " 2", " 3"...
-  // make it one no group has.
-  static QString ImportedGroupName();
 
   // Event handlers.
   void FormCreate();

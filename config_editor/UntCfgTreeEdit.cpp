@@ -6,7 +6,7 @@
 #include "config_editor/ItemOptions.h"
 #include "config_editor/TreeView.h"
 #include "launch/config_edit.h"
-#include "platform/desktop_name.h"
+#include "platform/desktop_entry.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -1,6 +1,6 @@
 // The configuration window's load and the panel refresh in group and item mode. Saving is
 // in UntCfgTreeSave.cpp, the test run in UntCfgTreeRun.cpp, the editing commands in
-// UntCfgTreeEdit.cpp.
+// UntCfgTreeEdit.cpp, the import of the desktop's login items in UntCfgTreeImport.cpp.
 #include "config_editor/UntCfgTree.h"
 
 #include "config_editor/GetPrgIcon.h"
@@ -12,7 +12,6 @@
 #include "launch/item_line.h"
 #include "launch/launch_run.h"
 #include "launch/platform.h"
-#include "platform/autostart_import.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -134,40 +133,6 @@ QTreeWidgetItem *TFrmConfigTree::NewFilledGroup(SavedGroup saved) {
     group->addChild(node);
   }
   return group;
-}
-
-QString TFrmConfigTree::ImportedGroupName() {
-  return tr("ログイン項目");
-}
-
-void TFrmConfigTree::BtnImportClick() {
-  const AutostartPlaces places = AutostartPlacesOfUser();
-  const std::vector<std::string> desktops = CurrentDesktops();
-  if (AutostartItems(places, desktops).empty()) {
-    FBoxes.ShowMessage(this, tr("取り込むログイン項目はありません"));
-    return;
-  }
-  const bool hide = FBoxes.Ask(
-      this, tr("ログイン項目を新しいグループに取り込みます。\n\n"
-               "デスクトップがこれらを自分で起動するのをやめさせますか? これは設定ファイルの"
-               "外のことなので、すぐに行われ、キャンセルしても元に戻りません"
-               "(Zarventa --import-autostart undo で戻せます)。"));
-  Guarded(FBoxes, this, [&] {
-    ImportedAutostart found = ImportAutostart(places, desktops, hide);
-    std::vector<std::string> names;
-    names.reserve(static_cast<std::size_t>(TreeView1->topLevelItemCount()));
-    for (int g = 0; g < TreeView1->topLevelItemCount(); ++g)
-      names.push_back(GroupNameOf(*TreeView1->topLevelItem(g)).toStdString());
-    QTreeWidgetItem *group = NewFilledGroup(
-        {UnusedGroupName(names, ImportedGroupName().toStdString()), std::move(found.items)});
-    TreeView1->addTopLevelItem(group);
-    FGrpCount = AddGroup(false, {FStrtGrp, FGrpCount}).GrpCount;
-    group->setExpanded(true);
-    TreeView1->setCurrentItem(group);
-    TreeView1->Reveal(group);
-    if (!found.error.empty())
-      FBoxes.ShowError(this, tr("ログイン項目を隠せません: %1").arg(Utf8(found.error)));
-  });
 }
 
 void TFrmConfigTree::TreeView1Change() {

@@ -6,7 +6,7 @@
 #include "config_editor/TreeView.h"
 #include "config_editor/UpDown.h"
 #include "launch/launch_run.h"
-#include "platform/launch_log.h"
+#include "session/launch_log.h"
 #include "ui_common/RunFailures.h"
 
 #include <QLineEdit>

@@ -7,7 +7,7 @@
 #include "config_editor/UpDown.h"
 #include "launch/config_file.h"
 #include "launch/settings_file.h"
-#include "platform/autostart.h"
+#include "session/autostart.h"
 #include "ui_common/ErrorText.h"
 
 #include <QCheckBox>
@@ -41,12 +41,13 @@ bool TFrmConfigTree::ApplyLogin() {
   const bool wanted = ChkLogin->isChecked();
   if (wanted == AutostartIsOn(folders))
     return true;
-  const std::string refusal = SetAutostart(folders, wanted, FLogin.executable, FLogin.configFile);
-  if (refusal.empty())
+  const SessionFailure refusal =
+      SetAutostart(folders, wanted, FLogin.executable, FLogin.configFile);
+  if (!refusal.Failed())
     return true;
   ChkLogin->setChecked(AutostartIsOn(folders));
   FBoxes.ShowError(this,
-                   tr("ログイン時の起動を変更できません: %1").arg(QString::fromStdString(refusal)));
+                   tr("ログイン時の起動を変更できません: %1").arg(SessionFailureReason(refusal)));
   return false;
 }
 

@@ -172,4 +172,9 @@ std::string UnusedGroupName(const std::vector<std::string> &names, const std::st
   return name;
 }
 
+AppendedGroup AppendGroup(const std::vector<std::string> &names, const std::string &wanted,
+                          Counters counters) {
+  return {UnusedGroupName(names, wanted), AddGroup(false, counters)};
+}
+
 } // namespace zarventa

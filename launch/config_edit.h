@@ -65,6 +65,16 @@ Counters AddGroup(bool defaultTicked, Counters counters);
 // first of "wanted 2", "wanted 3"... that none has.
 std::string UnusedGroupName(const std::vector<std::string> &names, const std::string &wanted);
 
+// A group taken in from outside (the desktop's login items), by the window and by the
+// command alike: it goes after the last of the groups named `names`, under
+// UnusedGroupName(names, wanted), and never takes the default role.
+struct AppendedGroup {
+  std::string name;
+  Counters counters; // after it was added
+};
+AppendedGroup AppendGroup(const std::vector<std::string> &names, const std::string &wanted,
+                          Counters counters);
+
 // The guard of "更新" and "追加": a title is needed (blanks count as text), and an item
 // needs a path as well.
 bool PanelStorable(bool isItem, std::string_view title, std::string_view path);

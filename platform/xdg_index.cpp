@@ -1,12 +1,12 @@
 #include "platform/xdg_index.h"
 
 #include "launch/atomic_file.h"
-#include "platform/desktop_name.h"
+#include "platform/desktop_entry.h"
 #include "platform/shell_words.h"
 #include "platform/spawn.h"
+#include "platform/xdg_folders.h"
 
 #include <QMimeDatabase>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <cctype>
@@ -25,151 +25,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Trim(const std::string &s) {
-  const auto begin = s.find_first_not_of(" \t");
-  if (begin == std::string::npos)
-    return {};
-  const auto end = s.find_last_not_of(" \t");
-  return s.substr(begin, end - begin + 1);
-}
-
 std::string Lower(std::string s) {
   for (char &c : s)
     c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
-}
-
-// The escapes of the "string" value type. Any other backslash pair is left for the next
-// level (the quoting rules of Exec) to read.
-std::string UnescapeValue(const std::string &value) {
-  std::string out;
-  out.reserve(value.size());
-  for (std::size_t i = 0; i < value.size(); ++i) {
-    if (value[i] == '\\' && i + 1 < value.size()) {
-      const char next = value[i + 1];
-      const char *known = nullptr;
-      switch (next) {
-      case 's':
-        known = " ";
-        break;
-      case 'n':
-        known = "\n";
-        break;
-      case 't':
-        known = "\t";
-        break;
-      case 'r':
-        known = "\r";
-        break;
-      case '\\':
-        known = "\\";
-        break;
-      default:
-        break;
-      }
-      if (known) {
-        out += known;
-        ++i;
-        continue;
-      }
-    }
-    out += value[i];
-  }
-  return out;
-}
-
-std::vector<std::string> SplitList(const std::string &value) {
-  std::vector<std::string> items;
-  std::string item;
-  for (std::size_t i = 0; i <= value.size(); ++i) {
-    if (i == value.size() || value[i] == ';') {
-      item = Trim(item);
-      if (!item.empty())
-        items.push_back(item);
-      item.clear();
-    } else if (value[i] == '\\' && i + 1 < value.size() && value[i + 1] == ';') {
-      item += ';';
-      ++i;
-    } else {
-      item += value[i];
-    }
-  }
-  return items;
-}
-
-std::string_view TrimView(std::string_view s) {
-  const auto begin = s.find_first_not_of(" \t");
-  if (begin == std::string_view::npos)
-    return {};
-  const auto end = s.find_last_not_of(" \t");
-  return s.substr(begin, end - begin + 1);
-}
-
-// No real desktop entry or mimeapps.list comes near this; a larger one is not read.
-constexpr std::size_t kLargestKeyFile = std::size_t{1024} * 1024;
-
-// Why a key file could not be read, for a message.
-std::string KeyFileFailure(const FileContents &data) {
-  if (data.status == ReadStatus::TooLarge)
-    return "larger than 1 MiB";
-  return data.status == ReadStatus::Missing ? "no such file" : ReadFailureReason(data);
-}
-
-// A plain key, or a localised one asked for.
-bool KeyWanted(std::string_view key, const std::vector<std::string> &localized) {
-  if (key.empty())
-    return false;
-  return key.find('[') == std::string_view::npos ||
-         std::find(localized.begin(), localized.end(), key) != localized.end();
-}
-
-// The keys of one group of a desktop-entry-style file (first key wins, localised keys
-// skipped but for those named in `localized`). Calls `onGroup` at each group header;
-// stops when it returns false. Why the file could not be read, if it could not.
-// The file is read whole and its lines looked at in place: the icon lookup reads an entry
-// for every item the configuration window opens with, and most of an entry's lines are
-// translations to step over.
-template <typename OnGroup, typename OnKey>
-std::optional<std::string> ReadKeyFile(const std::string &path, OnGroup onGroup, OnKey onKey,
-                                       const std::vector<std::string> &localized = {}) {
-  const FileContents data = ReadRegularFile(path, kLargestKeyFile);
-  if (data.status != ReadStatus::Ok)
-    return KeyFileFailure(data);
-  const std::string_view text(data.bytes);
-  bool wanted = false;
-  for (std::size_t start = 0; start < text.size();) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos)
-      end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    if (!line.empty() && line.back() == '\r')
-      line.remove_suffix(1);
-    const auto first = line.find_first_not_of(" \t");
-    if (first == std::string_view::npos || line[first] == '#')
-      continue;
-    if (line[first] == '[') {
-      const std::string_view t = TrimView(line);
-      const auto close = t.find(']');
-      const std::string group(t.substr(1, close == std::string_view::npos ? close : close - 1));
-      int verdict = onGroup(group); // 1 read, 0 skip, -1 stop
-      if (verdict < 0)
-        return std::nullopt;
-      wanted = verdict > 0;
-      continue;
-    }
-    if (!wanted)
-      continue;
-    // The key first, as most lines are translations, skipped by their key alone.
-    const auto eq = line.find('=', first);
-    if (eq == std::string_view::npos)
-      continue;
-    const std::string_view key = TrimView(line.substr(first, eq - first));
-    if (!KeyWanted(key, localized))
-      continue;
-    onKey(std::string(key), std::string(TrimView(line.substr(eq + 1))));
-  }
-  return std::nullopt;
 }
 
 // A TryExec value that names a path rather than a program on PATH.
@@ -219,13 +78,14 @@ std::string Canonical(const std::string &path) {
   return ec ? path : p.string();
 }
 
-std::vector<std::string> StandardFolders(QStandardPaths::StandardLocation location) {
+// The folders of one kind, the user's first, each once.
+std::vector<std::string> Folders(const std::string &home, const std::vector<std::string> &system) {
   std::vector<std::string> folders;
-  for (const QString &f : QStandardPaths::standardLocations(location)) {
-    std::string s = f.toStdString();
-    if (!s.empty() && std::find(folders.begin(), folders.end(), s) == folders.end())
-      folders.push_back(s);
-  }
+  if (!home.empty())
+    folders.push_back(home);
+  for (const std::string &folder : system)
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+      folders.push_back(folder);
   return folders;
 }
 
@@ -239,25 +99,27 @@ struct AppsList {
 AppsList ReadAppsList(const std::string &path, bool desktopSpecific, std::size_t scope) {
   AppsList list;
   list.scope = scope;
+  const FileContents file = ReadKeyFile(path);
+  if (file.status != ReadStatus::Ok)
+    return list;
   std::map<std::string, std::vector<std::string>> *target = nullptr;
-  ReadKeyFile(
-      path,
-      [&](const std::string &group) {
-        target = nullptr;
-        if (group == "Default Applications")
-          target = &list.defaults;
-        // Associations may only be changed by the files that are not desktop-specific.
-        else if (group == "Added Associations" && !desktopSpecific)
-          target = &list.added;
-        else if (group == "Removed Associations" && !desktopSpecific)
-          target = &list.removed;
-        return target ? 1 : 0;
-      },
-      [&](const std::string &key, const std::string &value) {
-        auto &ids = (*target)[Lower(key)];
-        if (ids.empty())
-          ids = SplitList(value);
-      });
+  KeyFileLines lines(file.bytes);
+  while (const std::optional<KeyFileLine> line = lines.Next()) {
+    if (line->group) {
+      target = nullptr;
+      if (line->name == "Default Applications")
+        target = &list.defaults;
+      // Associations may only be changed by the files that are not desktop-specific.
+      else if (line->name == "Added Associations" && !desktopSpecific)
+        target = &list.added;
+      else if (line->name == "Removed Associations" && !desktopSpecific)
+        target = &list.removed;
+    } else if (target != nullptr) {
+      auto &ids = (*target)[Lower(std::string(line->name))];
+      if (ids.empty())
+        ids = DesktopList(line->value);
+    }
+  }
   return list;
 }
 
@@ -321,16 +183,6 @@ std::vector<TypeLevel> TypeLevels(const std::string &mimeType) {
   return levels;
 }
 
-// The Name in the user's language, else the plain one.
-std::string LocalizedName(const std::map<std::string, std::string> &keys,
-                          const std::vector<std::string> &nameKeys) {
-  for (const std::string &key : nameKeys)
-    if (const auto it = keys.find(key); it != keys.end() && !it->second.empty())
-      return UnescapeValue(it->second);
-  const auto plain = keys.find("Name");
-  return plain == keys.end() ? std::string() : UnescapeValue(plain->second);
-}
-
 DesktopFile Refusal(DesktopFileKind kind, std::string why) {
   DesktopFile read;
   read.kind = kind;
@@ -340,47 +192,31 @@ DesktopFile Refusal(DesktopFileKind kind, std::string why) {
 
 // `available` tells whether a bare TryExec name is a program on PATH.
 template <typename Available>
-DesktopFile ReadDesktopFile(const std::string &path, Available available) {
-  std::map<std::string, std::string> keys;
-  bool seenEntryGroup = false;
-  const std::vector<std::string> nameKeys = LocalizedKeys("Name", MessagesLocale());
-  if (std::optional<std::string> failure = ReadKeyFile(
-          path,
-          [&](const std::string &group) {
-            if (seenEntryGroup)
-              return -1; // only the first [Desktop Entry] group counts
-            seenEntryGroup = group == "Desktop Entry";
-            return seenEntryGroup ? 1 : 0;
-          },
-          [&](const std::string &key, const std::string &value) { keys.emplace(key, value); },
-          nameKeys))
-    return Refusal(DesktopFileKind::Unreadable, "cannot read the desktop entry: " + *failure);
-  if (!seenEntryGroup)
+DesktopFile ReadDesktopFile(const std::string &path, const DesktopEntryFile &file,
+                            Available available) {
+  if (!file.failure().empty())
+    return Refusal(DesktopFileKind::Unreadable, "cannot read the desktop entry: " + file.failure());
+  if (!file.hasEntryGroup())
     return Refusal(DesktopFileKind::Unreadable,
                    "cannot read the desktop entry: it has no [Desktop Entry] group");
-
-  auto value = [&](const char *key) {
-    const auto it = keys.find(key);
-    return it == keys.end() ? std::string() : UnescapeValue(it->second);
-  };
-  if (value("Type") != "Application")
+  if (file.Value("Type") != "Application")
     return Refusal(DesktopFileKind::OtherType, {});
-  if (value("Hidden") == "true")
+  if (file.Hidden())
     return Refusal(DesktopFileKind::NotLaunchable, "the desktop entry is hidden (Hidden=true)");
   DesktopEntry entry;
   entry.FilePath = path;
   entry.DesktopId = fs::path(path).filename().string();
-  entry.Name = LocalizedName(keys, nameKeys);
-  entry.Exec = value("Exec");
-  entry.Icon = value("Icon");
-  entry.WorkingDir = value("Path");
-  entry.Terminal = value("Terminal") == "true";
-  for (std::string &type : SplitList(keys.count("MimeType") ? keys["MimeType"] : ""))
-    entry.MimeTypes.push_back(Lower(type));
+  entry.Name = file.Name();
+  entry.Exec = file.Value("Exec");
+  entry.Icon = file.Value("Icon");
+  entry.WorkingDir = file.Value("Path");
+  entry.Terminal = file.Value("Terminal") == "true";
+  for (std::string &type : file.List("MimeType"))
+    entry.MimeTypes.push_back(Lower(std::move(type)));
   if (entry.Exec.empty())
     return Refusal(DesktopFileKind::NotLaunchable, "the desktop entry has no Exec line");
   // An entry whose TryExec program is not installed is to be ignored.
-  if (const std::string tryExec = value("TryExec");
+  if (const std::string tryExec = file.Value("TryExec");
       !tryExec.empty() &&
       !(tryExec.find('/') == std::string::npos ? available(tryExec) : ExecutableAt(tryExec)))
     return Refusal(DesktopFileKind::NotLaunchable,
@@ -392,7 +228,7 @@ DesktopFile ReadDesktopFile(const std::string &path, Available available) {
 
 template <typename Available>
 std::optional<DesktopEntry> ParseDesktopEntry(const std::string &path, Available available) {
-  return ReadDesktopFile(path, available).entry;
+  return ReadDesktopFile(path, DesktopEntryFile::Read(path), available).entry;
 }
 
 // The desktop-entry files under one applications folder. A subfolder that
@@ -564,8 +400,8 @@ struct XdgIndex::Data {
 };
 
 XdgIndex::XdgIndex() : d_(std::make_unique<Data>()) {
-  d_->dataDirs = StandardFolders(QStandardPaths::GenericDataLocation);
-  d_->configDirs = StandardFolders(QStandardPaths::GenericConfigLocation);
+  d_->dataDirs = Folders(XdgDataHome(), XdgDataDirs());
+  d_->configDirs = Folders(XdgConfigHome(), XdgConfigDirs());
   for (const QString &name : qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':'))
     if (!name.isEmpty())
       d_->desktops.push_back(Lower(name.toStdString()));
@@ -648,7 +484,11 @@ std::optional<DesktopEntry> XdgIndex::ReadDesktopEntry(const std::string &path) 
 }
 
 DesktopFile XdgIndex::ReadItemEntry(const std::string &path) {
-  return ReadDesktopFile(path,
+  return ItemEntry(path, DesktopEntryFile::Read(path));
+}
+
+DesktopFile XdgIndex::ItemEntry(const std::string &path, const DesktopEntryFile &file) {
+  return ReadDesktopFile(path, file,
                          [](const std::string &name) { return FindOnPath(name).has_value(); });
 }
 
@@ -754,32 +594,6 @@ bool IsArgumentCode(const ShellWord &word) {
 }
 
 } // namespace
-
-std::map<std::string, std::string> DesktopEntryValues(const std::string &path) {
-  std::map<std::string, std::string> values;
-  bool seenEntryGroup = false;
-  const auto failure = ReadKeyFile(
-      path,
-      [&](const std::string &group) {
-        if (seenEntryGroup)
-          return -1;
-        seenEntryGroup = group == "Desktop Entry";
-        return seenEntryGroup ? 1 : 0;
-      },
-      [&](const std::string &key, const std::string &value) {
-        if (key.find('[') == std::string::npos)
-          values.emplace(key, value);
-      });
-  if (failure)
-    return {};
-  for (auto &[key, value] : values)
-    value = UnescapeValue(value);
-  return values;
-}
-
-std::vector<std::string> DesktopList(const std::string &value) {
-  return SplitList(value);
-}
 
 ExecLine ExecArguments(const DesktopEntry &entry, const std::vector<std::string> &files) {
   ExecLine line;

@@ -4,7 +4,6 @@
 // never asks (a start window waiting for its user) never reads it.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,10 +11,12 @@
 
 namespace zarventa {
 
+class DesktopEntryFile;
+
 struct DesktopEntry {
   std::string FilePath;   // the .desktop file itself
   std::string DesktopId;  // e.g. "org.example.Editor.desktop"
-  std::string Name;       // in the user's language, as DesktopEntryName finds it
+  std::string Name;       // in the user's language
   std::string Exec;       // raw Exec value, field codes not yet expanded
   std::string Icon;       // theme name or absolute path, may be empty
   std::string WorkingDir; // the Path key, may be empty
@@ -65,6 +66,8 @@ public:
 
   // The same with why a file gives no application, for an item that names it.
   static DesktopFile ReadItemEntry(const std::string &path);
+  // The same for the entry at `path` already read.
+  static DesktopFile ItemEntry(const std::string &path, const DesktopEntryFile &file);
 
   // The same, with where each bare TryExec name was found on PATH remembered by this
   // index: far cheaper when many entries are read, blind only to a program installed
@@ -79,13 +82,6 @@ private:
   Data &Loaded() const;
   std::unique_ptr<Data> d_;
 };
-
-// The plain (not localised) keys of a file's first [Desktop Entry] group with their values
-// unescaped, the first of duplicates winning; empty when it cannot be read.
-std::map<std::string, std::string> DesktopEntryValues(const std::string &path);
-
-// A desktop-entry list value ("GNOME;XFCE;") as its items, "\;" read as ";".
-std::vector<std::string> DesktopList(const std::string &value);
 
 // Why an Exec line was not filled in: a field code outside the desktop-entry rules (which
 // make such a line invalid), or a value that would need quoting inside quotes or a word.

@@ -49,6 +49,39 @@ QString SaveRefusalReason(const SaveResult &result) {
   return ErrorReason(result.error);
 }
 
+QString SessionFailureReason(const SessionFailure &failure) {
+  const QString path = QString::fromStdString(failure.path);
+  const QString reason = failure.error != 0 ? ErrorReason(failure.error) : QString();
+  switch (failure.kind) {
+  case SessionFailure::Kind::None:
+    break;
+  case SessionFailure::Kind::NoHome:
+    return QCoreApplication::translate("ErrorText", "ログイン項目を置くホームフォルダがありません");
+  case SessionFailure::Kind::NoProgramFile:
+    return QCoreApplication::translate("ErrorText", "このプログラム自身のファイルが見つかりません");
+  case SessionFailure::Kind::NotUtf8:
+    return QCoreApplication::translate(
+               "ErrorText", "ログイン項目には %1 を書けません: 名前が UTF-8 ではありません")
+        .arg(path);
+  case SessionFailure::Kind::MakeFolder:
+    return WithReason(
+        QCoreApplication::translate("ErrorText", "フォルダ %1 を作れません").arg(path), reason);
+  case SessionFailure::Kind::Write:
+    return WithReason(QCoreApplication::translate("ErrorText", "%1 に書き込めません").arg(path),
+                      reason);
+  case SessionFailure::Kind::Read:
+    return WithReason(
+        QCoreApplication::translate("ErrorText", "%1 を読めません").arg(path),
+        failure.error != 0
+            ? reason
+            : QCoreApplication::translate("ErrorText", "1 MiB 以下の通常のファイルではありません"));
+  case SessionFailure::Kind::Remove:
+    return WithReason(QCoreApplication::translate("ErrorText", "%1 を削除できません").arg(path),
+                      reason);
+  }
+  return {};
+}
+
 QString WithReason(const QString &message, const QString &reason) {
   return reason.isEmpty() ? message : message + QLatin1Char('\n') + reason;
 }

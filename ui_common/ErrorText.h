@@ -3,6 +3,7 @@
 #pragma once
 
 #include "launch/config_file.h"
+#include "session/session_failure.h"
 
 #include <QString>
 
@@ -15,6 +16,9 @@ QString ErrorReason(int error);
 // Why a save of the settings was refused: the file itself (not a regular file, too large)
 // or the errno of the step that failed.
 QString SaveRefusalReason(const SaveResult &result);
+
+// Why a change to the login entry or the login items was refused.
+QString SessionFailureReason(const SessionFailure &failure);
 
 // `message` with its reason on a line of its own, so that the message itself stays the
 // same text whatever the reason.

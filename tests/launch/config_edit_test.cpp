@@ -107,6 +107,13 @@ TEST(UnusedGroupName, NumbersTheNameFromTwoUntilNoGroupHasIt) {
             "Login items 4");
 }
 
+TEST(AppendGroup, GoesAtTheEndUnderAnUnusedNameAndNeverAsTheDefault) {
+  const AppendedGroup added = AppendGroup({"Login items", "Work"}, "Login items", {1, 1});
+  EXPECT_EQ(added.name, "Login items 2");
+  EXPECT_EQ(added.counters, (Counters{1, 2}));
+  EXPECT_EQ(AppendGroup({}, "Login items", {0, 0}).counters, (Counters{0, 1}));
+}
+
 TEST(PanelStorable, NeedsATitleAndForAnItemAPath) {
   EXPECT_FALSE(PanelStorable(false, "", ""));
   EXPECT_FALSE(PanelStorable(true, "", "/opt/x")) << "a path does not make up for the title";

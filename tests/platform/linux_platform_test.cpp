@@ -5,7 +5,6 @@
 #include "shell_quote.h"
 
 #include "launch/launch_run.h"
-#include "platform/settings_places.h"
 #include "platform/shell_words.h"
 #include "platform/spawn.h"
 #include "platform/xdg_index.h"
@@ -607,15 +606,6 @@ TEST(LinuxPlatformFiles, ExistenceMeansARegularFile) {
   EXPECT_FALSE(p.FileExists(t / "a/"));
   EXPECT_FALSE(p.FileExists(t / "missing"));
   EXPECT_FALSE(p.FileExists(""));
-}
-
-TEST(LinuxPlatformFiles, ExecutableFolderHoldsThisTestProgram) {
-  const XdgIndex index;
-  LinuxPlatform p(index);
-  const std::string folder = ExecutableFolder();
-  ASSERT_FALSE(folder.empty());
-  EXPECT_EQ(folder.back(), '/');
-  EXPECT_TRUE(p.FileExists(folder + "linux_platform_test"));
 }
 
 } // namespace

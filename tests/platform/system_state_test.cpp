@@ -125,7 +125,8 @@ TEST_F(RunningPrograms, AProcessOfOursRunningTheExecutableUnderAnyName) {
 // again at every login; and a terminal entry's plan executes the terminal, so any open
 // terminal window counted as the entry's program.
 TEST_F(RunningPrograms, AScriptByItsInterpreterAndATerminalEntryByItsOwnProgram) {
-  const std::string script = tree_.Write("job", "#!/bin/sh\nsleep 60\n", true);
+  const std::string script =
+      tree_.Write("job", "#!/bin/sh\nexec >/dev/null 2>&1\nsleep 60\n", true);
   EXPECT_FALSE(ProgramRuns(script));
   const pid_t pid = ::fork();
   if (pid == 0) {

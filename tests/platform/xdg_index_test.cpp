@@ -1,6 +1,6 @@
 // Desktop entries, their Exec lines, and the default application of a MIME type by the
 // mime-apps rules, on fixture XDG trees.
-#include "platform/desktop_name.h"
+#include "platform/desktop_entry.h"
 #include "platform/xdg_index.h"
 
 #include "scoped_env.h"

@@ -11,12 +11,51 @@
         <source>%1 MiB より大きいファイルです</source>
         <translation>Larger than %1 MiB</translation>
     </message>
+    <message>
+        <source>ログイン項目を置くホームフォルダがありません</source>
+        <translation>There is no home folder to keep the login entries in</translation>
+    </message>
+    <message>
+        <source>このプログラム自身のファイルが見つかりません</source>
+        <translation>Cannot find this program&apos;s own file</translation>
+    </message>
+    <message>
+        <source>ログイン項目には %1 を書けません: 名前が UTF-8 ではありません</source>
+        <translation>A login entry cannot name %1: the name is not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>フォルダ %1 を作れません</source>
+        <translation>Cannot create the folder %1</translation>
+    </message>
+    <message>
+        <source>%1 に書き込めません</source>
+        <translation>Cannot write %1</translation>
+    </message>
+    <message>
+        <source>%1 を読めません</source>
+        <translation>Cannot read %1</translation>
+    </message>
+    <message>
+        <source>1 MiB 以下の通常のファイルではありません</source>
+        <translation>Not a regular file of at most 1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 を削除できません</source>
+        <translation>Cannot remove %1</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>
     <message>
         <source>ログを開く</source>
         <translation>Open log</translation>
+    </message>
+</context>
+<context>
+    <name>LoginItems</name>
+    <message>
+        <source>ログイン項目</source>
+        <translation>Login items</translation>
     </message>
 </context>
 <context>
@@ -321,10 +360,6 @@
     <message>
         <source>デスクトップがログイン時に起動する項目を新しいグループに取り込みます</source>
         <translation>Adds the items the desktop starts at login as a new group</translation>
-    </message>
-    <message>
-        <source>ログイン項目</source>
-        <translation>Login items</translation>
     </message>
     <message>
         <source>取り込むログイン項目はありません</source>

@@ -8,7 +8,7 @@
 #include "config_editor/UpDown.h"
 #include "config_window_fixture.h"
 #include "file_size_limit.h"
-#include "platform/launch_log.h"
+#include "session/launch_log.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -3,8 +3,8 @@
 // the error box and puts the box back. The autostart folders are the test's own.
 #include "config_editor/UntCfgTree.h"
 #include "config_window_fixture.h"
-#include "platform/autostart.h"
 #include "scoped_env.h"
+#include "session/autostart.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 // Taking over the desktop's login items, over a private tree of autostart folders: which
 // entries would start in which desktop, and hiding them from the desktop and back.
-#include "platform/autostart_import.h"
+#include "session/autostart_import.h"
 
 #include "record_printer.h"
 #include "scoped_env.h"
@@ -52,9 +52,9 @@ protected:
   std::string Root() const { return tree_.Root(); }
 
   testing::TempTree tree_;
-  AutostartPlaces places_{tree_.Root() + "/user",
-                          {tree_.Root() + "/sys1", tree_.Root() + "/sys2"},
-                          tree_.Root() + "/kept"};
+  AutostartFolders places_{tree_.Root() + "/user",
+                           {tree_.Root() + "/sys1", tree_.Root() + "/sys2"},
+                           tree_.Root() + "/kept"};
 };
 
 TEST_F(AutostartImport, WhatTheSessionWouldStartInEachDesktop) {
@@ -83,7 +83,7 @@ TEST_F(AutostartImport, HiddenFromTheDesktopAndShownAgainTouchingNothingElse) {
   const std::string userA = ReadFile(Root() + "/user/a.desktop");
   const std::string userG = ReadFile(Root() + "/user/g.desktop");
   auto items = AutostartItems(places_, {"KDE"});
-  ASSERT_EQ(HideFromDesktop(places_, items), "");
+  ASSERT_FALSE(HideFromDesktop(places_, items).Failed());
 
   // The user's own entries are kept where their items now name them.
   EXPECT_EQ(items[0].rec.Path, Root() + "/kept/a.desktop");
@@ -93,7 +93,7 @@ TEST_F(AutostartImport, HiddenFromTheDesktopAndShownAgainTouchingNothingElse) {
   EXPECT_TRUE(AutostartItems(places_, {"KDE"}).empty()) << "the desktop starts none of them";
   EXPECT_EQ(ReadFile(Root() + "/sys2/c.desktop"), Entry("KDE only", "OnlyShowIn=KDE;\n"));
 
-  ASSERT_EQ(ShowToDesktop(places_), "");
+  ASSERT_FALSE(ShowToDesktop(places_).Failed());
   EXPECT_EQ(ReadFile(Root() + "/user/a.desktop"), userA);
   EXPECT_EQ(ReadFile(Root() + "/user/g.desktop"), userG);
   EXPECT_FALSE(fs::exists(Root() + "/user/c.desktop"));
@@ -111,7 +111,7 @@ TEST_F(AutostartImport, TheImportHidesOnlyWhenAskedAndThenNamesTheKeptCopies) {
   EXPECT_FALSE(fs::exists(Root() + "/user/c.desktop")) << "nothing hidden unasked";
 
   const ImportedAutostart hidden = ImportAutostart(places_, {"KDE"}, true);
-  EXPECT_EQ(hidden.error, "");
+  EXPECT_FALSE(hidden.error.Failed());
   ASSERT_EQ(hidden.items.size(), 4u);
   EXPECT_EQ(hidden.items[0].Path, Root() + "/kept/a.desktop");
   EXPECT_EQ(hidden.items[1].Path, Root() + "/sys2/c.desktop");
@@ -119,11 +119,11 @@ TEST_F(AutostartImport, TheImportHidesOnlyWhenAskedAndThenNamesTheKeptCopies) {
   EXPECT_TRUE(AutostartItems(places_, {"KDE"}).empty());
 }
 
-TEST(AutostartPlacesOfUser, ComeFromTheEnvironment) {
+TEST(AutostartFoldersOfUser, ComeFromTheEnvironment) {
   const ScopedEnv config("XDG_CONFIG_HOME", "/c");
   const ScopedEnv dirs("XDG_CONFIG_DIRS", "/s1:relative:/s2");
   const ScopedEnv data("XDG_DATA_HOME", "/d");
-  const AutostartPlaces places = AutostartPlacesOfUser();
+  const AutostartFolders places = AutostartFoldersOfUser();
   EXPECT_EQ(places.user, "/c/autostart");
   EXPECT_EQ(places.system, (std::vector<std::string>{"/s1/autostart", "/s2/autostart"}));
   EXPECT_EQ(places.kept, "/d/zarventa/autostart");

@@ -1,9 +1,9 @@
-#include "platform/launch_log.h"
+#include "session/launch_log.h"
 
 #include "launch/settings_file.h"
 #include "platform/desktop_string.h"
 #include "platform/failure_text.h"
-#include "platform/settings_places.h"
+#include "platform/xdg_folders.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -102,7 +102,7 @@ std::string FolderOf(const std::string &path) {
 } // namespace
 
 std::string LaunchLogPath() {
-  const std::string state = XdgHomeFolder("XDG_STATE_HOME", ".local/state");
+  const std::string state = XdgStateHome();
   return state.empty() ? std::string() : state + "/zarventa/launch.log";
 }
 

@@ -1,8 +1,8 @@
-#include "platform/settings_places.h"
+#include "session/settings_places.h"
 
-#include <algorithm>
+#include "platform/xdg_folders.h"
+
 #include <climits>
-#include <cstdlib>
 #include <string_view>
 #include <unistd.h>
 #include <utility>
@@ -30,44 +30,14 @@ std::string ExecutableFolder() {
   return folder;
 }
 
-std::string XdgHomeFolder(const char *variable, std::string_view underHome) {
-  const auto trimmed = [](std::string folder) {
-    while (folder.size() > 1 && folder.back() == '/')
-      folder.pop_back();
-    return folder;
-  };
-  if (const char *value = std::getenv(variable); value != nullptr && value[0] == '/')
-    return trimmed(value);
-  const char *home = std::getenv("HOME");
-  if (home == nullptr || home[0] != '/')
-    return {};
-  std::string folder = trimmed(home);
-  if (folder.back() != '/')
-    folder += '/';
-  return folder.append(underHome);
-}
-
-std::vector<std::string> SystemConfigFolders() {
-  const char *value = std::getenv("XDG_CONFIG_DIRS");
-  const std::string_view dirs = value != nullptr && *value != '\0' ? value : "/etc/xdg";
-  std::vector<std::string> folders;
-  for (std::size_t start = 0; start <= dirs.size();) {
-    const std::size_t end = std::min(dirs.find(':', start), dirs.size());
-    if (dirs.substr(start, end - start).starts_with('/'))
-      folders.emplace_back(dirs.substr(start, end - start));
-    start = end + 1;
-  }
-  return folders;
-}
-
 std::string UserSettingsFolder() {
-  const std::string config = XdgHomeFolder("XDG_CONFIG_HOME", ".config");
+  const std::string config = XdgConfigHome();
   return config.empty() ? std::string() : config + "/zarventa/";
 }
 
 SettingsPlaces SettingsPlacesOf(std::string configFile) {
   std::vector<std::string> system;
-  for (const std::string &folder : SystemConfigFolders())
+  for (const std::string &folder : XdgConfigDirs())
     system.push_back(folder + "/zarventa/");
   return {std::move(configFile), ExecutableFolder(), UserSettingsFolder(), std::move(system)};
 }

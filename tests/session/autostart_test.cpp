@@ -2,15 +2,16 @@
 // goes quiet once the program is gone, its state follows the XDG autostart order (the
 // user's entry shadows the system's), and nothing planted at its name blocks; and the XDG
 // folders it and the settings file live in.
-#include "platform/autostart.h"
-#include "platform/settings_places.h"
 #include "platform/xdg_index.h"
 #include "scoped_env.h"
+#include "session/autostart.h"
+#include "session/settings_places.h"
 #include "temp_tree.h"
 #include "unprivileged.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -43,7 +44,7 @@ TEST_F(AutostartTest, ExecLineReadsBackAsTheSameArguments) {
   const std::string exe =
       tree_.Write("my apps/Zarventa \"$HOME\" `x` 100% back\\slash;|*\ttab", "", true);
   const std::string config = root_ + "/with space/it's.ini";
-  ASSERT_EQ(SetAutostart(folders_, true, exe, config), "");
+  ASSERT_FALSE(SetAutostart(folders_, true, exe, config).Failed());
   const auto entry = XdgIndex::ReadDesktopEntry(UserEntry());
   ASSERT_TRUE(entry.has_value());
   EXPECT_EQ(ExecArguments(*entry, {}).argv, (std::vector<std::string>{exe, "--config", config}));
@@ -56,16 +57,17 @@ TEST_F(AutostartTest, ExecLineReadsBackAsTheSameArguments) {
 
 TEST_F(AutostartTest, WithoutConfigTheEntryRunsTheProgramAlone) {
   const std::string exe = tree_.Write("bin/Zarventa", "", true);
-  ASSERT_EQ(SetAutostart(folders_, true, exe, ""), "");
+  ASSERT_FALSE(SetAutostart(folders_, true, exe, "").Failed());
   const auto entry = XdgIndex::ReadDesktopEntry(UserEntry());
   ASSERT_TRUE(entry.has_value());
   EXPECT_EQ(ExecArguments(*entry, {}).argv, std::vector<std::string>{exe});
 }
 
 TEST_F(AutostartTest, ANameThatIsNotUtf8IsRefused) {
-  EXPECT_NE(SetAutostart(folders_, true, "/usr/bin/Zarventa", "/srv/\xFF.ini"), "");
-  EXPECT_NE(SetAutostart(folders_, true, "/opt/caf\xE9/Zarventa", ""), "");
-  EXPECT_NE(SetAutostart(folders_, true, "", ""), "") << "no program to name";
+  using Kind = SessionFailure::Kind;
+  EXPECT_EQ(SetAutostart(folders_, true, "/usr/bin/Zarventa", "/srv/\xFF.ini").kind, Kind::NotUtf8);
+  EXPECT_EQ(SetAutostart(folders_, true, "/opt/caf\xE9/Zarventa", "").kind, Kind::NotUtf8);
+  EXPECT_EQ(SetAutostart(folders_, true, "", "").kind, Kind::NoProgramFile) << "no program to name";
   EXPECT_FALSE(fs::exists(UserEntry()));
 }
 
@@ -104,62 +106,82 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(AutostartTest, OnThenOffLeavesNoEntry) {
-  ASSERT_EQ(SetAutostart(folders_, true, "/usr/bin/Zarventa", ""), "");
+  ASSERT_FALSE(SetAutostart(folders_, true, "/usr/bin/Zarventa", "").Failed());
   EXPECT_TRUE(AutostartIsOn(folders_));
-  ASSERT_EQ(SetAutostart(folders_, false, "/usr/bin/Zarventa", ""), "");
+  ASSERT_FALSE(SetAutostart(folders_, false, "/usr/bin/Zarventa", "").Failed());
   EXPECT_FALSE(AutostartIsOn(folders_));
   EXPECT_FALSE(fs::exists(UserEntry()));
-  ASSERT_EQ(SetAutostart(folders_, false, "/usr/bin/Zarventa", ""), "") << "off twice is fine";
+  ASSERT_FALSE(SetAutostart(folders_, false, "/usr/bin/Zarventa", "").Failed())
+      << "off twice is fine";
 }
 
 TEST_F(AutostartTest, OffHidesASystemEntryAndOnShowsItAgain) {
   PutEntry(folders_.system[1], false);
-  ASSERT_EQ(SetAutostart(folders_, false, "/usr/bin/Zarventa", ""), "");
+  ASSERT_FALSE(SetAutostart(folders_, false, "/usr/bin/Zarventa", "").Failed());
   EXPECT_FALSE(AutostartIsOn(folders_));
   EXPECT_TRUE(fs::exists(folders_.system[1] + "/" + kAutostartFileName))
       << "the system's entry is not ours to remove";
-  ASSERT_EQ(SetAutostart(folders_, true, "/usr/bin/Zarventa", ""), "");
+  ASSERT_FALSE(SetAutostart(folders_, true, "/usr/bin/Zarventa", "").Failed());
   EXPECT_TRUE(AutostartIsOn(folders_));
 }
 
-TEST_F(AutostartTest, AnUnwritableFolderIsReported) {
+// The refusal keeps the failed step, its folder and the system's reason.
+TEST_F(AutostartTest, AnUnwritableFolderIsReportedWithItsReason) {
   fs::create_directories(root_ + "/home");
   std::ofstream(root_ + "/home/.config") << "a file where the folder should be";
-  EXPECT_NE(SetAutostart(folders_, true, "/usr/bin/Zarventa", ""), "");
+  const SessionFailure failure = SetAutostart(folders_, true, "/usr/bin/Zarventa", "");
+  EXPECT_EQ(failure.kind, SessionFailure::Kind::MakeFolder);
+  EXPECT_EQ(failure.error, ENOTDIR);
+  EXPECT_EQ(SessionFailureText(failure),
+            "cannot create the folder " + failure.path + ": Not a directory");
   EXPECT_FALSE(AutostartIsOn(folders_));
 }
+
+enum class Planted { Fifo, Device, DanglingLink };
 
 struct PlantedCase {
   const char *name;
   bool systemEntry; // else the user's
-  bool fifo;        // else a link to a device that reads without end
+  Planted what;     // a device: a link to one that reads without end
 };
 
 class PlantedEntry : public AutostartTest, public ::testing::WithParamInterface<PlantedCase> {};
 
-// Neither is ever read: the state and "off" come back at once. The entry is there and not
-// known to be hidden, so it counts as on until "off" removes or shadows it. Run in a child
-// whose alarm ends a hang.
+// None is ever read: the state and "off" come back at once. The name is there, shadowing
+// any entry after it, and not known to be hidden, so it counts as on until "off" removes
+// or shadows it. Run in a child whose alarm ends a hang.
 TEST_P(PlantedEntry, NeverBlocks) {
   const std::string folder = GetParam().systemEntry ? folders_.system[0] : folders_.user;
   const std::string relative = folder.substr(root_.size() + 1) + "/" + kAutostartFileName;
-  if (GetParam().fifo)
+  switch (GetParam().what) {
+  case Planted::Fifo:
     tree_.Fifo(relative);
-  else
+    break;
+  case Planted::Device:
     tree_.EndlessLink(relative);
+    break;
+  case Planted::DanglingLink:
+    fs::create_directories(folder);
+    fs::create_symlink(root_ + "/nowhere", tree_ / relative);
+    break;
+  }
   EXPECT_TRUE(testing::InChildProcess([this] {
     ::alarm(10);
     return AutostartIsOn(folders_) &&
-           SetAutostart(folders_, false, "/usr/bin/Zarventa", "") == "" && !AutostartIsOn(folders_);
+           !SetAutostart(folders_, false, "/usr/bin/Zarventa", "").Failed() &&
+           !AutostartIsOn(folders_);
   }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, PlantedEntry,
-                         ::testing::Values(PlantedCase{"UserFifo", false, true},
-                                           PlantedCase{"SystemFifo", true, true},
-                                           PlantedCase{"UserDevice", false, false},
-                                           PlantedCase{"SystemDevice", true, false}),
-                         [](const auto &row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Places, PlantedEntry,
+    ::testing::Values(PlantedCase{"UserFifo", false, Planted::Fifo},
+                      PlantedCase{"SystemFifo", true, Planted::Fifo},
+                      PlantedCase{"UserDevice", false, Planted::Device},
+                      PlantedCase{"SystemDevice", true, Planted::Device},
+                      PlantedCase{"UserDanglingLink", false, Planted::DanglingLink},
+                      PlantedCase{"SystemDanglingLink", true, Planted::DanglingLink}),
+    [](const auto &row) { return std::string(row.param.name); });
 
 struct XdgCase {
   const char *name;

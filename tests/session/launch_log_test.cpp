@@ -1,6 +1,6 @@
 // The launch log of real runs: the real "open" on a temporary tree, the lines read back,
 // the rotation at its bound, and a log that cannot be written.
-#include "platform/launch_log.h"
+#include "session/launch_log.h"
 
 #include "fake_platform.h"
 #include "launch/launch_run.h"
