@@ -4,7 +4,6 @@
 #include "config_editor/UntCfgTree.h"
 
 #include "config_editor/GetPrgIcon.h"
-#include "config_editor/LivePause.h"
 #include "config_editor/RightEdit.h"
 #include "config_editor/TreeView.h"
 #include "config_editor/UpDown.h"
@@ -16,6 +15,7 @@
 #include "platform/autostart.h"
 #include "platform/autostart_import.h"
 #include "platform/launch_log.h"
+#include "ui_common/LivePause.h"
 #include "ui_common/RunFailures.h"
 
 #include <QCheckBox>
