@@ -4,6 +4,7 @@
 #include "launch/launch_run.h"
 #include "launch/start_settings.h"
 #include "session/launch_log.h"
+#include "ui_common/LivePause.h"
 #include "ui_common/WindowCommon.h"
 
 #include <QComboBox>
@@ -151,8 +152,8 @@ void TForm1::RunGroup() {
   RunTally tally(log);
   // The window is hidden by now: the box stands on its own.
   Guarded(FBoxes, nullptr, [this, &tally] {
-    RunStartGroup(FPlatform, FileToRead(FSettings, FPlatform), CmbGroup->currentIndex(), FIntval,
-                  tally);
+    LivePause live(FPlatform);
+    RunStartGroup(live, FileToRead(FSettings, FPlatform), CmbGroup->currentIndex(), FIntval, tally);
   });
   FTried = tally.tried;
   FFailures = std::move(tally.failures);

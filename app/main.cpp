@@ -4,11 +4,11 @@
 #include "app/dry_run.h"
 #include "app/failure_notice.h"
 #include "app/import_autostart.h"
-#include "app/network_probe.h"
 #include "app/single_instance.h"
 #include "launch/settings_file.h"
 #include "launch/start_settings.h"
 #include "platform/linux_platform.h"
+#include "platform/network_state.h"
 #include "platform/spawn.h"
 #include "platform/xdg_index.h"
 #include "session/autostart.h"
@@ -147,8 +147,8 @@ int Start(char *programName, LinuxPlatform &platform, const std::shared_ptr<cons
   // Before any window is made, so that every text is in the user's language.
   const Translation translation(InterfaceLanguage(QLocale::system().uiLanguages()));
 
-  // Needs the application: the desktop's network service is found through its plugins.
-  NetworkProbe network;
+  // Lives with the application, whose event loop hears the network service.
+  NetworkState network;
   platform.SetOnlineProbe([&network] { return network.Online(); });
   QtMessageBoxes boxes;
   TForm1 Form1(platform, boxes, xdg, settings, LoginCommandOf(line));

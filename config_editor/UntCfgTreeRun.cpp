@@ -2,11 +2,11 @@
 // failures shown once after it.
 #include "config_editor/UntCfgTree.h"
 
-#include "config_editor/LivePause.h"
 #include "config_editor/TreeView.h"
 #include "config_editor/UpDown.h"
 #include "launch/launch_run.h"
 #include "session/launch_log.h"
+#include "ui_common/LivePause.h"
 #include "ui_common/RunFailures.h"
 
 #include <QLineEdit>

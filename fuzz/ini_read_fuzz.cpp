@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!values.empty())
       Check(doc.HighestNumberedKey(section) == values.back().key);
   }
-  doc.HighestNumberedSection("Group");
+  for (const std::int64_t group : doc.NumberedSections("Group"))
+    Check(group >= 0 && group <= 9999999999);
 
   // The readers of the program, through the file as they meet it.
   std::ofstream(FilePath(), std::ios::binary | std::ios::trunc) << bytes;

@@ -4,7 +4,6 @@
 #include "launch/ini_document.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <mutex>
 #include <set>
@@ -140,8 +139,8 @@ std::int32_t ConfigReader::LastGroupIndex(std::int32_t grpCount) const {
   std::int64_t highest = kAlwaysVisited;
   if (const auto name = doc_->HighestNumberedKey("GroupName"))
     highest = std::max(highest, *name);
-  if (const auto section = doc_->HighestNumberedSection("Group"))
-    highest = std::max(highest, *section);
+  for (const std::int64_t section : doc_->NumberedSections("Group"))
+    highest = std::max(highest, section);
   return static_cast<std::int32_t>(std::min<std::int64_t>({grpCount, highest, kMaxGroupIndex}));
 }
 
@@ -241,28 +240,13 @@ void WriteItemOptions(IniDocument &doc, const std::string &section, const SavedG
   RemoveStaleOptions(doc, section, written);
 }
 
-// The index of a section named "Group" and a number as the program writes it.
-std::optional<std::int64_t> GroupIndexOf(std::string_view section) {
-  constexpr std::string_view kGroup = "group";
-  if (section.size() <= kGroup.size() || section.size() > kGroup.size() + 10)
-    return std::nullopt;
-  for (std::size_t i = 0; i < kGroup.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(section[i])) != kGroup[i])
-      return std::nullopt;
-  const std::string_view digits = section.substr(kGroup.size());
-  if ((digits.size() > 1 && digits[0] == '0') ||
-      !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return std::nullopt;
-  return std::stoll(std::string(digits));
-}
-
 // The sections of groups beyond the last one saved keep their lines, as the file always
 // has, but not their options.
 void RemoveOptionsBeyond(IniDocument &doc, std::size_t groups) {
   const std::unordered_set<std::string> none;
-  for (const std::string_view name : doc.SectionNames())
-    if (const auto index = GroupIndexOf(name); index && *index >= std::int64_t(groups))
-      RemoveStaleOptions(doc, name, none);
+  for (const std::int64_t index : doc.NumberedSections("Group"))
+    if (index >= std::int64_t(groups))
+      RemoveStaleOptions(doc, GroupSection(index), none);
 }
 
 // The fixed order of a save; keys whose stored value is already the one written keep their

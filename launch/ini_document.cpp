@@ -37,19 +37,6 @@ std::string Lower(std::string_view s) {
   return out;
 }
 
-// Decimal digits as the program writes numbers: no sign, no leading zero, at most 10.
-std::optional<std::int64_t> CanonicalNumber(std::string_view s) {
-  if (s.empty() || s.size() > 10 || (s.size() > 1 && s.front() == '0'))
-    return std::nullopt;
-  std::int64_t value = 0;
-  for (char c : s) {
-    if (c < '0' || c > '9')
-      return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  return value;
-}
-
 // Length of the valid UTF-8 sequence at the start of s, 0 when there is none.
 std::size_t Utf8SequenceLength(std::string_view s) {
   const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
@@ -365,6 +352,23 @@ std::string_view LineEndText(IniLineEnd eol) {
 
 } // namespace
 
+std::optional<std::int64_t> CanonicalNumber(std::string_view text) {
+  if (text.empty() || text.size() > 10 || (text.size() > 1 && text.front() == '0'))
+    return std::nullopt;
+  std::int64_t value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9')
+      return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+}
+
 bool IsValidUtf8(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
@@ -573,9 +577,7 @@ std::string_view IniDocument::Keep(std::string text) {
 std::optional<std::size_t> IniDocument::SectionSlot(std::string_view name) const {
   name = Trim(name);
   // Compared in place: runs of reads and writes on one section allocate nothing.
-  if (lastSection_ != 0 && name.size() == lastSectionName_.size() &&
-      std::equal(name.begin(), name.end(), lastSectionName_.begin(),
-                 [](char a, char b) { return AsciiLower(a) == b; }))
+  if (lastSection_ != 0 && SameName(name, lastSectionName_))
     return lastSection_;
   std::string lower = Lower(name);
   const auto it = sectionIndex_.find(lower);
@@ -635,18 +637,16 @@ std::optional<std::int64_t> IniDocument::HighestNumberedKey(std::string_view sec
   return slot ? sections_[*slot].highestNumbered : std::nullopt;
 }
 
-std::optional<std::int64_t> IniDocument::HighestNumberedSection(std::string_view prefix) const {
-  const std::string lowerPrefix = Lower(prefix);
-  std::optional<std::int64_t> highest;
+std::vector<std::int64_t> IniDocument::NumberedSections(std::string_view prefix) const {
+  std::vector<std::int64_t> numbers;
   for (std::size_t i = 1; i < sections_.size(); ++i) {
-    const std::string name = Lower(sections_[i].name);
-    if (!name.starts_with(lowerPrefix))
+    const std::string_view name = sections_[i].name;
+    if (name.size() < prefix.size() || !SameName(name.substr(0, prefix.size()), prefix))
       continue;
-    if (const auto number = CanonicalNumber(std::string_view(name).substr(lowerPrefix.size())))
-      if (!highest || *number > *highest)
-        highest = number;
+    if (const auto number = CanonicalNumber(name.substr(prefix.size())))
+      numbers.push_back(*number);
   }
-  return highest;
+  return numbers;
 }
 
 std::vector<NumberedValue> IniDocument::NumberedValues(std::string_view section,
@@ -689,14 +689,6 @@ IniDocument::NamedValues(std::string_view section) const {
     values.emplace_back(Trim(text.substr(0, text.find('='))), Value(s, line));
   }
   return values;
-}
-
-std::vector<std::string_view> IniDocument::SectionNames() const {
-  std::vector<std::string_view> names;
-  names.reserve(sections_.size());
-  for (std::size_t i = 1; i < sections_.size(); ++i)
-    names.push_back(sections_[i].name);
-  return names;
 }
 
 namespace {

@@ -52,11 +52,12 @@ public:
   std::string ReadString(std::string_view section, std::string_view key,
                          std::string_view defaultValue) const;
 
-  // Highest key of the section spelled as the program writes numbers (decimal digits
-  // without a leading zero, at most 10 of them); nothing when there is none.
+  // Highest key of the section spelled as a number (CanonicalNumber); nothing when there
+  // is none.
   std::optional<std::int64_t> HighestNumberedKey(std::string_view section) const;
-  // Highest N of the sections named prefix followed by N spelled as above.
-  std::optional<std::int64_t> HighestNumberedSection(std::string_view prefix) const;
+  // The N of every section named prefix (in any letter case) followed by N spelled as a
+  // number, in file order, duplicates included.
+  std::vector<std::int64_t> NumberedSections(std::string_view prefix) const;
   // The numbered keys 1..last the section holds, in increasing order, each with its value
   // as Find gives it; the views live until the next write.
   std::vector<NumberedValue> NumberedValues(std::string_view section, std::int64_t last) const;
@@ -65,8 +66,6 @@ public:
   // the views live until the next write.
   std::vector<std::pair<std::string_view, std::string_view>>
   NamedValues(std::string_view section) const;
-  // The names of all sections as written, in file order.
-  std::vector<std::string_view> SectionNames() const;
 
   // Sets a key (UTF-8 value); adds the key after the last key of its section, or the
   // section at the end of the file, when missing.
@@ -142,6 +141,14 @@ private:
   bool rawIsValidUtf8_ = false;   // plain UTF-8 throughout, no byte-order mark
   bool editsAreValidUtf8_ = true; // every text in edits_
 };
+
+// A number as the program writes it, in a key or section name: decimal digits, no sign,
+// no leading zero, at most 10 of them; nothing for any other text.
+std::optional<std::int64_t> CanonicalNumber(std::string_view text);
+
+// Names of sections and keys match as the file's reader matches them: ASCII letters in any
+// case, every other byte as it is.
+bool SameName(std::string_view a, std::string_view b);
 
 // The encoding a file of these bytes is read in: a byte-order mark decides; otherwise
 // UTF-8 when the bytes are UTF-8 apart from a few invalid ones, else Shift-JIS.

@@ -1,10 +1,10 @@
 #include "launch/item_options.h"
 
 #include "launch/config_file.h"
+#include "launch/ini_document.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace zarventa {
 
@@ -15,14 +15,6 @@ constexpr std::string_view kWeekdays = "Weekdays";
 constexpr std::string_view kNetworkWait = "NetworkWait";
 constexpr std::string_view kSkipIfRunning = "SkipIfRunning";
 
-// Key names are matched as the file's reader matches them: ASCII letters in any case.
-bool SameName(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) ==
-           std::tolower(static_cast<unsigned char>(y));
-  });
-}
-
 std::int32_t Seconds(std::string_view value, std::int32_t max) {
   return std::clamp(StrToIntDef(value, 0), 0, max);
 }
@@ -31,16 +23,13 @@ std::int32_t Seconds(std::string_view value, std::int32_t max) {
 
 std::optional<std::pair<std::int64_t, std::string_view>> ParseOptionKey(std::string_view key) {
   const auto dot = key.find('.');
-  if (dot == 0 || dot == std::string_view::npos || dot > 10 || dot + 1 == key.size() ||
-      key[0] == '0')
+  if (dot == std::string_view::npos || dot + 1 == key.size())
     return std::nullopt;
-  std::int64_t number = 0;
-  for (const char c : key.substr(0, dot)) {
-    if (c < '0' || c > '9')
-      return std::nullopt;
-    number = number * 10 + (c - '0');
-  }
-  return std::pair{number, key.substr(dot + 1)};
+  // Items are numbered from 1.
+  const auto number = CanonicalNumber(key.substr(0, dot));
+  if (!number || *number == 0)
+    return std::nullopt;
+  return std::pair{*number, key.substr(dot + 1)};
 }
 
 void ReadOption(std::string_view name, std::string_view value, ItemOptions &options) {

@@ -63,7 +63,8 @@ public:
   // Hands a file to the shell and returns without waiting for what it started; a failure
   // is also said on standard error by the platform.
   virtual OpenOutcome Open(const LaunchRequest &request) = 0;
-  // Only waits, so a window may call it from another thread while its own keeps painting.
+  // Waits that long. The Linux platform keeps the event loop turning meanwhile, so a window
+  // that runs a group holds its user's input off until the run ends.
   virtual void Sleep(std::uint32_t milliseconds) = 0;
   virtual LocalTime Now() = 0;
   // True only for an existing regular file (a folder counts as missing).

@@ -8,6 +8,11 @@
 #include "platform/terminal.h"
 #include "platform/xdg_index.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
+
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -247,7 +252,17 @@ OpenOutcome LinuxPlatform::Open(const LaunchRequest &request) {
 }
 
 void LinuxPlatform::Sleep(std::uint32_t milliseconds) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  const std::chrono::milliseconds pause(milliseconds);
+  const QDeadlineTimer deadline(pause, Qt::PreciseTimer);
+  // The event loop turns through the pause: a window keeps painting, and the network state
+  // hears its service.
+  if (QCoreApplication::instance() != nullptr) {
+    QEventLoop loop;
+    QTimer::singleShot(pause, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  // Without an application, or once it is quitting and turns no loop, the pause still lasts.
+  std::this_thread::sleep_for(deadline.remainingTimeAsDuration());
 }
 
 LocalTime LinuxPlatform::Now() {

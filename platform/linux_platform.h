@@ -33,6 +33,7 @@ public:
   explicit LinuxPlatform(const XdgIndex &index);
 
   OpenOutcome Open(const LaunchRequest &request) override;
+  // With an application, its event loop turns meanwhile.
   void Sleep(std::uint32_t milliseconds) override;
   LocalTime Now() override;
   bool FileExists(const std::string &path) override;
@@ -41,8 +42,7 @@ public:
   // Programs and desktop entries by the program they would execute.
   bool AlreadyRunning(const LaunchRequest &request) override;
 
-  // How to tell whether the system is online, asked from whichever thread runs a group;
-  // an empty probe leaves it to the routing table.
+  // How to tell whether the system is online; an empty probe leaves it to the routing table.
   void SetOnlineProbe(std::function<bool()> probe) { onlineProbe_ = std::move(probe); }
 
   // The item looked at once: a program, a document (the default application of its type,

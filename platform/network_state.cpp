@@ -1,5 +1,9 @@
 #include "platform/network_state.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+
 #include <net/if.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
@@ -17,6 +21,23 @@ namespace zarventa {
 namespace {
 
 constexpr unsigned long kRouteUp = 0x1; // RTF_UP
+
+const QString kService = QStringLiteral("org.freedesktop.NetworkManager");
+const QString kPath = QStringLiteral("/org/freedesktop/NetworkManager");
+const QString kInterface = QStringLiteral("org.freedesktop.NetworkManager");
+// A service that hangs delays the first network wait by this much, once.
+constexpr int kCallTimeoutMs = 500;
+
+// NetworkManager's NMState.
+enum : std::uint32_t {
+  kAsleep = 10,
+  kDisconnected = 20,
+  kDisconnecting = 30,
+  kConnecting = 40,
+  kConnectedLocal = 50,
+  kConnectedSite = 60,
+  kConnectedGlobal = 70,
+};
 
 // Asked of the kernel rather than read from /sys, which shows another network namespace's
 // interfaces when it was mounted outside ours.
@@ -73,6 +94,56 @@ bool DefaultRouteV6() {
 
 bool HasDefaultRoute() {
   return DefaultRouteV4() || DefaultRouteV6();
+}
+
+std::optional<bool> OnlineInState(std::uint32_t state) {
+  switch (state) {
+  // The service knows, and it is not online; "connecting" comes before any route.
+  case kAsleep:
+  case kDisconnected:
+  case kDisconnecting:
+  case kConnecting:
+  case kConnectedLocal:
+  case kConnectedSite:
+    return false;
+  case kConnectedGlobal:
+    return true;
+  default: // 0, "unknown", and any state not documented
+    return std::nullopt;
+  }
+}
+
+bool NetworkState::Online() {
+  if (!asked_) {
+    asked_ = true;
+    AskTheService();
+  }
+  return online_ ? *online_ : HasDefaultRoute();
+}
+
+void NetworkState::AskTheService() {
+  QDBusConnection bus = QDBusConnection::systemBus();
+  if (!bus.isConnected())
+    return;
+  // Listened to before the state is read, so that no change falls between the two; a
+  // signal queued during the call comes after its answer, as it happened.
+  bus.connect(kService, kPath, kInterface, QStringLiteral("StateChanged"), this,
+              SLOT(StateChanged(uint)));
+  QDBusMessage get = QDBusMessage::createMethodCall(
+      kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+  get << kInterface << QStringLiteral("State");
+  // A launcher does not start the network service by asking it.
+  get.setAutoStartService(false);
+  const QDBusMessage reply = bus.call(get, QDBus::Block, kCallTimeoutMs);
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1)
+    return;
+  const QVariant state = reply.arguments().constFirst().value<QDBusVariant>().variant();
+  if (state.metaType() == QMetaType::fromType<uint>())
+    online_ = OnlineInState(state.toUInt());
+}
+
+void NetworkState::StateChanged(uint state) {
+  online_ = OnlineInState(state);
 }
 
 } // namespace zarventa

@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 #include "fake_platform.h"
 #include "fixture_index.h"
+#include "platform/linux_platform.h"
 #include "recording_boxes.h"
 #include "temp_tree.h"
 #include "ui_common/Translation.h"
@@ -15,6 +16,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -23,6 +25,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
@@ -370,6 +374,66 @@ TEST_F(StartWindowTest, RunHidesAndDisablesBeforeLaunchingThenPausesAndQuits) {
     EXPECT_FALSE(s.timerActive);
     EXPECT_FALSE(s.configEnabled);
   }
+}
+
+// The start run pauses as a group test run does: the event loop turns through the real
+// platform's pauses, with the wait cursor, and the user's input to any window of ours is
+// dropped until the run ends.
+TEST_F(StartWindowTest, TheRunKeepsTheEventLoopTurningAndHoldsInputOff) {
+  WriteIni("[Config]\nGrp_Count=0\nStrtGrp=0\nIntval=100\nWait=0\n[GroupName]\n0=a\n"
+           "[Group0]\nPrg_Count=2\n1=\"A\",\"/a\",\"\",0,00:00,00:00\n"
+           "2=\"B\",\"/b\",\"\",0,00:00,00:00\n");
+  class LivePauses : public FakePlatform {
+  public:
+    zarventa::OpenOutcome Open(const zarventa::LaunchRequest &request) override {
+      zarventa::OpenOutcome outcome = FakePlatform::Open(request);
+      if (onLaunch)
+        onLaunch();
+      return outcome;
+    }
+    void Sleep(std::uint32_t milliseconds) override {
+      FakePlatform::Sleep(milliseconds);
+      real.Sleep(milliseconds);
+    }
+    std::function<void()> onLaunch;
+    zarventa::LinuxPlatform real{zarventa::testing::FixtureIndex::Get()};
+  } live;
+  live.useRealFileSystem = true;
+  const std::shared_ptr<const zarventa::XdgIndex> index(std::shared_ptr<const zarventa::XdgIndex>(),
+                                                        &zarventa::testing::FixtureIndex::Get());
+  TForm1 form(live, boxes, index, zarventa::SettingsFile{IniPath(), {}}, zarventa::LoginCommand{});
+  form.show();
+  // The start window hides for the run: a window of ours that stays shows what input does.
+  QLineEdit bystander;
+  bystander.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&bystander));
+
+  int launchesSeenInThePause = -1;
+  Qt::CursorShape cursorInThePause = Qt::ArrowCursor;
+  live.onLaunch = [&] {
+    if (live.LaunchedFiles().size() != 1)
+      return;
+    QTimer::singleShot(0, &form, [&] {
+      launchesSeenInThePause = static_cast<int>(live.LaunchedFiles().size());
+      if (const QCursor *cursor = QGuiApplication::overrideCursor())
+        cursorInThePause = cursor->shape();
+      QTest::keyClicks(&bystander, "typed");
+    });
+  };
+  QTimer::singleShot(0, form.Button1, &QPushButton::click);
+  EXPECT_TRUE(RunUntilQuit());
+
+  EXPECT_EQ(launchesSeenInThePause, 1) << "the event loop ran during the first pause";
+  EXPECT_EQ(cursorInThePause, Qt::WaitCursor);
+  EXPECT_EQ(bystander.text().toStdString(), "") << "keys during the run were dropped";
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(live.LaunchedFiles(), (std::vector<std::string>{"/a", "/b"}));
+  std::vector<std::uint32_t> pauses;
+  for (const FakeEvent &e : live.journal)
+    if (e.kind == FakeEvent::Pause)
+      pauses.push_back(e.milliseconds);
+  EXPECT_EQ(pauses, (std::vector<std::uint32_t>{100, 100}));
+  EXPECT_EQ(form.Tried(), 2);
 }
 
 TEST_F(StartWindowTest, CountdownRunsTheGroupSelectedWhenItFires) {

@@ -163,13 +163,42 @@ TEST(IniDocumentEncoding, InvalidValueBytesAreNotWrittenIntoAUtf8File) {
                                                           "b");
 }
 
-TEST(IniDocumentNumbers, HighestNumberedKeyAndSection) {
+TEST(IniDocumentNumbers, NumbersAsTheProgramWritesThemAndNamesInAnyCase) {
+  for (const auto &[text, number] :
+       std::vector<std::pair<std::string_view, std::optional<std::int64_t>>>{
+           {"0", 0},
+           {"7", 7},
+           {"4294967296", 4294967296},
+           {"9999999999", 9999999999},
+           {"", std::nullopt},
+           {"01", std::nullopt},
+           {"00", std::nullopt},
+           {"12345678901", std::nullopt},
+           {"-1", std::nullopt},
+           {"+1", std::nullopt},
+           {" 1", std::nullopt},
+           {"1a", std::nullopt},
+           {"\xEF\xBC\x91", std::nullopt}})
+    EXPECT_EQ(CanonicalNumber(text), number) << text;
+  EXPECT_TRUE(SameName("Prg_Count", "pRG_cOUNT"));
+  EXPECT_TRUE(SameName("", ""));
+  EXPECT_FALSE(SameName("Group", "Group1"));
+  EXPECT_FALSE(SameName("Group", "Gro_p"));
+  // Only ASCII letters fold: bytes of other characters match as they are.
+  EXPECT_FALSE(SameName("\xC3\x84", "\xC3\xA4")); // Ä, ä
+  EXPECT_FALSE(SameName("@", "`"));
+}
+
+TEST(IniDocumentNumbers, HighestNumberedKeyAndNumberedSections) {
   IniDocument doc("[G]\n1=a\n12=b\n012=c\n99999999999=d\nx=e\n[g]\n500=f\n"
-                  "[Group3]\n[Group10]\n[Group01]\n[GroupName]\n[group7]\n");
+                  "[Group3]\n[Group10]\n[Group01]\n[GroupName]\n[group7]\n[Group]\n"
+                  "[ Group3 ]\n[Group 4]\n[Group12345678901]\n");
   EXPECT_EQ(doc.HighestNumberedKey("g"), 12);
   EXPECT_EQ(doc.HighestNumberedKey("Group3"), std::nullopt);
   EXPECT_EQ(doc.HighestNumberedKey("missing"), std::nullopt);
-  EXPECT_EQ(doc.HighestNumberedSection("Group"), 10);
+  EXPECT_EQ(doc.NumberedSections("Group"), (std::vector<std::int64_t>{3, 10, 7, 3}));
+  EXPECT_EQ(doc.NumberedSections("gROUP"), doc.NumberedSections("Group"));
+  EXPECT_EQ(doc.NumberedSections("Missing"), std::vector<std::int64_t>{});
   doc.WriteString("G", "40", "z");
   EXPECT_EQ(doc.HighestNumberedKey("G"), 40);
 }
@@ -378,7 +407,6 @@ TEST(IniDocumentNamedKeys, ListedInFileOrderAndRemovedWithTheirDuplicates) {
   EXPECT_EQ(doc.NamedValues("s"),
             (Pairs{{"B.x", "2"}, {"A", "a"}, {"keep", "k"}, {"01", "padded"}}));
   EXPECT_EQ(doc.NamedValues("missing"), Pairs{});
-  EXPECT_EQ(doc.SectionNames(), (std::vector<std::string_view>{"S", "T"}));
 
   // Keys spelled as numbers are never touched, whatever the predicate says; the duplicate
   // goes with the first, so it cannot come to light; the comment and the other section stay.

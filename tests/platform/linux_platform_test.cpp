@@ -12,9 +12,12 @@
 #include "temp_tree.h"
 #include "unprivileged.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fstream>
@@ -606,6 +609,37 @@ TEST(LinuxPlatformFiles, ExistenceMeansARegularFile) {
   EXPECT_FALSE(p.FileExists(t / "a/"));
   EXPECT_FALSE(p.FileExists(t / "missing"));
   EXPECT_FALSE(p.FileExists(""));
+}
+
+// A pause lets the event loop turn, so that a window keeps painting and the network
+// state's signal arrives; it lasts its length all the same, with no application at all or
+// one that was asked to quit and turns no loop any more.
+TEST(LinuxPlatformSleep, TheEventLoopTurnsAndThePauseLastsItsLength) {
+  using std::chrono::milliseconds;
+  const XdgIndex index;
+  LinuxPlatform platform(index);
+  const auto lasts = [&platform](std::uint32_t pause) {
+    const auto start = std::chrono::steady_clock::now();
+    platform.Sleep(pause);
+    return std::chrono::steady_clock::now() - start >= milliseconds(pause);
+  };
+  EXPECT_TRUE(lasts(50)) << "without an application";
+  // The application lives in a child, so that this program stays without one.
+  EXPECT_TRUE(testing::InChildProcess([&lasts] {
+    int argc = 1;
+    char name[] = "linux_platform_test";
+    char *argv[] = {name, nullptr};
+    const QCoreApplication app(argc, argv);
+    bool queuedRan = false;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [&queuedRan] { queuedRan = true; }, Qt::QueuedConnection);
+    const bool firstLasted = lasts(100);
+    if (!queuedRan || !firstLasted)
+      return false;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    return lasts(100) && lasts(100);
+  }));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "config_editor/UpDown.h"
 #include "config_window_fixture.h"
 #include "file_size_limit.h"
+#include "platform/linux_platform.h"
 #include "session/launch_log.h"
 
 #include <QCheckBox>
@@ -1089,7 +1090,8 @@ TEST_F(ConfigWindowTest, TestRunFailuresAreOneErrorBoxAfterTheRun) {
 }
 
 // Found on the real binary: a group test run slept on the user-interface thread, so the
-// window was neither repainted nor answered for the whole run.
+// window was neither repainted nor answered for the whole run. The pauses here are the
+// real platform's.
 TEST_F(ConfigWindowTest, AGroupTestRunKeepsTheWindowPaintedAndDropsInput) {
   class Watching : public FakePlatform {
   public:
@@ -1099,8 +1101,13 @@ TEST_F(ConfigWindowTest, AGroupTestRunKeepsTheWindowPaintedAndDropsInput) {
         onLaunch();
       return FakePlatform::Open(request);
     }
+    void Sleep(std::uint32_t milliseconds) override {
+      FakePlatform::Sleep(milliseconds);
+      real.Sleep(milliseconds);
+    }
     int launches = 0;
     std::function<void()> onLaunch;
+    zarventa::LinuxPlatform real{zarventa::testing::FixtureIndex::Get()};
   } watching;
   watching.useRealFileSystem = true;
   const std::string first = folder + "first", second = folder + "second";

@@ -1,12 +1,9 @@
-#include "config_editor/LivePause.h"
+#include "ui_common/LivePause.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QWidget>
-
-#include <future>
 
 namespace zarventa {
 
@@ -58,19 +55,7 @@ OpenOutcome LivePause::Open(const LaunchRequest &request) {
 }
 
 void LivePause::Sleep(std::uint32_t milliseconds) {
-  // The pause stays the platform's own, with its length and what a test records of it;
-  // only the waiting moves to another thread while this one runs the event loop.
-  QEventLoop loop;
-  auto pause = std::async(std::launch::async, [this, milliseconds, &loop] {
-    // Posted, so it takes effect inside exec() even when the pause ends first.
-    struct QuitWhenDone {
-      QEventLoop &loop;
-      ~QuitWhenDone() { QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection); }
-    } quit{loop};
-    inner_.Sleep(milliseconds);
-  });
-  loop.exec();
-  pause.get();
+  inner_.Sleep(milliseconds);
 }
 
 LocalTime LivePause::Now() {

@@ -1,6 +1,7 @@
-// The platform a run started from a window goes through: everything is the real
-// platform's, but each pause is waited out with the event loop running, so the window
-// keeps painting, while user input to any window is dropped for as long as the run lasts.
+// The platform a run started from a window goes through: everything, pauses included, is
+// the inner platform's, whose pauses keep the event loop turning (windows paint, signals
+// arrive); meanwhile user input to any window is dropped, so nothing ends or re-enters
+// the run.
 #pragma once
 
 #include "launch/platform.h"
