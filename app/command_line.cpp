@@ -56,7 +56,7 @@ struct Parser {
       QStringLiteral("Add the login items the desktop starts by itself as one new group, print "
                      "them, and exit. With hide: also keep the desktop from starting them "
                      "itself. With undo: only let the desktop start again what hide kept from "
-                     "it.")};
+                     "it. With --dry-run: only print what it would do.")};
 
   Parser() {
     parser.setApplicationDescription(kDescription);
@@ -165,8 +165,10 @@ CommandLine ParseCommandLine(const std::vector<std::string> &arguments) {
     return Error(QStringLiteral("--autostart and --import-autostart go one at a time."));
   if (p.parser.isSet(p.autostart))
     return WithAutostart(line, words);
-  if (p.parser.isSet(p.importAutostart))
+  if (p.parser.isSet(p.importAutostart)) {
+    line.dryRun = p.parser.isSet(p.dryRun);
     return WithImport(line, words);
+  }
   if (!words.isEmpty())
     return Error(QStringLiteral("Unexpected argument '%1'.").arg(words[0]));
   if (p.parser.isSet(p.dryRun))

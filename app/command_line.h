@@ -32,7 +32,8 @@ struct CommandLine {
     Undo,   // let the desktop start again what an earlier Hide kept from it
   };
   ImportMode importMode = ImportMode::Import;
-  std::string error; // names what is wrong (with the bytes given), for Action::Error
+  bool dryRun = false; // with ImportAutostart: say what would be done, change nothing
+  std::string error;   // names what is wrong (with the bytes given), for Action::Error
 };
 
 // `arguments` as main receives them, the program first, as bytes: a file name need not be

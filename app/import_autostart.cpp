@@ -25,11 +25,10 @@ Configuration StoredConfiguration(Platform &platform, const std::string &iniPath
   return ReadConfiguration(reader);
 }
 
-// Adds the group as the window's import does, saved as the window's 適用 saves.
-std::optional<std::string> AddGroup(Platform &platform, const SettingsFile &settings,
-                                    std::vector<TMyRec> items) {
-  const std::string iniPath = FileToRead(settings, platform);
-  Configuration config = StoredConfiguration(platform, iniPath);
+// The stored settings with the new group at its end, as the window's import adds it.
+Configuration WithNewGroup(Platform &platform, const SettingsFile &settings,
+                           std::vector<TMyRec> items) {
+  Configuration config = StoredConfiguration(platform, FileToRead(settings, platform));
   std::vector<std::string> names;
   for (const SavedGroup &group : config.Groups)
     names.push_back(group.Name);
@@ -37,18 +36,55 @@ std::optional<std::string> AddGroup(Platform &platform, const SettingsFile &sett
       AppendGroup(names, ImportedGroupName().toStdString(), {config.StrtGrp, config.GrpCount});
   config.GrpCount = added.counters.GrpCount;
   config.Groups.push_back({added.name, std::move(items)});
+  return config;
+}
+
+// Adds the group, saved as the window's 適用 saves.
+std::optional<std::string> AddGroup(Platform &platform, const SettingsFile &settings,
+                                    std::vector<TMyRec> items) {
+  const Configuration config = WithNewGroup(platform, settings, std::move(items));
   const SaveResult result = SaveSettings(settings, config, platform);
   if (!result.ok) {
     Say(stderr, "Zarventa: " + SaveFailureText(result) + "\n");
     return std::nullopt;
   }
-  return added.name;
+  return config.Groups.back().Name;
+}
+
+// What the command would do, said and nothing changed.
+int DryRun(Platform &platform, const SettingsFile &settings, CommandLine::ImportMode mode) {
+  const AutostartFolders folders = AutostartFoldersOfUser();
+  if (mode == CommandLine::ImportMode::Undo) {
+    std::string told;
+    for (const std::string &path : HiddenByUs(folders))
+      told += "Would let the desktop start " + path + " again\n";
+    Say(stdout, told.empty() ? "Nothing to undo.\n" : told);
+    return 0;
+  }
+  const std::vector<AutostartItem> found = AutostartItems(folders, CurrentDesktops());
+  if (found.empty()) {
+    Say(stdout, "No login items to import.\n");
+    return 0;
+  }
+  std::string told;
+  std::vector<TMyRec> items;
+  for (const AutostartItem &item : found) {
+    told += "Would import " + item.rec.Title + " (" + item.rec.Path + ")\n";
+    if (mode == CommandLine::ImportMode::Hide)
+      told += "Would hide it from the desktop with " + folders.user + "/" + item.id + "\n";
+    items.push_back(item.rec);
+  }
+  const Configuration config = WithNewGroup(platform, settings, std::move(items));
+  Say(stdout, told + "into a new group \"" + config.Groups.back().Name + "\"\n");
+  return 0;
 }
 
 } // namespace
 
 int ImportAutostartCommand(Platform &platform, const SettingsFile &settings,
-                           CommandLine::ImportMode mode) {
+                           CommandLine::ImportMode mode, bool dryRun) {
+  if (dryRun)
+    return DryRun(platform, settings, mode);
   const AutostartFolders folders = AutostartFoldersOfUser();
   if (mode == CommandLine::ImportMode::Undo) {
     const SessionFailure failure = ShowToDesktop(folders);

@@ -11,8 +11,8 @@ class Platform;
 
 // Does what `mode` asks, saving through the one save of the configuration window; tells
 // on standard output what it imported and into which group, on standard error what
-// failed. Gives the exit status.
+// failed. With `dryRun`, tells what it would do and changes nothing. Gives the exit status.
 int ImportAutostartCommand(Platform &platform, const SettingsFile &settings,
-                           CommandLine::ImportMode mode);
+                           CommandLine::ImportMode mode, bool dryRun);
 
 } // namespace zarventa

@@ -187,12 +187,13 @@ int ImportAutostart(char *programName, Platform &platform, const SettingsFile &s
   // A configuration window open on the same file would save its own tree over the new
   // group; the running Zarventa is asked to show its window instead.
   SingleInstance instance(settings.path);
-  if (line.importMode != CommandLine::ImportMode::Undo && !instance.Acquire()) {
+  const bool changes = line.importMode != CommandLine::ImportMode::Undo && !line.dryRun;
+  if (changes && !instance.Acquire()) {
     Print(stderr, "Zarventa: Zarventa is running with this settings file; close it, then import "
                   "again\n");
     return 1;
   }
-  return ImportAutostartCommand(platform, settings, line.importMode);
+  return ImportAutostartCommand(platform, settings, line.importMode, line.dryRun);
 }
 
 } // namespace

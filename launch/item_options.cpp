@@ -15,11 +15,42 @@ constexpr std::string_view kWeekdays = "Weekdays";
 constexpr std::string_view kNetworkWait = "NetworkWait";
 constexpr std::string_view kSkipIfRunning = "SkipIfRunning";
 
-std::int32_t Seconds(std::string_view value, std::int32_t max) {
-  return std::clamp(StrToIntDef(value, 0), 0, max);
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
 }
 
 } // namespace
+
+std::optional<std::int32_t> SecondsOption(std::string_view text, std::int32_t max) {
+  std::string_view s = text;
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+    s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+    s.remove_suffix(1);
+  const bool negative = !s.empty() && s.front() == '-';
+  if (!s.empty() && (s.front() == '-' || s.front() == '+'))
+    s.remove_prefix(1);
+  if (!s.empty() && std::all_of(s.begin(), s.end(), IsDigit)) {
+    // However many digits: a count past the bound is the longest wait, never none.
+    while (s.size() > 1 && s.front() == '0')
+      s.remove_prefix(1);
+    if (negative)
+      return 0;
+    std::int64_t value = 0;
+    for (const char c : s) {
+      value = value * 10 + (c - '0');
+      if (value > max)
+        return max;
+    }
+    return static_cast<std::int32_t>(value);
+  }
+  // The other forms the profile functions read (hexadecimal); two defaults tell a
+  // number from a text that is none.
+  const std::int32_t read = StrToIntDef(text, 0);
+  if (read == StrToIntDef(text, 1))
+    return std::clamp(read, 0, max);
+  return std::nullopt;
+}
 
 std::optional<std::pair<std::int64_t, std::string_view>> ParseOptionKey(std::string_view key) {
   const auto dot = key.find('.');
@@ -33,15 +64,28 @@ std::optional<std::pair<std::int64_t, std::string_view>> ParseOptionKey(std::str
 }
 
 void ReadOption(std::string_view name, std::string_view value, ItemOptions &options) {
-  if (SameName(name, kDelay))
-    options.DelaySeconds = Seconds(value, kMaxDelaySeconds);
-  else if (SameName(name, kWeekdays))
+  // A value that is not understood reads as the default and is kept as it is written, so
+  // that a save does not take it for the default and remove it.
+  bool understood = true;
+  if (SameName(name, kDelay)) {
+    const auto seconds = SecondsOption(value, kMaxDelaySeconds);
+    understood = seconds.has_value();
+    options.DelaySeconds = seconds.value_or(0);
+  } else if (SameName(name, kWeekdays)) {
+    understood = value.empty() || std::any_of(value.begin(), value.end(),
+                                              [](char c) { return c >= '0' && c <= '7'; });
     options.Weekdays = WeekdaysFromText(value);
-  else if (SameName(name, kNetworkWait))
-    options.NetworkWaitSeconds = Seconds(value, kMaxNetworkWaitSeconds);
-  else if (SameName(name, kSkipIfRunning))
+  } else if (SameName(name, kNetworkWait)) {
+    const auto seconds = SecondsOption(value, kMaxNetworkWaitSeconds);
+    understood = seconds.has_value();
+    options.NetworkWaitSeconds = seconds.value_or(0);
+  } else if (SameName(name, kSkipIfRunning)) {
+    understood = value.empty() || value == "0" || value == "1";
     options.SkipIfRunning = value == "1";
-  else
+  } else {
+    understood = false;
+  }
+  if (!understood)
     options.Unknown.emplace_back(name, value);
 }
 
@@ -55,7 +99,11 @@ std::vector<std::pair<std::string, std::string>> StoredOptions(const ItemOptions
     stored.emplace_back(kNetworkWait, std::to_string(options.NetworkWaitSeconds));
   if (options.SkipIfRunning)
     stored.emplace_back(kSkipIfRunning, "1");
-  stored.insert(stored.end(), options.Unknown.begin(), options.Unknown.end());
+  // A value kept because it was not understood gives way to the option set since.
+  for (const auto &[name, value] : options.Unknown)
+    if (std::none_of(stored.begin(), stored.end(),
+                     [&name](const auto &known) { return SameName(known.first, name); }))
+      stored.emplace_back(name, value);
   return stored;
 }
 

@@ -49,6 +49,10 @@ inline bool RunsOnSomeDay(const ItemOptions &options) {
   return (options.Weekdays & kEveryDay) != 0;
 }
 
+// A number of seconds as a file may hold it, within 0..max: one past either end, however
+// many digits it has, is that end. Nothing for a text that is no number.
+std::optional<std::int32_t> SecondsOption(std::string_view text, std::int32_t max);
+
 // Weekdays as stored: the ISO numbers of the days, Monday 1 to Sunday 7 ("12345").
 std::string WeekdaysText(std::uint8_t weekdays);
 std::uint8_t WeekdaysFromText(std::string_view text);

@@ -42,7 +42,7 @@ bool StartsInSession(const DesktopEntryFile &entry, const std::vector<std::strin
 std::int32_t DelayOf(const DesktopEntryFile &entry) {
   for (const char *key : {"X-GNOME-Autostart-Delay", "X-MATE-Autostart-Delay"})
     if (entry.Has(key))
-      return std::clamp(StrToIntDef(entry.Value(key), 0), 0, kMaxDelaySeconds);
+      return SecondsOption(entry.Value(key), kMaxDelaySeconds).value_or(0);
   return 0;
 }
 
@@ -132,12 +132,29 @@ SessionFailure HideFromDesktop(const AutostartFolders &folders, std::vector<Auto
   return {};
 }
 
+namespace {
+
+// The user's entries that hiding wrote.
+std::vector<AutostartFile> EntriesHiddenByUs(const AutostartFolders &folders) {
+  std::vector<AutostartFile> hidden;
+  if (!folders.user.empty())
+    for (AutostartFile &entry : AutostartFiles({.user = folders.user}))
+      if (DesktopEntryFile::Read(entry.path).Value(kHiddenByUs) == "true")
+        hidden.push_back(std::move(entry));
+  return hidden;
+}
+
+} // namespace
+
+std::vector<std::string> HiddenByUs(const AutostartFolders &folders) {
+  std::vector<std::string> paths;
+  for (const AutostartFile &entry : EntriesHiddenByUs(folders))
+    paths.push_back(entry.path);
+  return paths;
+}
+
 SessionFailure ShowToDesktop(const AutostartFolders &folders) {
-  if (folders.user.empty())
-    return {};
-  for (const AutostartFile &entry : AutostartFiles({.user = folders.user})) {
-    if (DesktopEntryFile::Read(entry.path).Value(kHiddenByUs) != "true")
-      continue;
+  for (const AutostartFile &entry : EntriesHiddenByUs(folders)) {
     const std::string kept = folders.kept + "/" + entry.id;
     std::error_code ec;
     if (!folders.kept.empty() && fs::is_regular_file(kept, ec)) {

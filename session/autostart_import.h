@@ -38,6 +38,10 @@ SessionFailure HideFromDesktop(const AutostartFolders &folders, std::vector<Auto
 // an item names it). No other file is touched. Gives why it failed.
 SessionFailure ShowToDesktop(const AutostartFolders &folders);
 
+// The entries of the user's folder that HideFromDesktop wrote, which ShowToDesktop would
+// undo, in file-name order.
+std::vector<std::string> HiddenByUs(const AutostartFolders &folders);
+
 // The desktops XDG_CURRENT_DESKTOP names, in its order.
 std::vector<std::string> CurrentDesktops();
 

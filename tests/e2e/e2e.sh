@@ -953,6 +953,14 @@ import_autostart)
   entry "Switched off by the user" 'Hidden=true\n' >"$user/f.desktop"
   entry "F" >"$work/xdg/autostart/f.desktop"
   cp -r "$user" "$work/user.orig"
+  # A dry run says what it would do and changes nothing (it once imported for real).
+  cp "$ini" "$work/ini.orig"
+  run_headless --config "$ini" --import-autostart hide --dry-run
+  [ "$rc" = 0 ] || fail "--dry-run: exit code $rc"
+  printf 'Would import Alpha mine (%s)\nWould hide it from the desktop with %s\nWould import Beta (%s)\nWould hide it from the desktop with %s\ninto a new group "ログイン項目"\n' \
+    "$user/a.desktop" "$user/a.desktop" "$work/xdg/autostart/b.desktop" "$user/b.desktop" |
+    cmp - "$work/stdout" || fail "the dry run told: $(cat "$work/stdout")"
+  cmp "$ini" "$work/ini.orig" && diff -r "$work/user.orig" "$user" || fail "the dry run changed something"
   run_headless --config "$ini" --import-autostart
   [ "$rc" = 0 ] || fail "--import-autostart: exit code $rc"
   printf 'Imported Alpha mine (%s)\nImported Beta (%s)\ninto the new group "ログイン項目"\n' \
@@ -975,6 +983,9 @@ import_autostart)
   [ "$rc" = 0 ] && [ "$(cat "$work/stdout")" = "No login items to import." ] ||
     fail "nothing left: $rc $(cat "$work/stdout")"
   [ "$(grep -c '=Login items' "$ini")" = 1 ] || fail "an empty group was added"
+  run_headless --import-autostart undo --dry-run
+  [ "$rc" = 0 ] && grep -qxF "Would let the desktop start $user/a.desktop again" "$work/stdout" &&
+    grep -qx 'Hidden=true' "$user/a.desktop" || fail "undo --dry-run: $rc $(cat "$work/stdout")"
   run_headless --import-autostart undo
   [ "$rc" = 0 ] || fail "undo: exit code $rc"
   diff -r "$work/user.orig" "$user" || fail "undo did not leave the user's entries as they were"

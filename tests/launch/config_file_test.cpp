@@ -659,6 +659,21 @@ TEST_F(Save, OptionsReadWithTheirItemsAndAnUnchangedSaveKeepsEveryByte) {
   EXPECT_EQ(ReadBytes(ini_), kWithOptions);
 }
 
+// Came from a fault: a value past 32 bits read as the default, and the next save removed
+// its key. Past the bound it reads as the bound; a text that is no number stays.
+TEST_F(Save, AnOptionValueNotUnderstoodIsNeverRemoved) {
+  const std::string before = "[Config]\nGrp_Count=0\n[Group0]\nPrg_Count=1\n"
+                             "1=\"A\",\"/a\",\"\",0,00:00,00:00\n"
+                             "1.Delay=99999999999\n1.NetworkWait=soon\n1.SkipIfRunning=yes\n";
+  WriteBytes(ini_, before);
+  const Configuration c = Load();
+  EXPECT_EQ(c.Groups.at(0).Items.at(0).Options.DelaySeconds, kMaxDelaySeconds);
+  ASSERT_TRUE(SaveConfiguration(ini_, c).ok);
+  const std::string after = ReadBytes(ini_);
+  EXPECT_NE(after.find("1.Delay=3600\n"), std::string::npos) << after;
+  EXPECT_NE(after.find("1.NetworkWait=soon\n1.SkipIfRunning=yes\n"), std::string::npos) << after;
+}
+
 // Delete the first item, move the last one into the other group, then delete that group:
 // each option stays with its item, written under the item's new number, and no key of
 // an item that is gone, or that left its number, stays behind. The item lines beyond

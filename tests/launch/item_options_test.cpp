@@ -33,10 +33,21 @@ TEST(ItemOptionValues, HandWrittenValuesReadAsTheNearestSenseOrTheDefault) {
       {"delay in any letter case", "dELAY", "30", {30}},
       {"delay above the bound", "Delay", "99999", {kMaxDelaySeconds}},
       {"negative delay", "Delay", "-5", {0}},
-      {"delay that is no number", "Delay", "soon", {0}},
+      {"delay that is no number, kept as written",
+       "Delay",
+       "soon",
+       {0, kEveryDay, 0, false, {{"Delay", "soon"}}}},
+      // Came from a fault: past 32 bits the value read as no delay, and the save removed it.
+      {"delay past 32 bits", "Delay", "99999999999", {kMaxDelaySeconds}},
+      {"delay of many digits", "Delay", "000000000000000000000000000000007", {7}},
+      {"negative delay past 32 bits", "Delay", "-99999999999", {0}},
+      {"delay in hexadecimal", "Delay", "0x10", {16}},
       {"weekdays", "Weekdays", "67", {0, 0b1100000}},
       {"weekdays in any order, with other characters", "Weekdays", "5, 1 9", {0, 0b0010001}},
-      {"weekdays naming no day", "Weekdays", "x", {}},
+      {"weekdays naming no day, kept as written",
+       "Weekdays",
+       "x",
+       {0, kEveryDay, 0, false, {{"Weekdays", "x"}}}},
       {"no day at all", "Weekdays", "0", {0, 0}},
       {"network wait", "NetworkWait", "120", {0, kEveryDay, 120}},
       {"network wait above the bound",
@@ -44,7 +55,14 @@ TEST(ItemOptionValues, HandWrittenValuesReadAsTheNearestSenseOrTheDefault) {
        "86400",
        {0, kEveryDay, kMaxNetworkWaitSeconds}},
       {"skip if running", "SkipIfRunning", "1", {0, kEveryDay, 0, true}},
-      {"skip if running, any other text", "SkipIfRunning", "yes", {}},
+      {"skip if running, any other text, kept as written",
+       "SkipIfRunning",
+       "yes",
+       {0, kEveryDay, 0, false, {{"SkipIfRunning", "yes"}}}},
+      {"network wait past 32 bits",
+       "NetworkWait",
+       "4294967296",
+       {0, kEveryDay, kMaxNetworkWaitSeconds}},
       {"unknown", "Colour", "blue", {0, kEveryDay, 0, false, {{"Colour", "blue"}}}},
   };
   for (const ValueCase &c : cases) {
@@ -67,6 +85,11 @@ TEST(ItemOptionValues, OnlyWhatDiffersFromTheDefaultIsStoredAndReadsBack) {
   for (const auto &[key, value] : stored)
     ReadOption(key, value, back);
   EXPECT_EQ(back, all);
+  // A value kept as written gives way to the option once it is set.
+  EXPECT_EQ(StoredOptions({0, kEveryDay, 0, false, {{"delay", "soon"}}}),
+            (std::vector<std::pair<std::string, std::string>>{{"delay", "soon"}}));
+  EXPECT_EQ(StoredOptions({9, kEveryDay, 0, false, {{"delay", "soon"}}}),
+            (std::vector<std::pair<std::string, std::string>>{{"Delay", "9"}}));
   EXPECT_EQ(StoredOptions({0, 0}),
             (std::vector<std::pair<std::string, std::string>>{{"Weekdays", "0"}}));
 }
