@@ -242,25 +242,41 @@ INI
 }
 
 # Runs the program with --run-now in a network namespace of its own, which has no route
-# until, with "route" as $1, a veth link and a default route come a second after the start
-# (the time in $work/route_at). The display is reached by its socket file: an abstract
-# socket belongs to the network namespace it was made in. No system bus: a NetworkManager
-# of the machine would speak for the machine's network, not for this namespace.
+# until, with "route" as $1, a veth link and a default route come once the program has
+# looked and found no network (the time in $work/route_at): it has asked the system bus,
+# whose socket here is a gate that notes the question and hangs up, and its main thread
+# then sits in its pause's event loop. The display is reached by its socket file: an
+# abstract socket belongs to the network namespace it was made in. No real system bus: a
+# NetworkManager of the machine would speak for the machine's network, not for this
+# namespace.
 run_offline() {
   unshare --net true 2>/dev/null || {
     echo "SKIP ($case_name): no network namespace may be made here (needs root)"
     exit 77
   }
   [ -S "/tmp/.X11-unix/X${DISPLAY#:}" ] || fail "no socket file for the display $DISPLAY"
+  python3 -c 'import socket,sys
+s=socket.socket(socket.AF_UNIX); s.bind(sys.argv[1]); s.listen(8); open(sys.argv[3],"w").close()
+while True:
+    c=s.accept()[0]; open(sys.argv[2],"w").close(); c.close()' \
+    "$work/system-bus" "$work/looked" "$work/gate.ready" &
+  bus_pid=$!
+  wait_for 10 test -e "$work/gate.ready" || fail "no system bus gate"
   # shellcheck disable=SC2016 # the inner shell expands its own arguments
-  DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/no-system-bus" unshare --net bash -c '
+  DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/system-bus" unshare --net bash -c '
     ip link set lo up
     if [ "$1" = route ]; then
-      (sleep 1 && ip link add v0 type veth peer name v1 && ip addr add 10.9.0.1/24 dev v0 &&
+      program=$$
+      (for _ in $(seq 3000); do [ -e "$4" ] && break; sleep 0.01; done
+        for _ in $(seq 3000); do
+          case "$(cat "/proc/$program/wchan" 2>/dev/null)" in *poll*) break ;; esac
+          sleep 0.01
+        done
+        ip link add v0 type veth peer name v1 && ip addr add 10.9.0.1/24 dev v0 &&
         ip link set v0 up && ip link set v1 up && ip route add default via 10.9.0.2 &&
         date +%s%N >"$2") &
     fi
-    exec "$3" --run-now' route-step "$1" "$work/route_at" "$work/app/Zarventa" \
+    exec "$3" --run-now' route-step "$1" "$work/route_at" "$work/app/Zarventa" "$work/looked" \
     >"$work/stdout" 2>"$work/stderr" &
   app_pid=$!
 }
@@ -553,6 +569,7 @@ network_wait)
   run_offline route
   expect_exit_zero 20
   [ -s "$work/route_at" ] && [ -s "$E2E_LOG" ] || fail "no route or no launch: $(cat "$E2E_LOG" 2>/dev/null)"
+  [ -e "$work/looked" ] || fail "the route came without the program having looked"
   [ "$(cut -d'|' -f1 "$E2E_LOG")" -gt "$(cat "$work/route_at")" ] ||
     fail "launched before the route came: $(cat "$E2E_LOG") route at $(cat "$work/route_at")"
   grep -qP '\tMail\t.*\tstarted pid \d+, after waiting \d+\.\d\d s for the network$' "$launch_log" ||
