@@ -292,7 +292,7 @@ TEST_F(LaunchLogTest, ALogThatIsNotPrivatelyOursIsRefusedAndTheRunGoesOn) {
        "not a regular file"},
       {"a link at its name to a file of ours",
        [&](const std::string &folder) {
-         const std::string target = t.Write("elsewhere/notes", "not the log\n");
+         std::string target = t.Write("elsewhere/notes", "not the log\n");
          std::filesystem::create_symlink(target, folder + "/launch.log");
          return target;
        },
