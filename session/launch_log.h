@@ -1,6 +1,6 @@
 // The launch log: what each start run and test run did with every item it visited, for a
-// person to read later with less. Tab-separated fields, one line per item, after a header
-// comment naming them; rotated once past a size bound.
+// person to read later with less or cat. Tab-separated fields, one line per item, after a
+// header comment naming them; rotated once past a size bound, also when runs share it.
 #pragma once
 
 #include "launch/launch_run.h"
@@ -24,19 +24,20 @@ public:
   LaunchLog(const LaunchLog &) = delete;
   LaunchLog &operator=(const LaunchLog &) = delete;
 
-  // Appends the item's line. A log that cannot be made or written is said once on standard
-  // error; the run goes on without it.
+  // Appends the item's line. A log that cannot be made or written, or that is not this
+  // user's own, is said once on standard error; the run goes on without it.
   void Visited(const VisitedItem &item) override;
 
 private:
-  bool Ready();
+  bool OpenFolder();
   bool OpenFile();
-  void Append(const std::string &text);
-  void Fail(int error);
+  bool LockCurrentFile();
+  void Append(const std::string &line);
+  void Fail(const std::string &reason);
+  void CloseFile();
 
-  std::string path_, runKind_, group_;
-  int fd_ = -1;
-  std::int64_t size_ = 0;
+  std::string path_, name_, runKind_, group_;
+  int folder_ = -1, fd_ = -1;
   bool failed_ = false;
 };
 
