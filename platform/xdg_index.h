@@ -103,8 +103,8 @@ struct ExecLine {
 // code, add nothing; an unknown code refuses the line), and files that no code took
 // appended. A code that is an argument of its own, or inside an unquoted word of a
 // program, gives whole arguments, never read by a shell ("bluray://%f" is one argument,
-// whatever the file is called). A code inside quotes, or inside an unquoted word after a
-// shell given -c ("sh -c viewer\ %f"), is filled in only with a value that needs no
+// whatever the file is called). A code inside quotes, or inside an unquoted word from a
+// shell's -c on ("sh -c viewer\ %f"), is filled in only with a value that needs no
 // quoting (letters, digits, "/._-+,:@%=", bytes past ASCII): such an argument is most
 // often a script, and no quoting is right for a script nested in quotes of its own; any
 // other value refuses the launch. The terminal of a Terminal=true entry is not part of it.
