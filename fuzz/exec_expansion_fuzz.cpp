@@ -1,8 +1,8 @@
 // The Exec line of a desktop entry with its field codes filled in. The input is an Exec
 // value, then the files, each after a NUL byte. Any Exec line and files expand without
-// fault; a line without field codes gets the files appended as they are; and a file is
-// pasted into a quoted script only when it needs no quoting there, else the launch is
-// refused.
+// fault; a line without field codes gets the files appended as they are; a file glued into
+// a program's unquoted word goes in as it is; and a file is pasted into a quoted script or
+// a shell's unquoted script only when it needs no quoting there, else the launch is refused.
 #include "platform/shell_words.h"
 #include "platform/xdg_index.h"
 
@@ -53,17 +53,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::abort();
 
   if (!files.empty()) {
-    entry.Exec = "sh -c \"run %f\"";
-    const zarventa::ExecLine script = zarventa::ExecArguments(entry, {files.front()});
     const std::string &file = files.front();
+    entry.Exec = "tool x:%f";
+    const zarventa::ExecLine glued = zarventa::ExecArguments(entry, files);
+    std::vector<std::string> whole{"tool", "x:" + file};
+    whole.insert(whole.end(), files.begin() + 1, files.end());
+    if (glued.refused || glued.argv != whole)
+      std::abort();
+
     const bool plain = std::all_of(file.begin(), file.end(), [](char c) {
       return static_cast<unsigned char>(c) >= 0x80 || std::isalnum(static_cast<unsigned char>(c)) ||
              std::string_view("/._-+,:@%=").find(c) != std::string_view::npos;
     });
-    const std::vector<std::string> expected{"sh", "-c", "run " + file};
-    if (plain ? script.refused || script.argv != expected
-              : !script.refused || script.refused->code != 'f' || !script.argv.empty())
-      std::abort();
+    for (const char *exec : {"sh -c \"run %f\"", "sh -c run\\ %f"}) {
+      entry.Exec = exec;
+      const zarventa::ExecLine script = zarventa::ExecArguments(entry, {file});
+      const std::vector<std::string> expected{"sh", "-c", "run " + file};
+      if (plain ? script.refused || script.argv != expected
+                : !script.refused || script.refused->code != 'f' || !script.argv.empty())
+        std::abort();
+    }
   }
   return 0;
 }

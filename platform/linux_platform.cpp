@@ -127,7 +127,7 @@ std::string RefusalText(const ExecRefusal &refusal) {
                                                          : "the file name";
   const bool quoted = refusal.why == ExecRefusal::Why::ValueInsideQuotes;
   return std::string("refused: the entry's Exec puts %") + code +
-         (quoted ? " inside quotes" : " inside a word") + ", and " + value +
+         (quoted ? " inside quotes" : " inside a shell's script") + ", and " + value +
          " holds shell characters";
 }
 

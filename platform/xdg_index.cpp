@@ -553,10 +553,11 @@ bool NeedsNoQuoting(std::string_view value) {
   });
 }
 
-// A word with the codes inside it expanded; a "%" that ends it stays. Nothing, and
-// `refused` set, when a value would need quoting there: the word is most likely a script
-// ("sh -c 'viewer %f'"), and no quoting is right for a script nested in quotes of its own.
-std::optional<std::string> ExpandWord(const ShellWord &word, const DesktopEntry &entry,
+// A word with the codes inside it expanded; a "%" that ends it stays. A value in a quoted
+// part, or anywhere in a word that a shell may read as its script, is taken only when it
+// needs no quoting, else nothing and `refused` set: no quoting is right for a script nested
+// in quotes of its own ("sh -c 'viewer %f'"). In the other words it is one argument.
+std::optional<std::string> ExpandWord(const ShellWord &word, bool script, const DesktopEntry &entry,
                                       const std::vector<std::string> &files, std::size_t &taken,
                                       std::optional<ExecRefusal> &refused) {
   const std::string &text = word.text;
@@ -575,15 +576,32 @@ std::optional<std::string> ExpandWord(const ShellWord &word, const DesktopEntry 
     const std::vector<std::string> values =
         ExpandCode(code, quoted ? CodePlace::Quoted : CodePlace::InWord, entry, files, taken);
     for (std::size_t v = 0; v < values.size(); ++v) {
-      if (!NeedsNoQuoting(values[v])) {
-        refused = ExecRefusal{
-            quoted ? ExecRefusal::Why::ValueInsideQuotes : ExecRefusal::Why::ValueInsideWord, code};
+      if ((quoted || script) && !NeedsNoQuoting(values[v])) {
+        refused = ExecRefusal{quoted ? ExecRefusal::Why::ValueInsideQuotes
+                                     : ExecRefusal::Why::ValueInsideScript,
+                              code};
         return std::nullopt;
       }
       expanded += (v == 0 ? "" : " ") + values[v];
     }
   }
   return expanded;
+}
+
+// A program that runs the text given to its -c as a script.
+bool IsShell(std::string_view word) {
+  constexpr std::string_view kShells[] = {"sh",   "ash",  "bash", "rbash", "dash", "ksh", "mksh",
+                                          "posh", "yash", "zsh",  "fish",  "csh",  "tcsh"};
+  const std::string_view name = word.substr(word.rfind('/') + 1); // the whole word: no "/"
+  return std::find(std::begin(kShells), std::end(kShells), name) != std::end(kShells);
+}
+
+// An option that hands a shell its script on the command line: -c alone or in a cluster
+// ("-ec"), and the long forms ("--command=...").
+bool IsScriptOption(std::string_view word) {
+  if (word.starts_with("--"))
+    return word.starts_with("--command") || word.starts_with("--init-command");
+  return word.size() > 1 && word.front() == '-' && word.find('c') != std::string_view::npos;
 }
 
 // A known field code that is an argument of its own, which may stand for no argument or
@@ -598,14 +616,19 @@ bool IsArgumentCode(const ShellWord &word) {
 ExecLine ExecArguments(const DesktopEntry &entry, const std::vector<std::string> &files) {
   ExecLine line;
   std::size_t taken = 0; // files taken by a field code
+  // A shell may come after a wrapper (env, a terminal's -e), and which word from its -c on
+  // is the script is not worth guessing (more options, a script glued to its option).
+  bool shell = false, script = false;
   for (const ShellWord &word : SplitShellWordsMarked(entry.Exec)) {
+    script = script || (shell && IsScriptOption(word.text));
+    shell = shell || IsShell(word.text);
     if (IsArgumentCode(word)) {
       std::vector<std::string> values =
           ExpandCode(word.text[1], CodePlace::Argument, entry, files, taken);
       line.argv.insert(line.argv.end(), std::make_move_iterator(values.begin()),
                        std::make_move_iterator(values.end()));
     } else if (std::optional<std::string> expanded =
-                   ExpandWord(word, entry, files, taken, line.refused)) {
+                   ExpandWord(word, script, entry, files, taken, line.refused)) {
       line.argv.push_back(std::move(*expanded));
     } else {
       line.argv.clear();

@@ -84,9 +84,10 @@ private:
 };
 
 // Why an Exec line was not filled in: a field code outside the desktop-entry rules (which
-// make such a line invalid), or a value that would need quoting inside quotes or a word.
+// make such a line invalid), or a value that would need quoting inside quotes or inside a
+// word that a shell may read as its script.
 struct ExecRefusal {
-  enum class Why { UnknownCode, ValueInsideQuotes, ValueInsideWord };
+  enum class Why { UnknownCode, ValueInsideQuotes, ValueInsideScript };
   Why why = Why::UnknownCode;
   char code = 0; // the field code, e.g. 'f'
 };
@@ -100,12 +101,13 @@ struct ExecLine {
 // value split into arguments, the field codes expanded (%f %u take the first file, %F %U
 // all of them, %i %c %k, %% a percent sign; a file code with no file, and a deprecated
 // code, add nothing; an unknown code refuses the line), and files that no code took
-// appended. A code that is an argument of its own gives whole arguments, never read by
-// a shell. A code inside quotes or inside a word is filled in only with a value that
-// needs no quoting (letters, digits, "/._-+,:@%=", bytes past ASCII): such an argument is
-// most often a script, and no quoting is right for a script nested in quotes of its own;
-// any other value refuses the launch. The terminal of a Terminal=true entry is not part
-// of it.
+// appended. A code that is an argument of its own, or inside an unquoted word of a
+// program, gives whole arguments, never read by a shell ("bluray://%f" is one argument,
+// whatever the file is called). A code inside quotes, or inside an unquoted word from a
+// shell's -c on ("sh -c viewer\ %f"), is filled in only with a value that needs no
+// quoting (letters, digits, "/._-+,:@%=", bytes past ASCII): such an argument is most
+// often a script, and no quoting is right for a script nested in quotes of its own; any
+// other value refuses the launch. The terminal of a Terminal=true entry is not part of it.
 ExecLine ExecArguments(const DesktopEntry &entry, const std::vector<std::string> &files);
 
 } // namespace zarventa

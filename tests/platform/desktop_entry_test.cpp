@@ -62,13 +62,20 @@ TEST(DesktopEntryFile, ReadsTheFirstEntryGroupOnly) {
   EXPECT_EQ(file.List("NotShowIn"), std::vector<std::string>{});
 }
 
+// Backslash pairs are read from the left, so a backslash escaped before a separator
+// leaves the separator to split.
 TEST(DesktopList, SplitsAtEachSeparatorThatIsNoEscape) {
   const std::vector<std::pair<std::string, std::vector<std::string>>> cases{
       {"", {}},
       {";;", {}},
+      {" ; a ;; ;b;;", {"a", "b"}}, // empty items and trailing separators add nothing
       {"text/plain;image/png", {"text/plain", "image/png"}},
       {"a\\;b;c", {"a;b", "c"}},
       {"a\\\\;b", {"a\\", "b"}}, // an escaped backslash ends before the separator
+      {"X-Foo\\\\;GNOME;", {"X-Foo\\", "GNOME"}},
+      {"a\\\\\\;b", {"a\\;b"}},        // an escaped backslash, then an escaped separator
+      {"a\\\\\\\\;b", {"a\\\\", "b"}}, // two escaped backslashes
+      {"\\;;b\\;", {";", "b;"}},
       {"a\\sb;\\", {"a b", "\\"}},
   };
   for (const auto &[value, items] : cases)

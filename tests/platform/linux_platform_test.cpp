@@ -350,11 +350,11 @@ const ScriptForm kScriptForms[] = {
               "'\"";
      },
      "inside quotes"},
-    {"UnquotedWord",
+    {"UnquotedScriptWord",
      [](const std::string &log) {
        return "sh -c printf\\ %%s\\ %f\\ >" + log + ".tmp\\;\\ mv\\ " + log + ".tmp\\ " + log;
      },
-     "inside a word"},
+     "inside a shell's script"},
 };
 
 // A file name or parameter that would run code in such a script refuses the launch with
@@ -395,6 +395,24 @@ TEST(LinuxOpen, ScriptEntryRefusesAFileThatWouldNeedQuoting) {
                           ", and the file name holds shell characters")
           << form.name;
   }
+}
+
+// A program's own word is read by no shell: a file glued into it arrives as it is, in one
+// argument, whatever its name holds.
+TEST(LinuxOpen, FileGluedIntoAProgramsWordArrivesAsItIs) {
+  TempTree t;
+  const std::string pwned = t / "pwned";
+  const std::string script = t.ProbeScript("bin/probe.sh", t / "log");
+  const std::string entry =
+      t.Write("menu/disc.desktop", "[Desktop Entry]\nType=Application\nName=Disc\nExec=" + script +
+                                       " --started-from-file bluray://%f\n");
+  const std::string folder = "/media/me/$(touch " + pwned + ") it's \"x\" 100%";
+  const XdgIndex index;
+  LinuxPlatform p(index);
+  LaunchItem(p, entry, testing::QuoteShellWord(folder));
+  EXPECT_EQ(AwaitFile(t / "log"),
+            Expected(t / "menu", {"--started-from-file", "bluray://" + folder}));
+  EXPECT_FALSE(std::filesystem::exists(pwned));
 }
 
 // The same for a document whose default application is such an entry.

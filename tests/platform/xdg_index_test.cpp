@@ -174,8 +174,55 @@ INSTANTIATE_TEST_SUITE_P(
         ExecCase{"NoFileInsideQuotes", "sh -c \"echo %f.\"", {}, {"sh", "-c", "echo ."}}),
     [](const auto &row) { return std::string(row.param.name); });
 
+// No shell reads an unquoted word of a program that is no shell given -c: a value glued
+// into it goes in as it is, one argument, whatever it holds.
+INSTANTIATE_TEST_SUITE_P(
+    GluedIntoAProgramsWord, ExecArgumentsTable,
+    ::testing::Values(
+        ExecCase{"Blank", "tool --file=%f", {"/d/a b.txt"}, {"tool", "--file=/d/a b.txt"}},
+        ExecCase{
+            "ShellCharacters", "tool x:%u", {"a;b&c|$(id)`id`"}, {"tool", "x:a;b&c|$(id)`id`"}},
+        ExecCase{"QuotesAndBackslash", "tool -f%f", {"it's \"x\" \\"}, {"tool", "-fit's \"x\" \\"}},
+        ExecCase{
+            "NewlineAndPercent", "tool --all=%U", {"a\nb %f", "c"}, {"tool", "--all=a\nb %f", "c"}},
+        ExecCase{"EntryValues",
+                 "tool --name=%c --icon=%i",
+                 {},
+                 {"tool", "--name=Tool Name", "--icon=tool-icon"}},
+        // A shell without -c reads a script file; the words after it are its arguments.
+        ExecCase{
+            "ShellRunningAFile", "sh run.sh --file=%f", {"a b"}, {"sh", "run.sh", "--file=a b"}}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+// Entries as a distribution ships them, which open a disc's mount folder under a URL
+// scheme: any folder name arrives as one argument behind the scheme.
+TEST(ExecArguments, ShippedEntriesGlueTheFolderIntoTheirUrl) {
+  const std::vector<std::pair<std::string, std::string>> entries = {
+      {"vlc-openbd.desktop", "bluray://"},
+      {"vlc-opencda.desktop", "cdda://"},
+      {"vlc-opendvd.desktop", "dvd://"},
+      {"vlc-openvcd.desktop", "vcd://"},
+  };
+  const std::vector<std::string> folders = {
+      "/media/me/MY DISC",   "/media/me/$(touch pwned)", "/media/me/it's \"x\"",
+      "/media/me/100% live", "/media/me/plain_1",
+  };
+  for (const auto &[file, scheme] : entries) {
+    const auto e = XdgIndex::ReadDesktopEntry(std::string(ZARVENTA_TEST_DATA "/") + file);
+    ASSERT_TRUE(e) << file;
+    for (const std::string &folder : folders) {
+      const ExecLine line = ExecArguments(*e, {folder});
+      EXPECT_FALSE(line.refused) << file << " " << folder;
+      EXPECT_EQ(line.argv,
+                (std::vector<std::string>{"/usr/bin/vlc", "--started-from-file", scheme + folder}))
+          << file << " " << folder;
+    }
+  }
+}
+
 // An unknown field code makes the line invalid, and a value that would need quoting
-// inside quotes or inside a word refuses it too, naming the code and where it stood.
+// inside quotes, or in a word from a shell's -c on, refuses it too, naming the code and
+// where it stood.
 TEST(ExecArguments, RefusesUnknownCodesAndValuesThatWouldNeedQuoting) {
   using Why = ExecRefusal::Why;
   struct Case {
@@ -193,9 +240,17 @@ TEST(ExecArguments, RefusesUnknownCodesAndValuesThatWouldNeedQuoting) {
       {"sh -c \"cat %F\"", {"a", "b c"}, Why::ValueInsideQuotes, 'F'},
       {"sh -c 'open %u'", {"https://x/?a=1&b=2"}, Why::ValueInsideQuotes, 'u'},
       {"sh -c \"echo %c\"", {}, Why::ValueInsideQuotes, 'c'},
-      {"sh -c echo\\ opened\\ %f", {"$(id)"}, Why::ValueInsideWord, 'f'},
-      {"tool --file=%f", {"a;b"}, Why::ValueInsideWord, 'f'},
-      {"tool --all=%U", {"a\nb"}, Why::ValueInsideWord, 'U'},
+      {"tool \"--file=%f\"", {"a b"}, Why::ValueInsideQuotes, 'f'}, // quoted, even with no shell
+      {"sh -c echo\\ opened\\ %f", {"$(id)"}, Why::ValueInsideScript, 'f'},
+      {"bash -c cat:%f", {"a b"}, Why::ValueInsideScript, 'f'},
+      {"/bin/dash -ec view%u", {"x;id"}, Why::ValueInsideScript, 'u'},
+      {"zsh -o posix -c view%f", {"a'b"}, Why::ValueInsideScript, 'f'},
+      {"/usr/bin/env FOO=1 sh -c cat%F", {"a|b"}, Why::ValueInsideScript, 'F'},
+      {"xterm -e bash -lc less:%f", {"`id`"}, Why::ValueInsideScript, 'f'},
+      {"fish -copen%f", {"a b"}, Why::ValueInsideScript, 'f'},
+      {"fish --command=open:%c", {}, Why::ValueInsideScript, 'c'},
+      // Past the script too: which word a shell reads as its script is not guessed.
+      {"sh -c 'run \"$1\"' sh --file=%f", {"a b"}, Why::ValueInsideScript, 'f'},
   };
   DesktopEntry e;
   e.FilePath = "/apps/tool.desktop";
