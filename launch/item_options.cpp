@@ -100,10 +100,11 @@ std::vector<std::pair<std::string, std::string>> StoredOptions(const ItemOptions
   if (options.SkipIfRunning)
     stored.emplace_back(kSkipIfRunning, "1");
   // A value kept because it was not understood gives way to the option set since.
-  for (const auto &[name, value] : options.Unknown)
-    if (std::none_of(stored.begin(), stored.end(),
-                     [&name](const auto &known) { return SameName(known.first, name); }))
-      stored.emplace_back(name, value);
+  for (const auto &unknown : options.Unknown)
+    if (std::none_of(stored.begin(), stored.end(), [&unknown](const auto &known) {
+          return SameName(known.first, unknown.first);
+        }))
+      stored.push_back(unknown);
   return stored;
 }
 
