@@ -28,9 +28,7 @@ bool TFrmConfigTree::SaveToFile() {
   }
   const SaveResult result = SaveSettings(FSettings, config, FPlatform);
   if (!result.ok) {
-    FBoxes.ShowError(
-        this, WithReason(tr("%1 に書き込めません").arg(QString::fromStdString(result.unwritable)),
-                         SaveRefusalReason(result)));
+    FBoxes.ShowError(this, SaveRefusalText(result));
     return false;
   }
   return ApplyLogin();

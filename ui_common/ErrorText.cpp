@@ -17,6 +17,10 @@ QString QtText(const char *text) {
   return QCoreApplication::translate(kQtFileErrors, text);
 }
 
+QString CannotWrite(const QString &path) {
+  return QCoreApplication::translate("ErrorText", "%1 に書き込めません").arg(path);
+}
+
 } // namespace
 
 QString ErrorReason(int error) {
@@ -49,6 +53,11 @@ QString SaveRefusalReason(const SaveResult &result) {
   return ErrorReason(result.error);
 }
 
+QString SaveRefusalText(const SaveResult &result) {
+  return WithReason(CannotWrite(QString::fromStdString(result.unwritable)),
+                    SaveRefusalReason(result));
+}
+
 QString SessionFailureReason(const SessionFailure &failure) {
   const QString path = QString::fromStdString(failure.path);
   const QString reason = failure.error != 0 ? ErrorReason(failure.error) : QString();
@@ -67,8 +76,7 @@ QString SessionFailureReason(const SessionFailure &failure) {
     return WithReason(
         QCoreApplication::translate("ErrorText", "フォルダ %1 を作れません").arg(path), reason);
   case SessionFailure::Kind::Write:
-    return WithReason(QCoreApplication::translate("ErrorText", "%1 に書き込めません").arg(path),
-                      reason);
+    return WithReason(CannotWrite(path), reason);
   case SessionFailure::Kind::Read:
     return WithReason(
         QCoreApplication::translate("ErrorText", "%1 を読めません").arg(path),

@@ -17,6 +17,9 @@ QString ErrorReason(int error);
 // or the errno of the step that failed.
 QString SaveRefusalReason(const SaveResult &result);
 
+// "<path> に書き込めません" with that reason on a line of its own.
+QString SaveRefusalText(const SaveResult &result);
+
 // Why a change to the login entry or the login items was refused.
 QString SessionFailureReason(const SessionFailure &failure);
 

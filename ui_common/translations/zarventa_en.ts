@@ -330,10 +330,6 @@
         <translation>&apos;%1&apos; is not a time of day</translation>
     </message>
     <message>
-        <source>%1 に書き込めません</source>
-        <translation>Cannot write %1</translation>
-    </message>
-    <message>
         <source>ログイン時に起動</source>
         <translation>Start at l&amp;ogin</translation>
     </message>
