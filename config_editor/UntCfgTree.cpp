@@ -324,6 +324,8 @@ void TFrmConfigTree::CreateModeControls(QWidget *panel) {
   LblName = MakeLabel(panel, "LblName", tr("タイトル"), 160, 8);
   LblPath = MakeLabel(panel, "LblPath", tr("プログラムのパス"), 160, 48);
   Label1 = MakeLabel(panel, "Label1", tr("遅延時間"), 160, 60);
+  // The pause is in milliseconds where every other time of the window is in seconds.
+  LblMsec = MakeLabel(panel, "LblMsec", tr("ミリ秒"), 276, 60);
   LblCmdLin = MakeLabel(panel, "LblCmdLin", tr("コマンドラインオプション"), 160, 88);
   LblKara = MakeLabel(panel, "LblKara", tr("～"), 248, 160);
 

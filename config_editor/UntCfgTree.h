@@ -178,6 +178,7 @@ private:
   QLabel *LblWait;
   zarventa::TRightEdit *RightEditWait;
   QLabel *LblSec;
+  QLabel *LblMsec;
   QPushButton *BtnOK;
   QPushButton *BtnAdopt;
   QPushButton *Button4;

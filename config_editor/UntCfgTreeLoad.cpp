@@ -157,7 +157,7 @@ void TFrmConfigTree::TreeView1Click() {
 
 void TFrmConfigTree::ShowGroupMode(QTreeWidgetItem *node) {
   TreeView1->setDragEnabled(false);
-  ShowControls({Label1, EdtIntval, UpDwnIntvl, ChkDef, BtnAddChild, BtnImport}, true);
+  ShowControls({Label1, LblMsec, EdtIntval, UpDwnIntvl, ChkDef, BtnAddChild, BtnImport}, true);
   ShowControls({LblCmdLin, EdtCmdLin, LblPath, EdtPath, ChkTerm, TimePicker1, TimePicker2,
                 BtnBrowse, BtnOptions, ImgIcon},
                false);
@@ -172,7 +172,7 @@ void TFrmConfigTree::ShowItemMode(QTreeWidgetItem *node, bool reportTimes) {
   if (rec == nullptr)
     return;
   TreeView1->setDragEnabled(true);
-  ShowControls({Label1, EdtIntval, UpDwnIntvl, ChkDef, BtnAddChild, BtnImport}, false);
+  ShowControls({Label1, LblMsec, EdtIntval, UpDwnIntvl, ChkDef, BtnAddChild, BtnImport}, false);
   ShowControls({LblCmdLin, EdtCmdLin, LblPath, EdtPath, ChkTerm, TimePicker1, TimePicker2,
                 BtnBrowse, BtnOptions, ImgIcon},
                true);

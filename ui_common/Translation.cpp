@@ -6,14 +6,20 @@
 namespace zarventa {
 
 Language InterfaceLanguage(const QStringList &uiLanguages) {
-  if (uiLanguages.isEmpty())
+  // A system that names no language gets the one the windows are written in.
+  if (uiLanguages.isEmpty() || uiLanguages.first() == QLatin1String("C") ||
+      uiLanguages.first() == QLatin1String("POSIX"))
     return Language::Japanese;
-  const QString &first = uiLanguages.first();
-  if (first == QLatin1String("C") || first == QLatin1String("POSIX"))
-    return Language::Japanese;
-  const QString language = first.section(u'-', 0, 0).section(u'_', 0, 0);
-  return language.compare(QLatin1String("ja"), Qt::CaseInsensitive) == 0 ? Language::Japanese
-                                                                         : Language::English;
+  // As gettext walks LANGUAGE: the first language we ship wins, so "fr:ja" reads
+  // Japanese while there is no French.
+  for (const QString &name : uiLanguages) {
+    const QString language = name.section(u'-', 0, 0).section(u'_', 0, 0);
+    if (language.compare(QLatin1String("ja"), Qt::CaseInsensitive) == 0)
+      return Language::Japanese;
+    if (language.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0)
+      return Language::English;
+  }
+  return Language::English;
 }
 
 Translation::Translation(Language language) {

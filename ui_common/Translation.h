@@ -1,6 +1,7 @@
 // The interface language: Japanese, the language the windows are written in, for a Japanese
-// desktop and for one that names no language; English for every other. Our texts come from
-// the built-in .qm files, Qt's own (file dialog, standard buttons) from Qt's translations.
+// desktop and for one that names no language; English for one whose languages name neither.
+// Our texts come from the built-in .qm files, Qt's own (file dialog, standard buttons) from
+// Qt's translations.
 #pragma once
 
 #include <QStringList>
@@ -12,7 +13,8 @@ enum class Language { Japanese, English };
 
 // The language for the user's languages in their order of preference, as
 // QLocale::uiLanguages() gives them from LANGUAGE, LC_ALL, LC_MESSAGES and LANG: the first
-// one decides; "C" (or nothing) is a system that names no language.
+// of them that we ship, English when none is; "C" (or nothing) first is a system that
+// names no language.
 Language InterfaceLanguage(const QStringList &uiLanguages);
 
 // Installs the translators of `language` in the application for the life of this object.

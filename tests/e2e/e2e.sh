@@ -932,9 +932,15 @@ installed)
     share/icons/hicolor/32x32/apps/org.zarventa.Zarventa.png \
     share/icons/hicolor/48x48/apps/org.zarventa.Zarventa.png \
     share/icons/hicolor/64x64/apps/org.zarventa.Zarventa.png \
-    share/doc/zarventa/copyright share/doc/zarventa/changelog.gz; do
+    share/doc/zarventa/copyright share/doc/zarventa/changelog.gz share/doc/zarventa/README.md.gz \
+    bin/zarventa share/man/man1/zarventa.1.gz; do
     [ -s "$prefix/$f" ] || fail "not installed: $f"
   done
+  # The lower-case command is a relative link, so the tree works wherever it is unpacked.
+  [ "$(readlink "$prefix/bin/zarventa")" = Zarventa ] || fail "zarventa is not a link to Zarventa"
+  "$prefix/bin/zarventa" --version | grep -q '^Zarventa ' || fail "zarventa --version"
+  zcat "$share/man/man1/zarventa.1.gz" | grep -qF -- '\-\-run\-now' || fail "man zarventa"
+  zcat "$share/doc/zarventa/README.md.gz" | grep -q '^# Zarventa' || fail "the README is not installed"
   desktop-file-validate "$share/applications/org.zarventa.Zarventa.desktop" || fail "desktop entry"
   appstreamcli validate --no-net "$share/metainfo/org.zarventa.Zarventa.metainfo.xml" >/dev/null ||
     fail "metainfo"
@@ -950,7 +956,8 @@ installed)
   wait_for 5 test -f "$XDG_CONFIG_HOME/zarventa/Zarventa.ini" ||
     fail "nothing saved in \$XDG_CONFIG_HOME/zarventa"
   [ "$(stat -c %a "$XDG_CONFIG_HOME/zarventa")" = 700 ] || fail "the settings folder is not private"
-  [ "$(ls "$prefix/bin")" = Zarventa ] || fail "something was written beside the installed program"
+  [ "$(ls "$prefix/bin" | tr '\n' ' ')" = "Zarventa zarventa " ] ||
+    fail "something was written beside the installed program"
   ;;
 import_autostart)
   # The desktop's login items of a private XDG tree taken over from the command line: a

@@ -15,7 +15,7 @@
 namespace zarventa {
 namespace {
 
-TEST(InterfaceLanguage, TheFirstLanguageDecidesAndNoneMeansJapanese) {
+TEST(InterfaceLanguage, TheFirstLanguageWeShipDecidesAndNoneMeansJapanese) {
   struct Case {
     const char *name;
     QStringList uiLanguages;
@@ -31,7 +31,9 @@ TEST(InterfaceLanguage, TheFirstLanguageDecidesAndNoneMeansJapanese) {
       {"Japanese first, then English", {"ja", "en"}, Language::Japanese},
       {"English desktop", {"en-US", "en-Latn-US", "en"}, Language::English},
       {"German desktop", {"de-DE", "de"}, Language::English},
-      {"another language before Japanese", {"fr", "ja"}, Language::English},
+      {"a language we do not ship before Japanese", {"fr", "ja"}, Language::Japanese},
+      {"one we do not ship, then English, then Japanese", {"xx", "en", "ja"}, Language::English},
+      {"only languages we do not ship", {"de-DE", "de", "fr"}, Language::English},
       {"a language whose code starts like Japanese", {"jv-ID"}, Language::English},
   };
   for (const Case &c : cases)

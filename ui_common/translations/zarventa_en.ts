@@ -373,6 +373,10 @@ Should the desktop stop starting them itself? That is outside the settings file,
         <source>ログイン項目を隠せません: %1</source>
         <translation>Cannot hide the login items from the desktop: %1</translation>
     </message>
+    <message>
+        <source>ミリ秒</source>
+        <translation>ms</translation>
+    </message>
 </context>
 <context>
     <name>TItemOptionsDialog</name>
@@ -390,7 +394,7 @@ Should the desktop stop starting them itself? That is outside the settings file,
     </message>
     <message>
         <source>起動前の待ち時間(&amp;D):</source>
-        <translation>&amp;Delay before start:</translation>
+        <translation>&amp;Delay before start, s:</translation>
     </message>
     <message>
         <source>月</source>
