@@ -381,13 +381,15 @@ void TFrmConfigTree::BtnLogClick() {
 void TFrmConfigTree::SetTabOrder() {
   // The panel's controls come first, then the login box, the buttons below the panel and
   // the wait field.
-  const QList<QWidget *> chain{
-      TreeView1,   Button1,     Button2,    Button3,      ChkTerm,      EdtTitle,  EdtPath,
-      TimePicker1, TimePicker2, BtnOptions, BtnPrgUpDate, BtnBrowse,    BtnAddPrg, ChkDef,
-      UpDwnIntvl,  BtnAddChild, BtnImport,  BtnDoTest,    EdtCmdLin,    EdtIntval, ChkLogin,
-      BtnLog,      BtnOK,       BtnAdopt,   Button4,      RightEditWait};
+  const QList<QWidget *> chain{TreeView1,    Button1,   Button2,     Button3,     ChkTerm,
+                               EdtTitle,     EdtPath,   TimePicker1, TimePicker2, BtnOptions,
+                               BtnPrgUpDate, BtnBrowse, BtnAddPrg,   ChkDef,      UpDwnIntvl,
+                               BtnAddChild,  BtnImport, BtnDoTest,   EdtCmdLin,   EdtIntval,
+                               ChkLogin,     BtnOK,     BtnAdopt,    Button4,     RightEditWait};
   for (qsizetype i = 1; i < chain.size(); ++i)
     QWidget::setTabOrder(chain[i - 1], chain[i]);
+  // The log button stands in the login box's row: it comes right after the box.
+  QWidget::setTabOrder(ChkLogin, BtnLog);
 }
 
 void TFrmConfigTree::keyPressEvent(QKeyEvent *event) {

@@ -217,6 +217,18 @@ TEST_F(LaunchLogViewTest, EscapeClosesItAndTheButtonOpensItAfresh) {
   EXPECT_EQ(window->findChildren<TFrmLaunchLog *>().size(), 1);
 }
 
+TEST_F(LaunchLogViewTest, TheButtonIsReachedWithTabRightAfterTheLoginBox) {
+  auto window = Open();
+  const auto next = [](QWidget *w) {
+    do
+      w = w->nextInFocusChain();
+    while ((w->focusPolicy() & Qt::TabFocus) == 0);
+    return w->objectName().toStdString();
+  };
+  EXPECT_EQ(next(Find(*window, "ChkLogin")), "BtnLog");
+  EXPECT_EQ(next(Find(*window, "BtnLog")), "BtnOK");
+}
+
 TEST_F(LaunchLogViewTest, InBothLanguagesItIsNamedAndFitsAndInEnglishHasNoJapanese) {
   WriteLog(kLog);
   for (const Language language : {Language::Japanese, Language::English}) {
