@@ -24,6 +24,34 @@ const QString kDescription = QStringLiteral(
     "The language is taken from LANGUAGE, else LC_ALL, else LC_MESSAGES, else LANG:\n"
     "for example, LANGUAGE=en Zarventa or LANGUAGE=ja Zarventa.");
 
+// After the options: help2man makes the heading a FILES section of the manual page, and each
+// name with its text indented by twenty blanks below it one tagged paragraph.
+const QString kFiles = QStringLiteral(
+    "\n"
+    "Files:\n"
+    "  ~/.config/zarventa/Zarventa.ini\n"
+    "                    The settings ($XDG_CONFIG_HOME/zarventa/Zarventa.ini), made\n"
+    "                    by the first save; a Zarventa.ini beside the executable is\n"
+    "                    used instead, and --config FILE wins over both.\n"
+    "  /etc/xdg/zarventa/Zarventa.ini\n"
+    "                    The site's defaults (the first zarventa/Zarventa.ini in\n"
+    "                    $XDG_CONFIG_DIRS), read while the user has no settings of\n"
+    "                    their own; never written.\n"
+    "  ~/.local/state/zarventa/launch.log\n"
+    "                    The launch log ($XDG_STATE_HOME/zarventa/launch.log): one\n"
+    "                    line per item of every start run and test run. Past 1 MiB\n"
+    "                    it becomes launch.log.1, replacing an older one, and a new\n"
+    "                    log starts.\n"
+    "  ~/.config/autostart/org.zarventa.Zarventa.desktop\n"
+    "                    The login entry ($XDG_CONFIG_HOME/autostart/) that\n"
+    "                    --autostart on writes.\n"
+    "  ~/.local/share/zarventa/autostart/\n"
+    "                    Copies of the user's own login items kept by\n"
+    "                    --import-autostart hide\n"
+    "                    ($XDG_DATA_HOME/zarventa/autostart/); the entries it writes\n"
+    "                    in ~/.config/autostart/ to hide items are marked\n"
+    "                    X-Zarventa-Hidden=true.\n");
+
 // One parser, set up the same way for parsing and for the help text.
 struct Parser {
   QCommandLineParser parser;
@@ -180,7 +208,7 @@ QString UsageText() {
   Parser p;
   QString text = p.parser.helpText();
   text.replace(QStringLiteral("<executable_name>"), QStringLiteral("Zarventa"));
-  return text;
+  return text + kFiles;
 }
 
 QString VersionText() {

@@ -1,8 +1,10 @@
 #include "config_editor/GetPrgIcon.h"
 
 #include "launch/atomic_file.h"
+#include "platform/linux_platform.h"
 #include "platform/xdg_index.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -14,6 +16,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QStringList>
+#include <QStyle>
 
 #include <optional>
 #include <string>
@@ -291,6 +294,27 @@ QIcon AssociatedProgramIcon(const XdgIndex &index, const QString &path, IconMemo
   return InstalledEntryIcon(index.DefaultApplicationFor(mimeType), memory);
 }
 
+// The first of `names` that the icon theme has, else the style's own picture `fallback`, which
+// every style draws.
+QIcon ThemeOrStyleIcon(std::initializer_list<const char *> names, QStyle::StandardPixmap fallback,
+                       IconMemory &memory) {
+  for (const char *name : names)
+    if (QIcon icon = ThemeIcon(QString::fromLatin1(name), memory); !icon.isNull())
+      return icon;
+  return Remembered(memory, QStringLiteral("s%1").arg(fallback),
+                    [fallback] { return QApplication::style()->standardIcon(fallback); });
+}
+
+// What opens the URL: the default application of its scheme, else a picture of the network.
+QIcon UrlIcon(const XdgIndex &index, const std::string &scheme, IconMemory &memory) {
+  if (QIcon icon =
+          InstalledEntryIcon(index.DefaultApplicationFor("x-scheme-handler/" + scheme), memory);
+      !icon.isNull())
+    return icon;
+  return ThemeOrStyleIcon({"network-workgroup", "applications-internet"}, QStyle::SP_DriveNetIcon,
+                          memory);
+}
+
 } // namespace
 
 // The program's own pictures never change, so each is decoded once (it is not the result
@@ -321,6 +345,12 @@ IconLookup::~IconLookup() = default;
 QIcon IconLookup::Of(const QString &path, bool takeAsExisting) {
   // One look at the file serves the existence test and the executable test after it.
   const QFileInfo file(path);
+  // What the launch step hands to the desktop to open, as the desktop shows it.
+  if (file.isDir())
+    return ThemeOrStyleIcon({"folder"}, QStyle::SP_DirIcon, *memory_);
+  if (!file.exists())
+    if (const std::string scheme = UrlScheme(LocalPath(path)); !scheme.empty())
+      return UrlIcon(*index_, scheme, *memory_);
   if (!takeAsExisting && !file.isFile())
     return MissingIcon();
   const OwnIcon own = OwnIconOf(*index_, path, file, *memory_);

@@ -1,5 +1,6 @@
 // The icon shown for a launch item: the file's own icon, else its default
-// application's, else a generic window; a missing file gets a no-entry sign.
+// application's, else a generic window; a folder or a URL (which the desktop opens) shows
+// the folder or its scheme's application, and a missing file gets a no-entry sign.
 #pragma once
 
 #include <QIcon>

@@ -3,9 +3,11 @@
 #include "config_editor/UntCfgTree.h"
 
 #include "config_editor/GetPrgIcon.h"
+#include "config_editor/LaunchLogView.h"
 #include "config_editor/RightEdit.h"
 #include "config_editor/TreeView.h"
 #include "config_editor/UpDown.h"
+#include "session/launch_log.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -362,6 +364,20 @@ void TFrmConfigTree::CreateBottomControls() {
   ChkLogin->setGeometry(224, 281, 129, 17);
   WidenToFit(ChkLogin);
   SetHint(ChkLogin, tr("ログインしたときに Zarventa を起動します"), true);
+
+  // At the row's right end; a longer caption grows it to the left, towards the free room.
+  BtnLog = MakeButton(this, "BtnLog", tr("ログ..."), QRect(400, 277, 75, 25));
+  BtnLog->move(475 - BtnLog->width(), BtnLog->y());
+  SetHint(BtnLog, tr("最近の実行で各アイテムがどうなったかを表示します"), true);
+  connect(BtnLog, &QPushButton::clicked, this, [this] { BtnLogClick(); });
+}
+
+void TFrmConfigTree::BtnLogClick() {
+  // One view at a time, showing the log as it is now.
+  delete findChild<TFrmLaunchLog *>();
+  auto *view = new TFrmLaunchLog(this, FPlatform, zarventa::LaunchLogPath());
+  view->setAttribute(Qt::WA_DeleteOnClose);
+  view->show();
 }
 
 void TFrmConfigTree::SetTabOrder() {
@@ -374,6 +390,8 @@ void TFrmConfigTree::SetTabOrder() {
                                ChkLogin,     BtnOK,     BtnAdopt,    Button4,     RightEditWait};
   for (qsizetype i = 1; i < chain.size(); ++i)
     QWidget::setTabOrder(chain[i - 1], chain[i]);
+  // The log button stands in the login box's row: it comes right after the box.
+  QWidget::setTabOrder(ChkLogin, BtnLog);
 }
 
 void TFrmConfigTree::keyPressEvent(QKeyEvent *event) {

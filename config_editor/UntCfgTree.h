@@ -88,6 +88,8 @@ public:
   void BtnAddChildClick();
   void BtnBrowseClick();
   void BtnOptionsClick();
+  // Shows the launch log in a window of its own, read afresh.
+  void BtnLogClick();
   void BtnImportClick();
   void ChkTermClick();
   // Drag and drop: a drag over the tree is welcome from a tree view only; the drop at a
@@ -183,6 +185,7 @@ private:
   QPushButton *BtnAdopt;
   QPushButton *Button4;
   QCheckBox *ChkLogin;
+  QPushButton *BtnLog;
   // Made on first use (building Qt's file dialog costs more than the rest of the
   // window), then kept, so it remembers its file name; reach it through OpenDialog().
   QFileDialog *OpenDialog1 = nullptr;

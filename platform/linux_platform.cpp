@@ -29,19 +29,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// "scheme:..." as in https://, mailto: or file:// (a path never starts that way here,
-// and an existing file of that name is opened as a file).
 bool LooksLikeUrl(const std::string &s) {
-  if (s.empty() || !std::isalpha(static_cast<unsigned char>(s[0])))
-    return false;
-  for (std::size_t i = 1; i < s.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c == ':')
-      return i >= 2; // one letter before ":" would be a drive, not a scheme
-    if (!std::isalnum(c) && c != '+' && c != '-' && c != '.')
-      return false;
-  }
-  return false;
+  return !UrlScheme(s).empty();
 }
 
 bool EndsWith(const std::string &s, const std::string &tail) {
@@ -187,6 +176,26 @@ LaunchPlan PlanDocument(const XdgIndex &index, const std::string &file,
 }
 
 } // namespace
+
+std::string UrlScheme(const std::string &s) {
+  if (s.empty() || !std::isalpha(static_cast<unsigned char>(s[0])))
+    return {};
+  for (std::size_t i = 1; i < s.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c == ':') {
+      // One letter before ":" would be a drive, not a scheme.
+      if (i < 2)
+        return {};
+      std::string scheme = s.substr(0, i);
+      for (char &letter : scheme)
+        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+      return scheme;
+    }
+    if (!std::isalnum(c) && c != '+' && c != '-' && c != '.')
+      return {};
+  }
+  return {};
+}
 
 LinuxPlatform::LinuxPlatform(const XdgIndex &index) : index_(index) {}
 

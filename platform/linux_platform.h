@@ -59,4 +59,9 @@ private:
   bool ownSession_ = HaveControllingTerminal();
 };
 
+// The scheme of "scheme:..." as in https://, mailto: or file://, in lower case (schemes
+// ignore letter case), or empty for anything else. A path never starts that way here, and an
+// existing file of that name is opened as a file.
+std::string UrlScheme(const std::string &s);
+
 } // namespace zarventa

@@ -1,6 +1,8 @@
 // The command line, parsed without a display, and the group --group names.
 #include "app/command_line.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -220,6 +222,29 @@ TEST(UsageText, NamesTheProgramAndEveryOptionButNoToolkitOnes) {
     EXPECT_TRUE(text.contains(option)) << option;
   EXPECT_FALSE(text.contains("help-all"));
   EXPECT_EQ(VersionText(), "Zarventa 1.0.0");
+}
+
+// After the options, under a heading that help2man makes the manual page's FILES section.
+TEST(UsageText, NamesTheFilesItUsesUnderAFilesHeading) {
+  const QString text = UsageText();
+  const qsizetype files = text.indexOf("\nFiles:\n");
+  ASSERT_GT(files, text.indexOf("Options:")) << text.toStdString();
+  const QString section = text.mid(files);
+  for (const char *file :
+       {"~/.config/zarventa/Zarventa.ini", "$XDG_CONFIG_HOME/zarventa/Zarventa.ini",
+        "beside the executable", "--config FILE", "/etc/xdg/zarventa/Zarventa.ini",
+        "$XDG_CONFIG_DIRS", "~/.local/state/zarventa/launch.log", "$XDG_STATE_HOME", "launch.log.1",
+        "1 MiB", "~/.config/autostart/org.zarventa.Zarventa.desktop",
+        "~/.local/share/zarventa/autostart/", "$XDG_DATA_HOME/zarventa/autostart/",
+        "X-Zarventa-Hidden=true"})
+    EXPECT_TRUE(section.contains(file)) << file;
+  // help2man makes a tagged paragraph of a name indented by two blanks and its text below
+  // it indented by twenty; and the lines fit a terminal.
+  for (const QString &line : section.split('\n').mid(2)) {
+    const qsizetype indent = line.size() - line.trimmed().size();
+    EXPECT_TRUE(line.isEmpty() || indent == 2 || indent == 20) << line.toStdString();
+    EXPECT_LE(line.size(), 79) << line.toStdString();
+  }
 }
 
 struct GroupCase {

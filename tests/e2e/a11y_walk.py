@@ -37,6 +37,7 @@ CONFIG = [
     ("push button", "Apply", "適用"),
     ("push button", "Cancel", "キャンセル"),
     ("check box", "Start at login", "ログイン時に起動"),
+    ("push button", "Execution log...", "ログ..."),
 ]
 # The start window's captions are English in both languages.
 START = [

@@ -377,6 +377,89 @@ Should the desktop stop starting them itself? That is outside the settings file,
         <source>ミリ秒</source>
         <translation>ms</translation>
     </message>
+    <message>
+        <source>ログ...</source>
+        <translation>E&amp;xecution log...</translation>
+    </message>
+    <message>
+        <source>最近の実行で各アイテムがどうなったかを表示します</source>
+        <translation>Shows what became of each item in the last runs</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmLaunchLog</name>
+    <message>
+        <source>時刻</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>グループ</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>アイテム</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>結果</source>
+        <translation>Outcome</translation>
+    </message>
+    <message>
+        <source>起動ログ</source>
+        <translation>Launch log</translation>
+    </message>
+    <message>
+        <source>最近の実行、新しい順(&amp;R):</source>
+        <translation>&amp;Recent runs, newest first:</translation>
+    </message>
+    <message>
+        <source>最近の実行</source>
+        <translation>Recent runs</translation>
+    </message>
+    <message>
+        <source>ログファイルを開く(&amp;O)</source>
+        <translation>&amp;Open log file</translation>
+    </message>
+    <message>
+        <source>ログファイルをテキストの既定のアプリケーションで開きます</source>
+        <translation>Opens the log file in the default application for text</translation>
+    </message>
+    <message>
+        <source>閉じる(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>このウィンドウを閉じます</source>
+        <translation>Closes this window</translation>
+    </message>
+    <message>
+        <source>まだ起動ログはありません。グループを実行すると、ここに記録が表示されます。
+%1</source>
+        <translation>There is no launch log yet. Once a group has run, what it did with each item shows here.
+%1</translation>
+    </message>
+    <message>
+        <source>%1 は通常のファイルではないため、読みません。</source>
+        <translation>%1 is not a regular file and is not read.</translation>
+    </message>
+    <message>
+        <source>%1 を読めません</source>
+        <translation>Cannot read %1</translation>
+    </message>
+    <message>
+        <source>起動ログにはまだ実行の記録がありません。
+%1</source>
+        <translation>The launch log holds no run yet.
+%1</translation>
+    </message>
+    <message>
+        <source>%1 は実行可能なファイルのため、開きません。</source>
+        <translation>%1 is an executable file and is not opened.</translation>
+    </message>
+    <message>
+        <source>ログファイルを開けません</source>
+        <translation>Cannot open the log file</translation>
+    </message>
 </context>
 <context>
     <name>TItemOptionsDialog</name>

@@ -1,12 +1,13 @@
-// The icon lookup over real files, with the XDG folders and the icon theme pointed at a
-// fixture tree so that nothing depends on this machine's desktop. Each case checks
-// which picture came back by comparing it at 16 x 16 with the expected one.
+// The icon lookup over real files, folders and URLs, with the XDG folders and the icon theme
+// pointed at a fixture tree so that nothing depends on this machine's desktop. Each case
+// checks which picture came back by comparing it at 16 x 16 with the expected one.
 #include "config_editor/GetPrgIcon.h"
 
 #include "platform/xdg_index.h"
 #include "scoped_env.h"
 #include "temp_tree.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
 
 #include <map>
 #include <memory>
@@ -38,6 +40,10 @@ enum class Picture {
   NamedTheme, // the theme icon named after an executable
   Editor,     // the default application of text/plain
   Viewer,     // the default application of image/png, its Icon a path
+  Folder,     // the theme's folder icon
+  Browser,    // the default application of https, by the user's default
+  Mailer,     // the application of mailto, by its entry's MimeType
+  Network,    // the theme's network icon
 };
 
 } // namespace
@@ -99,6 +105,10 @@ QByteArray Entry(const QByteArray &exec, const QByteArray &icon, const QByteArra
 
 class GetPrgIconTest : public ::testing::Test {
 public:
+  static constexpr const char *kUserDefaults =
+      "[Default Applications]\ntext/plain=zarventa-test-editor.desktop\n"
+      "x-scheme-handler/https=zarventa-test-browser.desktop\n";
+
   static void SetUpTestSuite() {
     EnsureIconResources();
     root_ = std::make_unique<testing::TempTree>();
@@ -120,7 +130,11 @@ public:
     const std::map<Picture, QString> themed{{Picture::Themed, "zarventa-test-themed"},
                                             {Picture::ToolEntry, "zarventa-test-tool-entry"},
                                             {Picture::NamedTheme, "zarventa-test-named"},
-                                            {Picture::Editor, "zarventa-test-editor"}};
+                                            {Picture::Editor, "zarventa-test-editor"},
+                                            {Picture::Folder, "folder"},
+                                            {Picture::Browser, "zarventa-test-browser"},
+                                            {Picture::Mailer, "zarventa-test-mailer"},
+                                            {Picture::Network, "network-workgroup"}};
     for (const auto &[picture, name] : themed)
       WriteImage(theme + "/16x16/apps/" + name + ".png", Expected(picture));
     QIcon::setThemeSearchPaths({data + "/icons"});
@@ -137,8 +151,12 @@ public:
     WriteText(apps + "zarventa-test-tool.desktop",
               Entry(QFile::encodeName(Path("files/bin/tool")) + " --flag %U",
                     "zarventa-test-tool-entry"));
-    WriteText(config + "/mimeapps.list",
-              "[Default Applications]\ntext/plain=zarventa-test-editor.desktop\n");
+    // The browser lists no scheme: it is the default of https by the user's choice alone.
+    WriteText(apps + "zarventa-test-browser.desktop",
+              Entry("/bin/true %u", "zarventa-test-browser"));
+    WriteText(apps + "zarventa-test-mailer.desktop",
+              Entry("/bin/true %u", "zarventa-test-mailer", "x-scheme-handler/mailto;"));
+    WriteText(config + "/mimeapps.list", kUserDefaults);
   }
 
   // The files looked up.
@@ -219,6 +237,14 @@ public:
       return Pattern(Qt::darkMagenta, Qt::white);
     case Picture::Viewer:
       return Pattern(Qt::darkCyan, Qt::red);
+    case Picture::Folder:
+      return Pattern(Qt::darkYellow, Qt::blue);
+    case Picture::Browser:
+      return Pattern(Qt::darkGreen, Qt::magenta);
+    case Picture::Mailer:
+      return Pattern(Qt::gray, Qt::darkRed);
+    case Picture::Network:
+      return Pattern(Qt::cyan, Qt::darkGray);
     }
     return {};
   }
@@ -240,14 +266,23 @@ struct Case {
   const char *file; // under the fixture's files/; nullptr for an empty path
   bool takeAsExisting;
   Picture expected;
+  bool asWritten = false; // the path as the item holds it, not under files/
 };
 
 const Case kCases[] = {
-    // Existence: a folder counts as missing, unless the shell just handed it over.
+    // Existence: what is not there gets the no-entry sign.
     {"MissingPath", "nothing-here.png", false, Picture::Missing},
     {"EmptyPath", nullptr, false, Picture::Missing},
-    {"Folder", "folder", false, Picture::Missing},
-    {"FolderTakenAsExisting", "folder", true, Picture::Generic},
+    {"OneLetterBeforeAColonIsNoScheme", "c:/nothing-here", false, Picture::Missing, true},
+    {"RelativeNameWithoutScheme", "nothing-here/x:y", false, Picture::Missing, true},
+    // What the desktop opens: a folder, and a URL by the application of its scheme.
+    {"Folder", "folder", false, Picture::Folder},
+    {"FolderTakenAsExisting", "folder", true, Picture::Folder},
+    {"HttpsWithItsDefaultApplication", "https://example.org/", false, Picture::Browser, true},
+    {"SchemeInUpperCase", "HTTPS://EXAMPLE.ORG/", false, Picture::Browser, true},
+    {"MailtoWithTheApplicationListingIt", "mailto:me@example.org", false, Picture::Mailer, true},
+    {"SchemeWithoutApplicationShowsTheNetwork", "gopher://example.org/", false, Picture::Network,
+     true},
     {"MissingFileTakenAsExistingGoesOnByItsName", "gone.txt", true, Picture::Editor},
     // The file's own picture.
     {"PngFile", "picture.png", false, Picture::OwnPng},
@@ -282,7 +317,9 @@ class GetPrgIconCases : public GetPrgIconTest, public ::testing::WithParamInterf
 
 TEST_P(GetPrgIconCases, ShowsTheExpectedPicture) {
   const Case &c = GetParam();
-  const QString path = c.file ? Path(QStringLiteral("files/") + c.file) : QString();
+  const QString path = c.file == nullptr ? QString()
+                       : c.asWritten     ? QString::fromUtf8(c.file)
+                                         : Path(QStringLiteral("files/") + c.file);
   const QIcon icon = LookUp(path, c.takeAsExisting);
   ASSERT_FALSE(icon.isNull());
   const QImage expected = Expected(c.expected);
@@ -296,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(Chain, GetPrgIconCases, ::testing::ValuesIn(kCases),
 TEST_F(GetPrgIconTest, OwnPicturesAreDistinct) {
   // Otherwise the table could not tell the chain's steps apart.
   std::vector<QImage> seen;
-  for (int p = 0; p <= static_cast<int>(Picture::Viewer); ++p) {
+  for (int p = 0; p <= static_cast<int>(Picture::Network); ++p) {
     const QImage image = Expected(static_cast<Picture>(p));
     ASSERT_EQ(image.size(), QSize(16, 16)) << p;
     for (const QImage &other : seen)
@@ -360,6 +397,29 @@ TEST_F(GetPrgIconTest, FifoOrEndlessDeviceTakenAsExistingIsNeverRead) {
   EXPECT_EQ(At16(LookUp(Path("files/special/zero.desktop"), true)), Expected(Picture::Editor));
   // Looked up as a stored path, none of them is a file.
   EXPECT_EQ(At16(LookUp(pipe, false)), Expected(Picture::Missing));
+}
+
+TEST_F(GetPrgIconTest, HttpsWithoutAnyApplicationShowsTheNetwork) {
+  const QString mimeapps = Path("config/mimeapps.list");
+  WriteText(mimeapps, "[Default Applications]\ntext/plain=zarventa-test-editor.desktop\n");
+  const auto withoutBrowser = std::make_shared<const XdgIndex>();
+  EXPECT_EQ(At16(IconLookup(withoutBrowser).Of("https://example.org/", false)),
+            Expected(Picture::Network));
+  WriteText(mimeapps, kUserDefaults);
+}
+
+TEST_F(GetPrgIconTest, WithoutThemeIconsAFolderAndAUrlShowTheStylesPictures) {
+  QIcon::setThemeName("zarventa-no-such-theme");
+  IconLookup icons(index_);
+  const QImage folder = At16(icons.Of(Path("files/folder"), false));
+  const QImage network = At16(icons.Of("gopher://example.org/", false));
+  const QImage styleFolder = At16(QApplication::style()->standardIcon(QStyle::SP_DirIcon));
+  const QImage styleNetwork = At16(QApplication::style()->standardIcon(QStyle::SP_DriveNetIcon));
+  QIcon::setThemeName("zarventa-test");
+  EXPECT_EQ(folder, styleFolder);
+  EXPECT_EQ(network, styleNetwork);
+  EXPECT_NE(folder, network);
+  EXPECT_NE(folder, Expected(Picture::Folder));
 }
 
 TEST_F(GetPrgIconTest, FallbackPicturesComeAtTheirLargeSizeToo) {

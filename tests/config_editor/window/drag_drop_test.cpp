@@ -326,7 +326,7 @@ TEST_F(DragDropTest, ADroppedFileWhoseNameCannotBeStoredIsRefused) {
   EXPECT_EQ(TItemNode::RecordOf(Group(*window, 1)->child(items))->Path, odd);
 }
 
-TEST_F(DragDropTest, ADroppedFolderIsAddedAndPreviewedAsMissing) {
+TEST_F(DragDropTest, ADroppedFolderIsAddedAndShowsAFolder) {
   auto window = OpenTree();
   ClickNode(*window, Group(*window, 1));
   const std::string sub = folder + "Projects";
@@ -335,12 +335,15 @@ TEST_F(DragDropTest, ADroppedFolderIsAddedAndPreviewedAsMissing) {
   QTreeWidgetItem *added = Group(*window, 1)->child(1);
   ASSERT_NE(added, nullptr);
   EXPECT_EQ(added->text(0), "Projects");
+  // The desktop opens a folder: the panel and the tree show it as one, not as missing.
+  const QIcon folderIcon =
+      IconLookup(zarventa::testing::SharedFixtureIndex()).Of(QString::fromStdString(sub), false);
   EXPECT_EQ(Find<QLabel>(*window, "ImgIcon")->pixmap().toImage(),
-            MissingIcon().pixmap(QSize(32, 32), 1.0).toImage())
-      << "the refresh tests existence; a folder is no file";
-  EXPECT_NE(window->imageList().Image(ImageList::ImageIndexOf(added)).pixmap(16).toImage(),
-            MissingIcon().pixmap(16).toImage())
-      << "the tree's image was looked up with the file taken as existing";
+            folderIcon.pixmap(QSize(32, 32), 1.0).toImage());
+  const QImage tree =
+      window->imageList().Image(ImageList::ImageIndexOf(added)).pixmap(16).toImage();
+  EXPECT_EQ(tree, folderIcon.pixmap(16).toImage());
+  EXPECT_NE(tree, MissingIcon().pixmap(16).toImage());
 }
 
 } // namespace
