@@ -133,7 +133,7 @@ CommandLine &WithImport(CommandLine &line, const QStringList &words) {
     if (!name.endsWith(QStringLiteral(".desktop")) || name.contains('/'))
       return line = Error(QStringLiteral("--import-autostart takes hide or undo, then entry "
                                          "names (NAME.desktop), not '%1'.")
-                                .arg(name));
+                              .arg(name));
     line.importNames.push_back(Bytes(name));
   }
   return line;

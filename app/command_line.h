@@ -33,10 +33,10 @@ struct CommandLine {
   };
   ImportMode importMode = ImportMode::Import;
   bool dryRun = false; // with ImportAutostart: say what would be done, change nothing
+  std::string error;   // names what is wrong (with the bytes given), for Action::Error
   // With Import or Hide: the entries (file names, "NAME.desktop") to take; none: every one
   // offered. Their bytes as given.
   std::vector<std::string> importNames;
-  std::string error;   // names what is wrong (with the bytes given), for Action::Error
 };
 
 // `arguments` as main receives them, the program first, as bytes: a file name need not be

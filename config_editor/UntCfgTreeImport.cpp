@@ -30,7 +30,8 @@ QVariantMap PendingOf(const AutostartItem &item, const std::string &path) {
 
 bool GroupHasPath(const QTreeWidgetItem &group, const std::string &path) {
   for (int i = 0; i < group.childCount(); ++i)
-    if (const TMyRec *rec = TItemNode::RecordOf(group.child(i)); rec != nullptr && rec->Path == path)
+    if (const TMyRec *rec = TItemNode::RecordOf(group.child(i));
+        rec != nullptr && rec->Path == path)
       return true;
   return false;
 }
@@ -38,6 +39,7 @@ bool GroupHasPath(const QTreeWidgetItem &group, const std::string &path) {
 std::optional<ImportChoice> ShowImportDialog(TFrmConfigTree &window, IconLookup &icons,
                                              const std::vector<AutostartItem> &candidates) {
   std::vector<QIcon> shown;
+  shown.reserve(candidates.size());
   for (const AutostartItem &item : candidates)
     shown.push_back(icons.Of(QString::fromStdString(item.rec.Path), false));
   TImportDialog dialog(candidates, shown, &window);
@@ -78,7 +80,8 @@ void TFrmConfigTree::BtnImportClick() {
     // The user's own entries are copied now, where the desktop never looks, so that the new
     // items name files that are there; the desktop keeps starting them until the save.
     if (const SessionFailure kept = KeepEntries(folders, requests); kept.Failed()) {
-      FBoxes.ShowError(this, tr("ログイン項目を取り込めません: %1").arg(SessionFailureReason(kept)));
+      FBoxes.ShowError(this,
+                       tr("ログイン項目を取り込めません: %1").arg(SessionFailureReason(kept)));
       return;
     }
     std::vector<std::string> names;

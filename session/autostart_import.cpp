@@ -63,6 +63,16 @@ ConditionNow ConditionOf(Platform &platform, const std::string &condition) {
   return ConditionHolds(platform, condition) ? ConditionNow::Met : ConditionNow::NotMet;
 }
 
+// The entry's condition as an item keeps it. KDE's own form names a setting in a KDE
+// configuration file, which Zarventa does not read: kept, never checked.
+std::string ConditionText(const DesktopEntryFile &entry) {
+  if (entry.Has("AutostartCondition"))
+    return entry.Value("AutostartCondition");
+  if (std::string kde = entry.Value("X-KDE-autostart-condition"); !kde.empty())
+    return "X-KDE-autostart-condition " + kde;
+  return {};
+}
+
 std::optional<AutostartItem> ItemOf(Platform &platform, const AutostartFile &found,
                                     const std::vector<std::string> &desktops) {
   const DesktopEntryFile entry = DesktopEntryFile::Read(found.path);
@@ -76,7 +86,7 @@ std::optional<AutostartItem> ItemOf(Platform &platform, const AutostartFile &fou
     return std::nullopt;
   AutostartItem item{found.id, found.ownedByUser, RecordFromFile(found.path, file.entry->Name)};
   item.rec.Options.DelaySeconds = DelayOf(entry);
-  item.rec.Options.Condition = entry.Value("AutostartCondition");
+  item.rec.Options.Condition = ConditionText(entry);
   item.program = entry.Value("Exec");
   item.condition = ConditionOf(platform, item.rec.Options.Condition);
   item.ticked = found.ownedByUser &&

@@ -26,7 +26,7 @@ enum class ConditionNow {
 struct AutostartItem {
   std::string id;   // the entry's file name, its identity across the folders
   bool ownedByUser; // found in the user's folder: the user's file, kept when hidden
-  TMyRec rec; // a desktop-entry item titled by its Name, its delay and condition as options
+  TMyRec rec;       // a desktop-entry item titled by its Name, its delay and condition as options
   std::string program; // its Exec line, to show
   ConditionNow condition = ConditionNow::None;
   // Chosen unless told otherwise: the user's own entry whose condition holds or is none.
@@ -50,7 +50,7 @@ bool SessionComponent(const DesktopEntryFile &entry, bool usersOwn);
 
 // One entry to keep the desktop from starting, as the imported group asked.
 struct HideRequest {
-  std::string id; // the entry's file name
+  std::string id;    // the entry's file name
   bool keep = false; // the user's own file: kept in folders.kept before it is hidden
 };
 
@@ -63,13 +63,15 @@ std::string PathAfterHide(const AutostartFolders &folders, const AutostartItem &
 // folders.kept (the desktop never reads there), so that an item naming the copy names a file
 // whatever happens next. An entry already hidden by us needs its copy to be there. Changes
 // nothing the desktop reads. Gives why it failed.
-SessionFailure KeepEntries(const AutostartFolders &folders, const std::vector<HideRequest> &requests);
+SessionFailure KeepEntries(const AutostartFolders &folders,
+                           const std::vector<HideRequest> &requests);
 
 // The second half, done after the save: each entry gets a user entry with Hidden=true in
 // front of it (over the user's own, which KeepEntries kept), marked as Zarventa's. An entry
 // already hidden by us is left as it is; a user's entry without its kept copy is refused,
 // never lost. Gives why it failed, the entries before it hidden.
-SessionFailure HideEntries(const AutostartFolders &folders, const std::vector<HideRequest> &requests);
+SessionFailure HideEntries(const AutostartFolders &folders,
+                           const std::vector<HideRequest> &requests);
 
 // Undoes HideEntries for what is still ours: each entry in the user's folder still marked
 // as Zarventa's is removed, and one that hid the user's own entry is replaced by a copy of

@@ -71,8 +71,13 @@ TEST(ItemOptionValues, HandWrittenValuesReadAsTheNearestSenseOrTheDefault) {
       {"condition not checked, kept all the same",
        "condition",
        "GSettings org.gnome.desktop.a11y.applications screen-reader-enabled",
-       {0, kEveryDay, 0, false, {}, "GSettings org.gnome.desktop.a11y.applications "
-                                    "screen-reader-enabled"}},
+       {0,
+        kEveryDay,
+        0,
+        false,
+        {},
+        "GSettings org.gnome.desktop.a11y.applications "
+        "screen-reader-enabled"}},
   };
   for (const ValueCase &c : cases) {
     ItemOptions options;
@@ -85,12 +90,13 @@ TEST(ItemOptionValues, OnlyWhatDiffersFromTheDefaultIsStoredAndReadsBack) {
   EXPECT_TRUE(StoredOptions({}).empty());
   const ItemOptions all{5, 0b0011111, 60, true, {{"Later", "x"}}, "if-exists a b/c"};
   const auto stored = StoredOptions(all);
-  EXPECT_EQ(stored, (std::vector<std::pair<std::string, std::string>>{{"Delay", "5"},
-                                                                      {"Weekdays", "12345"},
-                                                                      {"NetworkWait", "60"},
-                                                                      {"SkipIfRunning", "1"},
-                                                                      {"Condition", "if-exists a b/c"},
-                                                                      {"Later", "x"}}));
+  EXPECT_EQ(stored,
+            (std::vector<std::pair<std::string, std::string>>{{"Delay", "5"},
+                                                              {"Weekdays", "12345"},
+                                                              {"NetworkWait", "60"},
+                                                              {"SkipIfRunning", "1"},
+                                                              {"Condition", "if-exists a b/c"},
+                                                              {"Later", "x"}}));
   ItemOptions back;
   for (const auto &[key, value] : stored)
     ReadOption(key, value, back);

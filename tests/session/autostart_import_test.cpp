@@ -180,13 +180,22 @@ TEST_F(AutostartImport, ConditionsAreKeptAndDecideWhatIsTicked) {
   for (const auto &c : cases) {
     tree_.Write("user/cond.desktop", Entry("Cond", "AutostartCondition=" + c.condition + "\n"));
     const auto items = Items({"GNOME"});
-    const auto found = std::find_if(items.begin(), items.end(),
-                                    [](const AutostartItem &item) { return item.id == "cond.desktop"; });
+    const auto found = std::find_if(items.begin(), items.end(), [](const AutostartItem &item) {
+      return item.id == "cond.desktop";
+    });
     ASSERT_NE(found, items.end()) << c.condition;
     EXPECT_EQ(found->rec.Options.Condition, c.condition);
     EXPECT_EQ(found->condition, c.now) << c.condition;
     EXPECT_EQ(found->ticked, c.ticked) << c.condition;
   }
+  tree_.Write("user/cond.desktop", Entry("Cond", "X-KDE-autostart-condition=klipperrc:General:"
+                                                 "AutoStart:false\n"));
+  const auto items = Items({"GNOME"});
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(items[1].id, "cond.desktop");
+  EXPECT_EQ(items[1].rec.Options.Condition,
+            "X-KDE-autostart-condition klipperrc:General:AutoStart:false");
+  EXPECT_EQ(items[1].condition, ConditionNow::NotChecked);
 }
 
 TEST_F(AutostartImport, HiddenFromTheDesktopAndShownAgainTouchingNothingElse) {

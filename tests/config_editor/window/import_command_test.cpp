@@ -80,9 +80,9 @@ TEST_F(ImportCommandTest, OffersTheCandidatesAndAddsTheChosenInMemoryUntilApply)
   const std::string ini = ReadIni();
   EXPECT_NE(ini.find("Grp_Count=1\n"), std::string::npos) << ini;
   EXPECT_NE(ini.find("1=ログイン項目 2\n"), std::string::npos) << ini;
-  EXPECT_NE(ini.find("[Group1]\nPrg_Count=2\n1=\"System\",\"" +
-                     (temp / "etc-xdg/autostart/sys.desktop")),
-            std::string::npos)
+  EXPECT_NE(
+      ini.find("[Group1]\nPrg_Count=2\n1=\"System\",\"" + (temp / "etc-xdg/autostart/sys.desktop")),
+      std::string::npos)
       << ini;
   EXPECT_NE(ini.find("1.Delay=20\n2.Delay=30\n2.Condition=unless-exists late-done\n"),
             std::string::npos)

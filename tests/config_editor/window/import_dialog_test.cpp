@@ -14,7 +14,10 @@ using zarventa::ConditionNow;
 namespace {
 
 AutostartItem Candidate(const char *id, bool mine, ConditionNow condition = ConditionNow::None) {
-  AutostartItem item{id, mine, {id, std::string(mine ? "/home/u/.config/autostart/" : "/etc/xdg/autostart/") + id}};
+  AutostartItem item{
+      id,
+      mine,
+      {id, std::string(mine ? "/home/u/.config/autostart/" : "/etc/xdg/autostart/") + id}};
   item.program = "/usr/bin/" + std::string(id);
   item.condition = condition;
   if (condition != ConditionNow::None)
