@@ -149,7 +149,7 @@ private:
   // Writes or removes the login entry when the box differs from the autostart folders; a
   // refusal is shown and puts the box back to what the folders say.
   bool ApplyLogin();
-  // The hides the imported groups still ask for: each one whose item is still in its group.
+  // The hides the imported groups still ask for: each one whose item is still in the tree.
   std::vector<zarventa::HideRequest> PendingHides() const;
   // Done: no group asks for them any more.
   void ClearPendingHides();

@@ -11,6 +11,7 @@
 #include "ui_common/LoginItems.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,14 +27,6 @@ QVariantMap PendingOf(const AutostartItem &item, const std::string &path) {
   return {{QStringLiteral("id"), QString::fromStdString(item.id)},
           {QStringLiteral("keep"), item.ownedByUser},
           {QStringLiteral("path"), QString::fromStdString(path)}};
-}
-
-bool GroupHasPath(const QTreeWidgetItem &group, const std::string &path) {
-  for (int i = 0; i < group.childCount(); ++i)
-    if (const TMyRec *rec = TItemNode::RecordOf(group.child(i));
-        rec != nullptr && rec->Path == path)
-      return true;
-  return false;
 }
 
 std::optional<ImportChoice> ShowImportDialog(TFrmConfigTree &window, IconLookup &icons,
@@ -102,16 +95,19 @@ void TFrmConfigTree::BtnImportClick() {
 }
 
 std::vector<HideRequest> TFrmConfigTree::PendingHides() const {
+  // An entry whose item was deleted since is no longer taken over: the desktop goes on
+  // starting it. One moved to another group is still Zarventa's to start.
+  std::set<std::string> named;
+  for (int g = 0; g < TreeView1->topLevelItemCount(); ++g)
+    for (const TMyRec &rec : TItemNode::RecordsOf(*TreeView1->topLevelItem(g)))
+      named.insert(rec.Path);
   std::vector<HideRequest> requests;
-  for (int g = 0; g < TreeView1->topLevelItemCount(); ++g) {
-    const QTreeWidgetItem &group = *TreeView1->topLevelItem(g);
-    // An item deleted since is no longer taken over: the desktop goes on starting it.
-    for (const QVariant &value : group.data(0, kPendingHidesRole).toList())
+  for (int g = 0; g < TreeView1->topLevelItemCount(); ++g)
+    for (const QVariant &value : TreeView1->topLevelItem(g)->data(0, kPendingHidesRole).toList())
       if (const QVariantMap request = value.toMap();
-          GroupHasPath(group, request.value(QStringLiteral("path")).toString().toStdString()))
+          named.count(request.value(QStringLiteral("path")).toString().toStdString()) != 0)
         requests.push_back({request.value(QStringLiteral("id")).toString().toStdString(),
                             request.value(QStringLiteral("keep")).toBool()});
-  }
   return requests;
 }
 
