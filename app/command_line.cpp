@@ -81,10 +81,13 @@ struct Parser {
                      "whether it starts at login.")};
   QCommandLineOption importAutostart{
       QStringLiteral("import-autostart"),
-      QStringLiteral("Add the login items the desktop starts by itself as one new group, print "
-                     "them, and exit. With hide: also keep the desktop from starting them "
-                     "itself. With undo: only let the desktop start again what hide kept from "
-                     "it. With --dry-run: only print what it would do.")};
+      QStringLiteral("Add the user's programs among the login items the desktop starts by itself "
+                     "(never the desktop's own components) as one new group, in the order of "
+                     "their delays, print them, and exit. Only the entries named "
+                     "(NAME.desktop...) when any are. With hide: once the group is saved, also "
+                     "keep the desktop from starting them itself. With undo: only let the "
+                     "desktop start again what hide kept from it. With --dry-run: only print "
+                     "what it would offer, import and hide.")};
 
   Parser() {
     parser.setApplicationDescription(kDescription);
@@ -94,9 +97,10 @@ struct Parser {
     parser.addPositionalArgument(QStringLiteral("on|off"),
                                  QStringLiteral("With --autostart: the state to set."),
                                  QStringLiteral("[on|off]"));
-    parser.addPositionalArgument(QStringLiteral("hide|undo"),
-                                 QStringLiteral("With --import-autostart: what else to do."),
-                                 QStringLiteral("[hide|undo]"));
+    parser.addPositionalArgument(
+        QStringLiteral("hide|undo"),
+        QStringLiteral("With --import-autostart: what else to do, then the entries to take."),
+        QStringLiteral("[hide|undo] [NAME.desktop...]"));
   }
 };
 
@@ -145,13 +149,21 @@ CommandLine &WithAutostart(CommandLine &line, const QStringList &words) {
 CommandLine &WithImport(CommandLine &line, const QStringList &words) {
   using Mode = CommandLine::ImportMode;
   line.action = CommandLine::Action::ImportAutostart;
-  if (words.size() == 1 && words[0] == QStringLiteral("hide"))
+  QStringList names = words;
+  if (!names.isEmpty() && names[0] == QStringLiteral("hide")) {
     line.importMode = Mode::Hide;
-  else if (words.size() == 1 && words[0] == QStringLiteral("undo"))
+    names.removeFirst();
+  } else if (names.size() == 1 && names[0] == QStringLiteral("undo")) {
     line.importMode = Mode::Undo;
-  else if (!words.isEmpty())
-    line = Error(
-        QStringLiteral("--import-autostart takes hide or undo, not '%1'.").arg(words.join(' ')));
+    return line;
+  }
+  for (const QString &name : names) {
+    if (!name.endsWith(QStringLiteral(".desktop")) || name.contains('/'))
+      return line = Error(QStringLiteral("--import-autostart takes hide or undo, then entry "
+                                         "names (NAME.desktop), not '%1'.")
+                              .arg(name));
+    line.importNames.push_back(Bytes(name));
+  }
   return line;
 }
 

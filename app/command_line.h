@@ -28,12 +28,15 @@ struct CommandLine {
   std::optional<bool> autostart; // on or off; nothing asks for the state
   enum class ImportMode {
     Import, // add the group only
-    Hide,   // add the group, and keep the desktop from starting its items itself
+    Hide,   // add the group, and once it is saved keep the desktop from starting its items
     Undo,   // let the desktop start again what an earlier Hide kept from it
   };
   ImportMode importMode = ImportMode::Import;
   bool dryRun = false; // with ImportAutostart: say what would be done, change nothing
   std::string error;   // names what is wrong (with the bytes given), for Action::Error
+  // With Import or Hide: the entries (file names, "NAME.desktop") to take; none: every one
+  // offered. Their bytes as given.
+  std::vector<std::string> importNames;
 };
 
 // `arguments` as main receives them, the program first, as bytes: a file name need not be

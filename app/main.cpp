@@ -193,7 +193,7 @@ int ImportAutostart(char *programName, Platform &platform, const SettingsFile &s
                   "again\n");
     return 1;
   }
-  return ImportAutostartCommand(platform, settings, line.importMode, line.dryRun);
+  return ImportAutostartCommand(platform, settings, line);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -105,6 +106,15 @@ TItemOptionsDialog::TItemOptionsDialog(const ItemOptions &options, QWidget *pare
   ChkSkipRunning->setToolTip(tr("このプログラムがすでに動いていれば起動しません"));
   form->addRow(ChkSkipRunning);
 
+  EdtCondition = new QLineEdit(QString::fromStdString(options.Condition), this);
+  EdtCondition->setObjectName(QStringLiteral("EdtCondition"));
+  EdtCondition->setPlaceholderText(tr("なし"));
+  EdtCondition->setToolTip(
+      tr("if-exists ファイル: ファイルがあるときだけ起動します。unless-exists ファイル: ファイルが"
+         "ないときだけ起動します(相対パスは $XDG_CONFIG_HOME から)。ほかの条件は Zarventa は"
+         "確かめずに起動します"));
+  form->addRow(tr("起動条件(&L):"), EdtCondition);
+
   Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   Buttons->setObjectName(QStringLiteral("Buttons"));
   Buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
@@ -143,5 +153,6 @@ ItemOptions TItemOptionsDialog::Options() const {
   options.Weekdays = static_cast<std::uint8_t>(days);
   options.NetworkWaitSeconds = SpnNetworkWait->value();
   options.SkipIfRunning = ChkSkipRunning->isChecked();
+  options.Condition = EdtCondition->text().toStdString();
   return options;
 }

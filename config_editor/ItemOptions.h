@@ -1,5 +1,6 @@
 // The small dialog for what an item may ask beyond its line: a delay of its own, the
-// weekdays it runs on, a wait for the network, and no second copy of a running program.
+// weekdays it runs on, a wait for the network, no second copy of a running program, and
+// the condition of a login item taken over.
 #pragma once
 
 #include "launch/item_options.h"
@@ -10,6 +11,7 @@
 
 class QCheckBox;
 class QDialogButtonBox;
+class QLineEdit;
 class QSpinBox;
 
 class TItemOptionsDialog : public QDialog {
@@ -31,6 +33,7 @@ private:
   std::array<QCheckBox *, 7> ChkDays{}; // Monday first; named ChkDay1 to ChkDay7
   QSpinBox *SpnNetworkWait;
   QCheckBox *ChkSkipRunning;
+  QLineEdit *EdtCondition;
   QDialogButtonBox *Buttons;
 
   zarventa::ItemOptions FOptions;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "config_editor/ImageList.h"
+#include "config_editor/ImportDialog.h"
 #include "launch/config_edit.h"
 #include "launch/settings_file.h"
 #include "session/autostart.h"
@@ -44,6 +45,9 @@ public:
   // Edits an item's options in their dialog over the window; nothing when cancelled.
   using OptionsEditor = std::function<std::optional<zarventa::ItemOptions>(
       const zarventa::ItemOptions &, QWidget *parent)>;
+  // Shows the login items "取り込み..." offers and gives the choice; nothing when cancelled.
+  using ImportChooser = std::function<std::optional<zarventa::ImportChoice>(
+      const std::vector<zarventa::AutostartItem> &, QWidget *parent)>;
 
   // `index` is what the desktop knows, built once by the program and shared by every
   // icon lookup of the window, also those made after the window has gone.
@@ -63,6 +67,8 @@ public:
   void SetOpenDialogRunner(OpenDialogRunner runner) { FOpenDialogRunner = std::move(runner); }
   // Tests answer the options dialog through this instead of showing it.
   void SetOptionsEditor(OptionsEditor editor) { FOptionsEditor = std::move(editor); }
+  // Tests answer the import's list through this instead of showing it.
+  void SetImportChooser(ImportChooser chooser) { FImportChooser = std::move(chooser); }
   // OpenDialog1 with its two filters, made the first time it is asked for.
   QFileDialog &OpenDialog();
   // Shows OpenDialog1 through the runner.
@@ -145,6 +151,12 @@ private:
   // Writes or removes the login entry when the box differs from the autostart folders; a
   // refusal is shown and puts the box back to what the folders say.
   bool ApplyLogin();
+  // The hides the imported groups still ask for: each one whose item is still in the tree.
+  std::vector<zarventa::HideRequest> PendingHides() const;
+  // Done: no group asks for them any more.
+  void ClearPendingHides();
+  // Performs the hides once the save has succeeded; shows a refusal.
+  bool HideAfterSave(const std::vector<zarventa::HideRequest> &pending);
   // Controls, named as in the layout (objectName = member name); tests find them by name.
   QFrame *Panel1;
   QLabel *LblTree;
@@ -203,4 +215,5 @@ private:
   std::int32_t FStrtGrp = 0;  // index of the default start group
   std::int32_t FGrpCount = 0; // index of the last group: group nodes minus one
   bool FReportTimes = false;  // the next refresh is that of a new selection
+  ImportChooser FImportChooser;
 };

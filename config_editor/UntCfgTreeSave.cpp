@@ -8,6 +8,7 @@
 #include "launch/config_file.h"
 #include "launch/settings_file.h"
 #include "session/autostart.h"
+#include "session/autostart_import.h"
 #include "ui_common/ErrorText.h"
 
 #include <QCheckBox>
@@ -26,12 +27,31 @@ bool TFrmConfigTree::SaveToFile() {
     config.Groups.push_back(
         {GroupNameOf(*groupNode).toStdString(), TItemNode::RecordsOf(*groupNode)});
   }
+  // What the imported groups hide from the desktop is done only once they are saved, and
+  // the kept copies their items name are made sure of before.
+  const std::vector<HideRequest> pending = PendingHides();
+  if (const SessionFailure kept = KeepEntries(AutostartFoldersOfUser(), pending); kept.Failed()) {
+    FBoxes.ShowError(this, tr("ログイン項目を隠せません: %1").arg(SessionFailureReason(kept)));
+    return false;
+  }
   const SaveResult result = SaveSettings(FSettings, config, FPlatform);
   if (!result.ok) {
     FBoxes.ShowError(this, SaveRefusalText(result));
     return false;
   }
-  return ApplyLogin();
+  const bool hidden = HideAfterSave(pending);
+  return ApplyLogin() && hidden;
+}
+
+bool TFrmConfigTree::HideAfterSave(const std::vector<HideRequest> &pending) {
+  const SessionFailure refusal = HideEntries(AutostartFoldersOfUser(), pending);
+  if (refusal.Failed()) {
+    // Still asked for: the next save tries again, and what was hidden stays hidden.
+    FBoxes.ShowError(this, tr("ログイン項目を隠せません: %1").arg(SessionFailureReason(refusal)));
+    return false;
+  }
+  ClearPendingHides();
+  return true;
 }
 
 bool TFrmConfigTree::ApplyLogin() {

@@ -14,6 +14,7 @@ constexpr std::string_view kDelay = "Delay";
 constexpr std::string_view kWeekdays = "Weekdays";
 constexpr std::string_view kNetworkWait = "NetworkWait";
 constexpr std::string_view kSkipIfRunning = "SkipIfRunning";
+constexpr std::string_view kCondition = "Condition";
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
@@ -82,6 +83,8 @@ void ReadOption(std::string_view name, std::string_view value, ItemOptions &opti
   } else if (SameName(name, kSkipIfRunning)) {
     understood = value.empty() || value == "0" || value == "1";
     options.SkipIfRunning = value == "1";
+  } else if (SameName(name, kCondition)) {
+    options.Condition = value;
   } else {
     understood = false;
   }
@@ -99,6 +102,8 @@ std::vector<std::pair<std::string, std::string>> StoredOptions(const ItemOptions
     stored.emplace_back(kNetworkWait, std::to_string(options.NetworkWaitSeconds));
   if (options.SkipIfRunning)
     stored.emplace_back(kSkipIfRunning, "1");
+  if (!options.Condition.empty())
+    stored.emplace_back(kCondition, options.Condition);
   // A value kept because it was not understood gives way to the option set since.
   for (const auto &unknown : options.Unknown)
     if (std::none_of(stored.begin(), stored.end(), [&unknown](const auto &known) {
@@ -106,6 +111,24 @@ std::vector<std::pair<std::string, std::string>> StoredOptions(const ItemOptions
         }))
       stored.push_back(unknown);
   return stored;
+}
+
+AutostartCondition ParseCondition(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t";
+  const std::size_t start = text.find_first_not_of(kBlanks);
+  if (start == std::string_view::npos)
+    return {};
+  text.remove_prefix(start);
+  const std::size_t end = std::min(text.find_first_of(kBlanks), text.size());
+  const std::string_view kind = text.substr(0, end);
+  std::string_view argument = text.substr(end);
+  argument.remove_prefix(std::min(argument.find_first_not_of(kBlanks), argument.size()));
+  using Kind = AutostartCondition::Kind;
+  if (SameName(kind, "if-exists"))
+    return {Kind::IfExists, std::string(argument)};
+  if (SameName(kind, "unless-exists"))
+    return {Kind::UnlessExists, std::string(argument)};
+  return {Kind::NotChecked, std::string(argument)};
 }
 
 std::string WeekdaysText(std::uint8_t weekdays) {

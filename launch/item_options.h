@@ -1,5 +1,6 @@
 // What an item may ask beyond its line: a delay of its own, the weekdays it runs on, a
-// wait for the network, and no second copy of a program that already runs. They are
+// wait for the network, no second copy of a program that already runs, and the condition
+// of the login item it was taken over from. They are
 // stored beside the item line, as keys "<number>.<name>" in the group's section, so the
 // line itself stays readable by every older reader of the file.
 #pragma once
@@ -26,6 +27,9 @@ struct ItemOptions {
   // Keys of the item that this version does not know, name (after "<number>.") and value
   // as stored, in file order: they travel with the item and are written back.
   std::vector<std::pair<std::string, std::string>> Unknown;
+  // An autostart condition as the desktop entry wrote it ("unless-exists FILE"); empty for
+  // none. Only the file conditions are checked (see ParseCondition).
+  std::string Condition;
 
   friend bool operator==(const ItemOptions &, const ItemOptions &) = default;
 };
@@ -52,6 +56,16 @@ inline bool RunsOnSomeDay(const ItemOptions &options) {
 // A number of seconds as a file may hold it, within 0..max: one past either end, however
 // many digits it has, is that end. Nothing for a text that is no number.
 std::optional<std::int32_t> SecondsOption(std::string_view text, std::int32_t max);
+
+// An autostart condition read as the desktop reads it: its first word (any letter case)
+// names the kind, the rest, blanks before it gone, is the argument. if-exists and
+// unless-exists take a file, relative paths inside $XDG_CONFIG_HOME; any other kind
+// (GSettings, "GNOME3 if-session") is kept but not checked.
+struct AutostartCondition {
+  enum class Kind { None, IfExists, UnlessExists, NotChecked } kind = Kind::None;
+  std::string argument;
+};
+AutostartCondition ParseCondition(std::string_view text);
 
 // Weekdays as stored: the ISO numbers of the days, Monday 1 to Sunday 7 ("12345").
 std::string WeekdaysText(std::uint8_t weekdays);

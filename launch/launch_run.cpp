@@ -66,7 +66,22 @@ bool OnWeekday(std::uint8_t weekdays, int weekday) {
   return weekday >= 0 && weekday < 7 && (weekdays & (1u << weekday)) != 0;
 }
 
-StartVerdict StartRunVerdict(const std::string &entry, const TMyRec &rec, const LocalTime &now) {
+bool ConditionHolds(Platform &platform, std::string_view condition) {
+  const AutostartCondition parsed = ParseCondition(condition);
+  switch (parsed.kind) {
+  case AutostartCondition::Kind::IfExists:
+    return platform.ConfigPathExists(parsed.argument);
+  case AutostartCondition::Kind::UnlessExists:
+    return !platform.ConfigPathExists(parsed.argument);
+  case AutostartCondition::Kind::None:
+  case AutostartCondition::Kind::NotChecked:
+    break;
+  }
+  return true;
+}
+
+StartVerdict StartRunVerdict(Platform &platform, const std::string &entry, const TMyRec &rec,
+                             const LocalTime &now) {
   if (entry.empty())
     return StartVerdict::Empty;
   if (!InTerm(rec.Term, rec.TermStart, rec.TermEnd, TimeText(now.hour, now.minute)))
@@ -75,6 +90,8 @@ StartVerdict StartRunVerdict(const std::string &entry, const TMyRec &rec, const 
     return StartVerdict::OutsideWeekdays;
   if (rec.Path.empty()) // a short hand-written entry: nothing to open
     return StartVerdict::Empty;
+  if (!ConditionHolds(platform, rec.Options.Condition))
+    return StartVerdict::ConditionNotMet;
   return StartVerdict::Launch;
 }
 
@@ -154,7 +171,7 @@ void RunStartGroup(Platform &platform, const std::string &iniPath, int groupInde
     item.rec = std::move(rec);
     // The band and weekdays are tested when the run reaches the item,
     // after the pauses before it.
-    item.verdict = StartRunVerdict(entry, item.rec, platform.Now());
+    item.verdict = StartRunVerdict(platform, entry, item.rec, platform.Now());
     Visit(platform, item, intval, observer);
   });
 }
@@ -167,7 +184,7 @@ std::vector<PlannedItem> PlanStartGroup(Platform &platform, const std::string &i
     PlannedItem item;
     item.key = key;
     item.rec = std::move(rec);
-    item.verdict = StartRunVerdict(entry, item.rec, now);
+    item.verdict = StartRunVerdict(platform, entry, item.rec, now);
     if (item.verdict == StartVerdict::Launch && item.rec.Options.SkipIfRunning &&
         platform.AlreadyRunning({item.rec.Path, item.rec.CmdLin, WorkingFolder(item.rec.Path)}))
       item.verdict = StartVerdict::AlreadyRunning;
@@ -183,6 +200,8 @@ StartVerdict TestRunVerdict(Platform &platform, const TMyRec &rec, const LocalTi
     return StartVerdict::OutsideBand;
   if (!OnWeekday(rec.Options.Weekdays, now.weekday))
     return StartVerdict::OutsideWeekdays;
+  if (!ConditionHolds(platform, rec.Options.Condition))
+    return StartVerdict::ConditionNotMet;
   return StartVerdict::Launch;
 }
 

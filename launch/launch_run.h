@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zarventa {
@@ -32,6 +33,7 @@ enum class StartVerdict {
   MissingFile,     // a test run's item whose file does not exist
   OutsideWeekdays, // not on today's weekday
   AlreadyRunning,  // asked to be skipped while its program runs, and it does
+  ConditionNotMet, // its autostart condition (if-exists, unless-exists) does not hold
 };
 
 // How an item's wait for the network ended.
@@ -84,8 +86,13 @@ void RunStartGroup(Platform &platform, const std::string &iniPath, int groupInde
 bool OnWeekday(std::uint8_t weekdays, int weekday);
 
 // What the start run does with one stored entry when it reaches it at `now`, before any
-// wait: its band, its weekdays, whether it names anything.
-StartVerdict StartRunVerdict(const std::string &entry, const TMyRec &rec, const LocalTime &now);
+// wait: its band, its weekdays, whether it names anything, its condition.
+StartVerdict StartRunVerdict(Platform &platform, const std::string &entry, const TMyRec &rec,
+                             const LocalTime &now);
+
+// Whether an item's condition lets it start now: none, or a file condition that holds. A
+// condition Zarventa does not check (GSettings, a desktop session) holds.
+bool ConditionHolds(Platform &platform, std::string_view condition);
 
 struct PlannedItem {
   std::int64_t key = 0; // the entry's number in its group's section
@@ -99,7 +106,7 @@ std::vector<PlannedItem> PlanStartGroup(Platform &platform, const std::string &i
                                         int groupIndex);
 
 // What a test run of a group does with a record when it reaches it at `now`, before any
-// wait: the file must exist, then its band and weekdays.
+// wait: the file must exist, then its band, weekdays and condition.
 StartVerdict TestRunVerdict(Platform &platform, const TMyRec &rec, const LocalTime &now);
 
 // Test run of one item: launched only when its Path names an existing file and, when it

@@ -74,6 +74,9 @@ public:
   // Whether a process of this user already runs the program the request would start;
   // false for a document, folder or URL.
   virtual bool AlreadyRunning(const LaunchRequest &request) = 0;
+  // Whether anything at all (file, folder, device...) is at `path`; a relative path is taken
+  // inside $XDG_CONFIG_HOME, as the desktop takes the file of an autostart condition.
+  virtual bool ConfigPathExists(const std::string &path) = 0;
 };
 
 } // namespace zarventa

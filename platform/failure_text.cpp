@@ -45,6 +45,8 @@ std::string VerdictText(StartVerdict verdict) {
     return "not on this weekday";
   case StartVerdict::AlreadyRunning:
     return "already running";
+  case StartVerdict::ConditionNotMet:
+    return "its condition does not hold";
   case StartVerdict::Launch:
     break;
   }

@@ -6,6 +6,7 @@
 #include "platform/shell_words.h"
 #include "platform/spawn.h"
 #include "platform/terminal.h"
+#include "platform/xdg_folders.h"
 #include "platform/xdg_index.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,7 @@
 #include <optional>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace zarventa {
 
@@ -299,6 +301,16 @@ bool LinuxPlatform::AlreadyRunning(const LaunchRequest &request) {
 bool LinuxPlatform::FileExists(const std::string &path) {
   struct stat st {};
   return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool LinuxPlatform::ConfigPathExists(const std::string &path) {
+  if (path.empty())
+    return false;
+  if (path.front() == '/')
+    return ::access(path.c_str(), F_OK) == 0;
+  // Without a home folder there is no configuration folder to find a relative path in.
+  const std::string home = XdgConfigHome();
+  return !home.empty() && ::access((home + "/" + path).c_str(), F_OK) == 0;
 }
 
 } // namespace zarventa

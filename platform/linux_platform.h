@@ -41,6 +41,7 @@ public:
   bool Online() override;
   // Programs and desktop entries by the program they would execute.
   bool AlreadyRunning(const LaunchRequest &request) override;
+  bool ConfigPathExists(const std::string &path) override;
 
   // How to tell whether the system is online; an empty probe leaves it to the routing table.
   void SetOnlineProbe(std::function<bool()> probe) { onlineProbe_ = std::move(probe); }

@@ -26,8 +26,11 @@ std::vector<AutostartFile> AutostartFiles(const AutostartFolders &folders) {
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
          it.increment(ec))
-      if (std::string id = it->path().filename().string(); id.ends_with(".desktop"))
-        found.try_emplace(id, AutostartFile{id, folder + "/" + id, ownedByUser});
+      if (std::string id = it->path().filename().string(); id.ends_with(".desktop")) {
+        const auto [place, added] =
+            found.try_emplace(id, AutostartFile{id, folder + "/" + id, ownedByUser});
+        place->second.shadowsSystem |= !added && !ownedByUser && place->second.ownedByUser;
+      }
   };
   add(folders.user, true);
   for (const std::string &folder : folders.system)

@@ -20,9 +20,10 @@ AutostartFolders AutostartFoldersOfUser();
 
 // An entry the session reads.
 struct AutostartFile {
-  std::string id;           // its file name, its identity across the folders
-  std::string path;         // the file itself
-  bool ownedByUser = false; // found in the user's folder: the user's file
+  std::string id;             // its file name, its identity across the folders
+  std::string path;           // the file itself
+  bool ownedByUser = false;   // found in the user's folder: the user's file
+  bool shadowsSystem = false; // the user's file over a system entry of the same name
 };
 
 // Every *.desktop file name in the folders, in file-name order, each as the file of the

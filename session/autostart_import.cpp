@@ -3,15 +3,17 @@
 #include "launch/atomic_file.h"
 #include "launch/config_edit.h"
 #include "launch/config_file.h"
+#include "launch/launch_run.h"
 #include "launch/settings_file.h"
-#include "platform/desktop_entry.h"
 #include "platform/xdg_index.h"
 #include "session/autostart.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <unistd.h>
 
 namespace zarventa {
@@ -20,8 +22,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The key that marks an entry in the user's folder as one Zarventa wrote to hide another.
+// The key that marks an entry in the user's folder as one Zarventa wrote to hide another,
+// and the one that says it hid the user's own entry, kept in the kept folder.
 constexpr const char *kHiddenByUs = "X-Zarventa-Hidden";
+constexpr const char *kKeptByUs = "X-Zarventa-Kept";
 
 bool Intersects(const std::vector<std::string> &a, const std::vector<std::string> &b) {
   return std::any_of(a.begin(), a.end(), [&b](const std::string &x) {
@@ -46,10 +50,34 @@ std::int32_t DelayOf(const DesktopEntryFile &entry) {
   return 0;
 }
 
-std::optional<AutostartItem> ItemOf(const AutostartFile &found,
+ConditionNow ConditionOf(Platform &platform, const std::string &condition) {
+  switch (ParseCondition(condition).kind) {
+  case AutostartCondition::Kind::None:
+    return ConditionNow::None;
+  case AutostartCondition::Kind::NotChecked:
+    return ConditionNow::NotChecked;
+  case AutostartCondition::Kind::IfExists:
+  case AutostartCondition::Kind::UnlessExists:
+    break;
+  }
+  return ConditionHolds(platform, condition) ? ConditionNow::Met : ConditionNow::NotMet;
+}
+
+// The entry's condition as an item keeps it. KDE's own form names a setting in a KDE
+// configuration file, which Zarventa does not read: kept, never checked.
+std::string ConditionText(const DesktopEntryFile &entry) {
+  if (entry.Has("AutostartCondition"))
+    return entry.Value("AutostartCondition");
+  if (std::string kde = entry.Value("X-KDE-autostart-condition"); !kde.empty())
+    return "X-KDE-autostart-condition " + kde;
+  return {};
+}
+
+std::optional<AutostartItem> ItemOf(Platform &platform, const AutostartFile &found,
                                     const std::vector<std::string> &desktops) {
   const DesktopEntryFile entry = DesktopEntryFile::Read(found.path);
-  if (!StartsInSession(entry, desktops))
+  if (!StartsInSession(entry, desktops) ||
+      SessionComponent(entry, found.ownedByUser && !found.shadowsSystem))
     return std::nullopt;
   // An application the launch step would refuse (no Exec, its TryExec program missing)
   // does not start at login either.
@@ -58,6 +86,11 @@ std::optional<AutostartItem> ItemOf(const AutostartFile &found,
     return std::nullopt;
   AutostartItem item{found.id, found.ownedByUser, RecordFromFile(found.path, file.entry->Name)};
   item.rec.Options.DelaySeconds = DelayOf(entry);
+  item.rec.Options.Condition = ConditionText(entry);
+  item.program = entry.Value("Exec");
+  item.condition = ConditionOf(platform, item.rec.Options.Condition);
+  item.ticked = found.ownedByUser &&
+                (item.condition == ConditionNow::None || item.condition == ConditionNow::Met);
   return item;
 }
 
@@ -72,15 +105,12 @@ SessionFailure Write(const std::string &folder, const std::string &name, const s
   return {};
 }
 
-std::string HidingEntry(const AutostartItem &item) {
-  return "[Desktop Entry]\n"
-         "Type=Application\n"
-         "Name=" +
-         item.id +
-         "\n"
-         "Exec=true\n"
-         "Hidden=true\n" +
-         kHiddenByUs + "=true\n";
+std::string HidingEntry(const HideRequest &request) {
+  std::string entry = "[Desktop Entry]\nType=Application\nName=" + request.id +
+                      "\nExec=true\nHidden=true\n" + kHiddenByUs + "=true\n";
+  if (request.keep)
+    entry += kKeptByUs + std::string("=true\n");
+  return entry;
 }
 
 // Copied, not renamed: the two folders may lie on different file systems, and the entry
@@ -101,50 +131,106 @@ SessionFailure Copy(const std::string &from, const std::string &toFolder, const 
   return {Kind::Read, from};
 }
 
-} // namespace
-
-std::vector<AutostartItem> AutostartItems(const AutostartFolders &folders,
-                                          const std::vector<std::string> &desktops) {
-  std::vector<AutostartItem> items;
-  for (const AutostartFile &file : AutostartFiles(folders))
-    // Zarventa's own login entry starts Zarventa; it is never one of its items.
-    if (file.id != kAutostartFileName)
-      if (std::optional<AutostartItem> item = ItemOf(file, desktops))
-        items.push_back(std::move(*item));
-  return items;
+bool IsOurs(const DesktopEntryFile &entry) {
+  return entry.Value(kHiddenByUs) == "true";
 }
 
-SessionFailure HideFromDesktop(const AutostartFolders &folders, std::vector<AutostartItem> &items) {
-  if (folders.user.empty())
-    return {Kind::NoHome};
-  for (AutostartItem &item : items) {
-    if (item.ownedByUser) {
-      // The kept copies live in the data folder, which comes from the home folder too.
-      if (folders.kept.empty())
-        return {Kind::NoHome};
-      if (SessionFailure failure = Copy(item.rec.Path, folders.kept, item.id); failure.Failed())
-        return failure;
-      item.rec.Path = folders.kept + "/" + item.id;
-    }
-    if (SessionFailure failure = Write(folders.user, item.id, HidingEntry(item)); failure.Failed())
-      return failure;
-  }
-  return {};
+bool ExistsAsFile(const std::string &path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
 }
-
-namespace {
 
 // The user's entries that hiding wrote.
 std::vector<AutostartFile> EntriesHiddenByUs(const AutostartFolders &folders) {
   std::vector<AutostartFile> hidden;
   if (!folders.user.empty())
     for (AutostartFile &entry : AutostartFiles({.user = folders.user}))
-      if (DesktopEntryFile::Read(entry.path).Value(kHiddenByUs) == "true")
+      if (IsOurs(DesktopEntryFile::Read(entry.path)))
         hidden.push_back(std::move(entry));
   return hidden;
 }
 
 } // namespace
+
+bool SessionComponent(const DesktopEntryFile &entry, bool usersOwn) {
+  // The session starts its phases in order and the applications last; whatever runs in an
+  // earlier phase is something the later ones rely on.
+  if (const std::string phase = entry.Value("X-GNOME-Autostart-Phase");
+      !phase.empty() && phase != "Application")
+    return true;
+  // KDE's phase 0 and 1 come before the desktop is usable; phase 2 is the applications'.
+  if (const std::string phase = entry.Value("X-KDE-autostart-phase"); phase == "0" || phase == "1")
+    return true;
+  // A component the session restarts when it ends, or one systemd starts in its place.
+  if (entry.Value("X-GNOME-AutoRestart") == "true" ||
+      entry.Value("X-GNOME-HiddenUnderSystemd") == "true")
+    return true;
+  // Hidden from the menus and installed by the system: a service, not a program to choose.
+  return !usersOwn && entry.Value("NoDisplay") == "true";
+}
+
+std::vector<AutostartItem> AutostartItems(Platform &platform, const AutostartFolders &folders,
+                                          const std::vector<std::string> &desktops) {
+  std::vector<AutostartItem> items;
+  for (const AutostartFile &file : AutostartFiles(folders))
+    // Zarventa's own login entry starts Zarventa; it is never one of its items.
+    if (file.id != kAutostartFileName)
+      if (std::optional<AutostartItem> item = ItemOf(platform, file, desktops))
+        items.push_back(std::move(*item));
+  // The desktop starts each after its own delay; in one run they start in that order.
+  std::stable_sort(items.begin(), items.end(), [](const AutostartItem &a, const AutostartItem &b) {
+    return a.rec.Options.DelaySeconds < b.rec.Options.DelaySeconds;
+  });
+  return items;
+}
+
+HideRequest HideRequestOf(const AutostartItem &item) {
+  return {item.id, item.ownedByUser};
+}
+
+std::string PathAfterHide(const AutostartFolders &folders, const AutostartItem &item) {
+  return item.ownedByUser ? folders.kept + "/" + item.id : item.rec.Path;
+}
+
+SessionFailure KeepEntries(const AutostartFolders &folders,
+                           const std::vector<HideRequest> &requests) {
+  for (const HideRequest &request : requests) {
+    if (!request.keep)
+      continue;
+    // The kept copies live in the data folder, which comes from the home folder too.
+    if (folders.user.empty() || folders.kept.empty())
+      return {Kind::NoHome};
+    const std::string users = folders.user + "/" + request.id;
+    const std::string kept = folders.kept + "/" + request.id;
+    if (IsOurs(DesktopEntryFile::Read(users))) {
+      // Hidden by an earlier save: the copy made then is the user's entry.
+      if (!ExistsAsFile(kept))
+        return {Kind::Read, kept, ENOENT};
+      continue;
+    }
+    if (SessionFailure failure = Copy(users, folders.kept, request.id); failure.Failed())
+      return failure;
+  }
+  return {};
+}
+
+SessionFailure HideEntries(const AutostartFolders &folders,
+                           const std::vector<HideRequest> &requests) {
+  if (folders.user.empty())
+    return requests.empty() ? SessionFailure{} : SessionFailure{Kind::NoHome};
+  for (const HideRequest &request : requests) {
+    const std::string users = folders.user + "/" + request.id;
+    if (IsOurs(DesktopEntryFile::Read(users)))
+      continue;
+    // The user's entry is replaced only when its copy is there to be started instead.
+    if (request.keep && (folders.kept.empty() || !ExistsAsFile(folders.kept + "/" + request.id)))
+      return {Kind::Read, folders.kept + "/" + request.id, ENOENT};
+    if (SessionFailure failure = Write(folders.user, request.id, HidingEntry(request));
+        failure.Failed())
+      return failure;
+  }
+  return {};
+}
 
 std::vector<std::string> HiddenByUs(const AutostartFolders &folders) {
   std::vector<std::string> paths;
@@ -156,8 +242,10 @@ std::vector<std::string> HiddenByUs(const AutostartFolders &folders) {
 SessionFailure ShowToDesktop(const AutostartFolders &folders) {
   for (const AutostartFile &entry : EntriesHiddenByUs(folders)) {
     const std::string kept = folders.kept + "/" + entry.id;
-    std::error_code ec;
-    if (!folders.kept.empty() && fs::is_regular_file(kept, ec)) {
+    // Only an entry that hid the user's own file brings a copy back: a copy left from an
+    // earlier hide of an entry the user has deleted since must not return with it.
+    const bool keptByUs = DesktopEntryFile::Read(entry.path).Value(kKeptByUs) == "true";
+    if (keptByUs && !folders.kept.empty() && ExistsAsFile(kept)) {
       // The kept copy stays: the imported group's item still names it.
       if (SessionFailure failure = Copy(kept, folders.user, entry.id); failure.Failed())
         return failure;
@@ -179,17 +267,6 @@ std::vector<std::string> CurrentDesktops() {
     rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
   }
   return desktops;
-}
-
-ImportedAutostart ImportAutostart(const AutostartFolders &folders,
-                                  const std::vector<std::string> &desktops, bool hide) {
-  std::vector<AutostartItem> found = AutostartItems(folders, desktops);
-  ImportedAutostart result;
-  if (hide)
-    result.error = HideFromDesktop(folders, found);
-  for (AutostartItem &item : found)
-    result.items.push_back(std::move(item.rec));
-  return result;
 }
 
 } // namespace zarventa

@@ -74,6 +74,10 @@ bool LivePause::AlreadyRunning(const LaunchRequest &request) {
   return inner_.AlreadyRunning(request);
 }
 
+bool LivePause::ConfigPathExists(const std::string &path) {
+  return inner_.ConfigPathExists(path);
+}
+
 bool LivePause::eventFilter(QObject *watched, QEvent *event) {
   if (!IsUserInput(watched, *event))
     return QObject::eventFilter(watched, event);

@@ -24,6 +24,7 @@ public:
   bool FileExists(const std::string &path) override;
   bool Online() override;
   bool AlreadyRunning(const LaunchRequest &request) override;
+  bool ConfigPathExists(const std::string &path) override;
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

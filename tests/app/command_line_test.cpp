@@ -22,6 +22,7 @@ struct LineCase {
   std::optional<bool> autostart;
   const char *errorPart; // a part of the message, for errors
   CommandLine::ImportMode importMode = CommandLine::ImportMode::Import;
+  std::vector<std::string> importNames = {};
 };
 
 class ParseCommandLineTest : public ::testing::TestWithParam<LineCase> {};
@@ -37,6 +38,7 @@ TEST_P(ParseCommandLineTest, GivesTheAction) {
   EXPECT_EQ(line.runNow, c.runNow);
   EXPECT_EQ(line.autostart, c.autostart);
   EXPECT_EQ(line.importMode, c.importMode);
+  EXPECT_EQ(line.importNames, c.importNames);
   EXPECT_NE(line.error.find(c.errorPart), std::string::npos) << line.error;
 }
 
@@ -161,7 +163,43 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  false,
                  {},
-                 "hide or undo, not 'on'"},
+                 "hide or undo, then entry names (NAME.desktop), not 'on'"},
+        LineCase{"ImportAutostartHideNamedEntries",
+                 {"--import-autostart", "hide", "a.desktop", "b\xFF.desktop"},
+                 Action::ImportAutostart,
+                 "",
+                 {},
+                 false,
+                 {},
+                 "",
+                 CommandLine::ImportMode::Hide,
+                 {"a.desktop", "b\xFF.desktop"}},
+        LineCase{"ImportAutostartNamedEntriesWithoutHide",
+                 {"--import-autostart", "a.desktop"},
+                 Action::ImportAutostart,
+                 "",
+                 {},
+                 false,
+                 {},
+                 "",
+                 CommandLine::ImportMode::Import,
+                 {"a.desktop"}},
+        LineCase{"ImportAutostartUndoTakesNoNames",
+                 {"--import-autostart", "undo", "a.desktop"},
+                 Action::Error,
+                 "",
+                 {},
+                 false,
+                 {},
+                 "not 'undo'"},
+        LineCase{"ImportAutostartNameIsAFileNameNotAPath",
+                 {"--import-autostart", "hide", "../a.desktop"},
+                 Action::Error,
+                 "",
+                 {},
+                 false,
+                 {},
+                 "not '../a.desktop'"},
         LineCase{"ImportAutostartTogetherWithAutostart",
                  {"--autostart", "--import-autostart"},
                  Action::Error,

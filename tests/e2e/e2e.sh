@@ -979,12 +979,19 @@ import_autostart)
   cp -r "$user" "$work/user.orig"
   # A dry run says what it would do and changes nothing (it once imported for real).
   cp "$ini" "$work/ini.orig"
+  kept="$XDG_DATA_HOME/zarventa/autostart/a.desktop"
   run_headless --config "$ini" --import-autostart hide --dry-run
   [ "$rc" = 0 ] || fail "--dry-run: exit code $rc"
-  printf 'Would import Alpha mine (%s)\nWould hide it from the desktop with %s\nWould import Beta (%s)\nWould hide it from the desktop with %s\ninto a new group "ログイン項目"\n' \
-    "$user/a.desktop" "$user/a.desktop" "$work/xdg/autostart/b.desktop" "$user/b.desktop" |
+  printf 'Would import Alpha mine (%s)\nWould keep it as %s\nWould hide it from the desktop with %s\nWould import Beta (%s), delay 7 s\nWould hide it from the desktop with %s\ninto a new group "ログイン項目"\n' \
+    "$user/a.desktop" "$kept" "$user/a.desktop" "$work/xdg/autostart/b.desktop" "$user/b.desktop" |
     cmp - "$work/stdout" || fail "the dry run told: $(cat "$work/stdout")"
   cmp "$ini" "$work/ini.orig" && diff -r "$work/user.orig" "$user" || fail "the dry run changed something"
+  # A name that is not offered is refused before anything changes.
+  run_headless --config "$ini" --import-autostart hide b.desktop c.desktop
+  [ "$rc" = 2 ] && grep -qF 'c.desktop is not among the login items offered' "$work/stderr" ||
+    fail "an entry not offered: $rc $(cat "$work/stderr")"
+  cmp "$ini" "$work/ini.orig" && diff -r "$work/user.orig" "$user" && [ ! -e "$XDG_DATA_HOME" ] ||
+    fail "a refused name changed something"
   run_headless --config "$ini" --import-autostart
   [ "$rc" = 0 ] || fail "--import-autostart: exit code $rc"
   printf 'Imported Alpha mine (%s)\nImported Beta (%s)\ninto the new group "ログイン項目"\n' \
@@ -997,7 +1004,6 @@ import_autostart)
   LANGUAGE=en run_headless --config "$ini" --import-autostart hide
   [ "$rc" = 0 ] && grep -qxF 'into the new group "Login items"' "$work/stdout" ||
     fail "hide: $rc $(cat "$work/stdout")"
-  kept="$XDG_DATA_HOME/zarventa/autostart/a.desktop"
   cmp "$kept" "$work/user.orig/a.desktop" || fail "the user's entry was not kept"
   grep -qF "\"Alpha mine\",\"$kept\"" "$ini" || fail "the item does not name the kept entry"
   grep -qx 'Hidden=true' "$user/a.desktop" && grep -qx 'Hidden=true' "$user/b.desktop" ||
@@ -1057,6 +1063,71 @@ config_item_options)
   "$x11_close" "$cfg"
   "$x11_close" "$wid"
   expect_exit_zero 10
+  expect_no_launch
+  ;;
+import_login_items)
+  # Real entries of the desktop's own start-up (copies of Debian's) beside two programs of
+  # the user, in GNOME and in KDE: only the user's are offered; chosen in the window's list,
+  # the hide waits for OK, キャンセル hides nothing, and undo restores the folder.
+  two_group_ini 0
+  export XDG_DATA_HOME="$work/home/.local/share"
+  user="$XDG_CONFIG_HOME/autostart"
+  mkdir -p "$work/xdg"
+  cp -r "$here/login_items/system" "$work/xdg/autostart"
+  kept="$XDG_DATA_HOME/zarventa/autostart/notes-sync.desktop"
+  import_window() { # opens the configuration window's list and chooses Notes sync with hide
+    xdotool mousemove --window "$wid" 250 52 click 1 # Config...
+    cfg=$(config_window "$wid") || fail "the configuration window did not open"
+    xdotool mousemove --window "$cfg" 60 32 click 1   # the first group
+    xdotool mousemove --window "$cfg" 336 108 click 1 # 取り込み...
+    dialog=$(wait_for 10 xdotool search --onlyvisible --name '^ログイン項目の取り込み$') ||
+      fail "the list did not open"
+    xdotool windowfocus --sync "$dialog"
+    # Welcome tour (no delay) first: untick it; then tick the hide and take the choice.
+    xdotool key space Tab space Return
+    wait_closed "$dialog"
+  }
+  for desktop in GNOME KDE; do
+    export XDG_CURRENT_DESKTOP=$desktop
+    rm -rf "$user" "$XDG_DATA_HOME" "$work/user.orig"
+    mkdir -p "$XDG_CONFIG_HOME"
+    cp -r "$here/login_items/user" "$user"
+    cp -r "$user" "$work/user.orig"
+    cp "$ini.orig" "$ini"
+    # The dry run lists the user's two programs and nothing of the session, and writes no
+    # file anywhere in the home folder.
+    find "$HOME" "$ini" -exec touch -d '2000-01-01' {} +
+    touch -d '2000-01-02' "$work/stamp"
+    run_headless --config "$ini" --import-autostart hide --dry-run
+    printf 'Would import Welcome tour (%s), condition "unless-exists welcome-done" (met now)\nWould keep it as %s\nWould hide it from the desktop with %s\nWould import Notes sync (%s), delay 3 s\nWould keep it as %s\nWould hide it from the desktop with %s\ninto a new group "ログイン項目"\n' \
+      "$user/welcome-tour.desktop" "$XDG_DATA_HOME/zarventa/autostart/welcome-tour.desktop" \
+      "$user/welcome-tour.desktop" "$user/notes-sync.desktop" "$kept" "$user/notes-sync.desktop" |
+      cmp - "$work/stdout" || fail "$desktop: the dry run told: $rc $(cat "$work/stdout")"
+    [ -z "$(find "$HOME" "$ini" -newer "$work/stamp")" ] ||
+      fail "$desktop: the dry run changed $(find "$HOME" "$ini" -newer "$work/stamp")"
+    start_app --config "$ini"
+    wid=$(window_id) || fail "no start window"
+    import_window
+    xdotool mousemove --window "$cfg" 349 260 click 1 # キャンセル
+    wait_closed "$cfg"
+    diff -r "$work/user.orig" "$user" || fail "$desktop: キャンセル hid something"
+    cmp -s "$ini" "$ini.orig" || fail "$desktop: キャンセル saved"
+    import_window
+    xdotool mousemove --window "$cfg" 261 260 click 1 # OK
+    wait_closed "$cfg"
+    [ "$(diff -rq "$work/user.orig" "$user")" = "Files $work/user.orig/notes-sync.desktop and $user/notes-sync.desktop differ" ] ||
+      fail "$desktop: not exactly the chosen one hidden: $(diff -rq "$work/user.orig" "$user")"
+    grep -qx 'Hidden=true' "$user/notes-sync.desktop" || fail "$desktop: not hidden"
+    cmp "$kept" "$work/user.orig/notes-sync.desktop" || fail "$desktop: the entry was not kept"
+    grep -qxF "1=\"Notes sync\",\"$kept\",\"\",0,00:00,00:00" "$ini" && grep -qxF '1.Delay=3' "$ini" ||
+      fail "$desktop: the saved group: $(cat "$ini")"
+    grep -qF 'Welcome' "$ini" && fail "$desktop: an unticked entry was imported"
+    "$x11_close" "$wid"
+    expect_exit_zero 10
+    run_headless --import-autostart undo
+    [ "$rc" = 0 ] || fail "$desktop: undo: exit code $rc"
+    diff -r "$work/user.orig" "$user" || fail "$desktop: undo did not restore the folder"
+  done
   expect_no_launch
   ;;
 *)

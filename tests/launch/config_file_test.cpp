@@ -632,6 +632,7 @@ constexpr const char *kWithOptions = "[Config]\n"
                                      "2.Colour=blue\n"
                                      "3=\"Three\",\"/c\",\"\",0,00:00,00:00\n"
                                      "3.Weekdays=135\n"
+                                     "3.Condition=unless-exists welcome done\n"
                                      "[Group1]\n"
                                      "Prg_Count=1\n"
                                      "1=\"Four\",\"/d\",\"\",0,00:00,00:00\n"
@@ -652,7 +653,9 @@ TEST_F(Save, OptionsReadWithTheirItemsAndAnUnchangedSaveKeepsEveryByte) {
   ASSERT_EQ(a.size(), 3u);
   EXPECT_EQ(a[0].Options, Options(30, kEveryDay, 0, false));
   EXPECT_EQ(a[1].Options, Options(0, kEveryDay, 0, true, {{"Colour", "blue"}}));
-  EXPECT_EQ(a[2].Options, Options(0, kMonWedFri, 0, false));
+  ItemOptions third = Options(0, kMonWedFri, 0, false);
+  third.Condition = "unless-exists welcome done";
+  EXPECT_EQ(a[2].Options, third);
   EXPECT_EQ(c.Groups[1].Items.at(0).Options, Options(0, kEveryDay, 60, false));
 
   ASSERT_TRUE(SaveConfiguration(ini_, c).ok);
@@ -707,6 +710,7 @@ TEST_F(Save, OptionsFollowTheirItemsThroughEditsAndNoneIsLeftBehind) {
                              "1=\"Three\",\"/c\",\"\",0,00:00,00:00\n"
                              "2=\"Four\",\"/d\",\"\",0,00:00,00:00\n"
                              "1.Weekdays=135\n"
+                             "1.Condition=unless-exists welcome done\n"
                              "2.NetworkWait=60\n");
 }
 

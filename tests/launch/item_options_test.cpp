@@ -64,6 +64,20 @@ TEST(ItemOptionValues, HandWrittenValuesReadAsTheNearestSenseOrTheDefault) {
        "4294967296",
        {0, kEveryDay, kMaxNetworkWaitSeconds}},
       {"unknown", "Colour", "blue", {0, kEveryDay, 0, false, {{"Colour", "blue"}}}},
+      {"condition, as written",
+       "Condition",
+       "unless-exists  gnome-initial-setup-done",
+       {0, kEveryDay, 0, false, {}, "unless-exists  gnome-initial-setup-done"}},
+      {"condition not checked, kept all the same",
+       "condition",
+       "GSettings org.gnome.desktop.a11y.applications screen-reader-enabled",
+       {0,
+        kEveryDay,
+        0,
+        false,
+        {},
+        "GSettings org.gnome.desktop.a11y.applications "
+        "screen-reader-enabled"}},
   };
   for (const ValueCase &c : cases) {
     ItemOptions options;
@@ -74,13 +88,15 @@ TEST(ItemOptionValues, HandWrittenValuesReadAsTheNearestSenseOrTheDefault) {
 
 TEST(ItemOptionValues, OnlyWhatDiffersFromTheDefaultIsStoredAndReadsBack) {
   EXPECT_TRUE(StoredOptions({}).empty());
-  const ItemOptions all{5, 0b0011111, 60, true, {{"Later", "x"}}};
+  const ItemOptions all{5, 0b0011111, 60, true, {{"Later", "x"}}, "if-exists a b/c"};
   const auto stored = StoredOptions(all);
-  EXPECT_EQ(stored, (std::vector<std::pair<std::string, std::string>>{{"Delay", "5"},
-                                                                      {"Weekdays", "12345"},
-                                                                      {"NetworkWait", "60"},
-                                                                      {"SkipIfRunning", "1"},
-                                                                      {"Later", "x"}}));
+  EXPECT_EQ(stored,
+            (std::vector<std::pair<std::string, std::string>>{{"Delay", "5"},
+                                                              {"Weekdays", "12345"},
+                                                              {"NetworkWait", "60"},
+                                                              {"SkipIfRunning", "1"},
+                                                              {"Condition", "if-exists a b/c"},
+                                                              {"Later", "x"}}));
   ItemOptions back;
   for (const auto &[key, value] : stored)
     ReadOption(key, value, back);
@@ -92,6 +108,31 @@ TEST(ItemOptionValues, OnlyWhatDiffersFromTheDefaultIsStoredAndReadsBack) {
             (std::vector<std::pair<std::string, std::string>>{{"Delay", "9"}}));
   EXPECT_EQ(StoredOptions({0, 0}),
             (std::vector<std::pair<std::string, std::string>>{{"Weekdays", "0"}}));
+}
+
+TEST(AutostartConditions, ReadAsTheDesktopReadsThem) {
+  using Kind = AutostartCondition::Kind;
+  const struct {
+    const char *text;
+    Kind kind;
+    const char *argument;
+  } cases[] = {
+      {"", Kind::None, ""},
+      {"  \t", Kind::None, ""},
+      {"if-exists foo", Kind::IfExists, "foo"},
+      {"IF-EXISTS foo", Kind::IfExists, "foo"},
+      {"unless-exists  \tsub dir/file", Kind::UnlessExists, "sub dir/file"},
+      {"unless-exists /etc/absolute", Kind::UnlessExists, "/etc/absolute"},
+      {"if-exists", Kind::IfExists, ""},
+      {"GSettings org.gnome.x key", Kind::NotChecked, "org.gnome.x key"},
+      {"GNOME3 if-session gnome", Kind::NotChecked, "if-session gnome"},
+      {"if-existsfoo", Kind::NotChecked, ""},
+  };
+  for (const auto &c : cases) {
+    const AutostartCondition read = ParseCondition(c.text);
+    EXPECT_EQ(read.kind, c.kind) << c.text;
+    EXPECT_EQ(read.argument, c.argument) << c.text;
+  }
 }
 
 } // namespace

@@ -67,6 +67,13 @@ public:
   bool AlreadyRunning(const LaunchRequest &request) override {
     return running.count(request.file) != 0;
   }
+  bool ConfigPathExists(const std::string &path) override {
+    if (useRealFileSystem) {
+      std::error_code ec;
+      return std::filesystem::exists(path.starts_with('/') ? path : configHome + "/" + path, ec);
+    }
+    return existingInConfig.count(path) != 0;
+  }
 
   std::vector<std::string> LaunchedFiles() const {
     std::vector<std::string> files;
@@ -86,6 +93,10 @@ public:
   std::set<std::string> running; // files whose program already runs
   // Answer the file test from the disk instead of `existing` (tests on a temp folder).
   bool useRealFileSystem = false;
+  // What ConfigPathExists finds, as asked; with useRealFileSystem, a relative path is taken
+  // in configHome.
+  std::set<std::string> existingInConfig;
+  std::string configHome;
 };
 
 } // namespace zarventa::testing

@@ -362,14 +362,6 @@
         <translation>The desktop starts no login items to import.</translation>
     </message>
     <message>
-        <source>ログイン項目を新しいグループに取り込みます。
-
-デスクトップがこれらを自分で起動するのをやめさせますか? これは設定ファイルの外のことなので、すぐに行われ、キャンセルしても元に戻りません(Zarventa --import-autostart undo で戻せます)。</source>
-        <translation>The login items are added as a new group.
-
-Should the desktop stop starting them itself? That is outside the settings file, so it happens at once and Cancel does not undo it (Zarventa --import-autostart undo does).</translation>
-    </message>
-    <message>
         <source>ログイン項目を隠せません: %1</source>
         <translation>Cannot hide the login items from the desktop: %1</translation>
     </message>
@@ -384,6 +376,10 @@ Should the desktop stop starting them itself? That is outside the settings file,
     <message>
         <source>最近の実行で各アイテムがどうなったかを表示します</source>
         <translation>Shows what became of each item in the last runs</translation>
+    </message>
+    <message>
+        <source>ログイン項目を取り込めません: %1</source>
+        <translation>Cannot take over the login items: %1</translation>
     </message>
 </context>
 <context>
@@ -459,6 +455,81 @@ Should the desktop stop starting them itself? That is outside the settings file,
     <message>
         <source>ログファイルを開けません</source>
         <translation>Cannot open the log file</translation>
+    </message>
+</context>
+<context>
+    <name>TImportDialog</name>
+    <message>
+        <source>%1 (満たされています)</source>
+        <translation>%1 (met)</translation>
+    </message>
+    <message>
+        <source>%1 (今は満たされていません)</source>
+        <translation>%1 (not met now)</translation>
+    </message>
+    <message>
+        <source>%1 (Zarventa は確かめません)</source>
+        <translation>%1 (not checked by Zarventa)</translation>
+    </message>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>自分の (%1)</source>
+        <translation>yours (%1)</translation>
+    </message>
+    <message>
+        <source>システムの (%1)</source>
+        <translation>system (%1)</translation>
+    </message>
+    <message>
+        <source>ログイン項目の取り込み</source>
+        <translation>Fetch login items</translation>
+    </message>
+    <message>
+        <source>新しいグループに取り込む項目(&amp;L):</source>
+        <translation>&amp;Login items to take into a new group:</translation>
+    </message>
+    <message>
+        <source>取り込む項目</source>
+        <translation>Login items to take</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>プログラム</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>待ち時間</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>フォルダー</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>条件</source>
+        <translation>Condition</translation>
+    </message>
+    <message>
+        <source>選んだ項目をデスクトップが起動しないようにする(&amp;H)</source>
+        <translation>&amp;Have the desktop stop starting the chosen ones</translation>
+    </message>
+    <message>
+        <source>設定を保存したときに行われます。Zarventa --import-autostart undo で元に戻せます</source>
+        <translation>Done when the settings are saved. Zarventa --import-autostart undo reverts it</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>O&amp;K</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
@@ -566,6 +637,18 @@ Should the desktop stop starting them itself? That is outside the settings file,
     <message>
         <source>キャンセル</source>
         <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>if-exists ファイル: ファイルがあるときだけ起動します。unless-exists ファイル: ファイルがないときだけ起動します(相対パスは $XDG_CONFIG_HOME から)。ほかの条件は Zarventa は確かめずに起動します</source>
+        <translation>if-exists FILE: starts only while the file exists. unless-exists FILE: starts only while it does not (a relative path is taken in $XDG_CONFIG_HOME). Any other condition is not checked by Zarventa: the item starts.</translation>
+    </message>
+    <message>
+        <source>起動条件(&amp;L):</source>
+        <translation>&amp;Launch condition:</translation>
     </message>
 </context>
 <context>

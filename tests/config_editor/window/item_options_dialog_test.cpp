@@ -44,9 +44,10 @@ QPushButton *OkButton(const TItemOptionsDialog &dialog) {
 } // namespace
 
 TEST(ItemOptionsDialog, ShowsTheOptionsAndGivesBackWhatWasSetKeepingUnknownKeys) {
-  const ItemOptions stored{15, 0b1000001, 0, false, {{"Later", "x"}}};
+  const ItemOptions stored{15, 0b1000001, 0, false, {{"Later", "x"}}, "unless-exists a b"};
   TItemOptionsDialog dialog(stored);
   EXPECT_EQ(Spin(dialog, "SpnDelay")->value(), 15);
+  EXPECT_EQ(Control<QLineEdit>(dialog, "EdtCondition")->text(), "unless-exists a b");
   EXPECT_TRUE(Day(dialog, 1)->isChecked());
   EXPECT_FALSE(Day(dialog, 2)->isChecked());
   EXPECT_TRUE(Day(dialog, 7)->isChecked());
@@ -57,6 +58,7 @@ TEST(ItemOptionsDialog, ShowsTheOptionsAndGivesBackWhatWasSetKeepingUnknownKeys)
   Day(dialog, 3)->setChecked(true);
   Spin(dialog, "SpnNetworkWait")->setValue(45);
   Check(dialog, "ChkSkipRunning")->setChecked(true);
+  Control<QLineEdit>(dialog, "EdtCondition")->clear();
   EXPECT_EQ(dialog.Options(),
             (ItemOptions{zarventa::kMaxDelaySeconds, 0b1000100, 45, true, {{"Later", "x"}}}));
 }
@@ -123,7 +125,7 @@ TEST(ItemOptionsDialog, InEnglishEveryCaptionHasAMnemonicOfItsOwn) {
     EXPECT_TRUE(keys.insert(key).second)
         << caption.toStdString() << " repeats " << key.toStdString();
   }
-  EXPECT_EQ(captions.size(), 12) << "delay, network, seven days, skip, OK, Cancel";
+  EXPECT_EQ(captions.size(), 13) << "delay, network, seven days, skip, condition, OK, Cancel";
   for (const QString &text :
        {dialog.windowTitle(), Spin(dialog, "SpnDelay")->suffix(),
         Spin(dialog, "SpnNetworkWait")->specialValueText(), captions.join(' ')})

@@ -22,8 +22,8 @@ using testing::FakePlatform;
 // process id.
 struct Recorder : RunObserver {
   void Visited(const VisitedItem &item) override {
-    static const char *const kVerdicts[] = {"launch",  "empty",   "band",
-                                            "missing", "weekday", "running"};
+    static const char *const kVerdicts[] = {"launch",  "empty",   "band",     "missing",
+                                            "weekday", "running", "condition"};
     static const char *const kWaits[] = {"", " waited ", " ran out after "};
     std::string line = std::to_string(item.key) + " " + item.rec.Title + " " +
                        kVerdicts[static_cast<int>(item.verdict)];
@@ -359,6 +359,7 @@ TEST_P(StartRunOptions, DecideInOrderBandWeekdayNetworkDelayRunning) {
   p.offlineAnswers = c.offlineAnswers;
   if (c.aRuns)
     p.running = {"/a"};
+  p.existingInConfig = {"done"};
   Recorder recorder;
   RunStartGroup(p, ini, 0, 100, recorder);
   std::vector<std::string> trace = c.trace;
@@ -426,7 +427,35 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{"SkipIfRunningButNotRunning", "1.SkipIfRunning=1\n", kMondayNoon, 0, false,
                     kAOnly, "1 A launch pid 1"},
         OptionsCase{"RunningWithoutTheOptionStartsAgain", "", kMondayNoon, 0, true, kAOnly,
-                    "1 A launch pid 1"}),
+                    "1 A launch pid 1"},
+        // The fake finds "done" (relative, in the configuration folder) and nothing else.
+        OptionsCase{"UnlessExistsAndTheFileIs",
+                    "1.Condition=unless-exists done\n1.Delay=9\n",
+                    kMondayNoon,
+                    -1,
+                    false,
+                    {},
+                    "1 A condition"},
+        OptionsCase{"UnlessExistsAndTheFileIsNot", "1.Condition=unless-exists other\n", kMondayNoon,
+                    0, false, kAOnly, "1 A launch pid 1"},
+        OptionsCase{"IfExistsAndTheFileIs", "1.Condition=if-exists done\n", kMondayNoon, 0, false,
+                    kAOnly, "1 A launch pid 1"},
+        OptionsCase{"IfExistsAndTheFileIsNot",
+                    "1.Condition=if-exists /done\n",
+                    kMondayNoon,
+                    0,
+                    false,
+                    {},
+                    "1 A condition"},
+        OptionsCase{"ConditionAfterTheWeekday",
+                    "1.Condition=if-exists x\n1.Weekdays=2\n",
+                    kMondayNoon,
+                    0,
+                    false,
+                    {},
+                    "1 A weekday"},
+        OptionsCase{"ConditionNotCheckedLetsItStart", "1.Condition=GSettings org.gnome.x enabled\n",
+                    kMondayNoon, 0, false, kAOnly, "1 A launch pid 1"}),
     [](const auto &row) { return std::string(row.param.name); });
 
 // The pauses longer than none in a journal: how many, how long together, the longest.
@@ -548,12 +577,14 @@ TEST(TestRunGroup, HonoursWeekdaysWaitAndDelay) {
   TMyRec b{"B", "/b", "", "", "", ""};
   b.Options.NetworkWaitSeconds = 1;
   b.Options.DelaySeconds = 1;
+  TMyRec c{"C", "/a", "", "", "", ""};
+  c.Options.Condition = "if-exists gone";
   Recorder recorder;
-  TestRunGroup(p, {a, b}, 50, recorder);
+  TestRunGroup(p, {a, b, c}, 50, recorder);
   EXPECT_EQ(Trace(p), (std::vector<std::string>{"pause 250", "pause 250", "pause 1000",
                                                 "open /b [] in [/]", "pause 50"}));
-  EXPECT_EQ(recorder.seen,
-            (std::vector<std::string>{"1 A weekday", "2 B launch pid 4 waited 500"}));
+  EXPECT_EQ(recorder.seen, (std::vector<std::string>{"1 A weekday", "2 B launch pid 4 waited 500",
+                                                     "3 C condition"}));
 }
 
 TEST(RunTally, CountsLaunchedItemsAndKeepsTheFailedOnes) {
