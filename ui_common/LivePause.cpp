@@ -74,6 +74,18 @@ bool LivePause::AlreadyRunning(const LaunchRequest &request) {
   return inner_.AlreadyRunning(request);
 }
 
+std::uint64_t LivePause::SteadyMilliseconds() {
+  return inner_.SteadyMilliseconds();
+}
+
+std::vector<ProgramEnd> LivePause::EndedPrograms() {
+  return inner_.EndedPrograms();
+}
+
+void LivePause::WaitForProgramEnd(std::uint32_t milliseconds) {
+  inner_.WaitForProgramEnd(milliseconds);
+}
+
 bool LivePause::eventFilter(QObject *watched, QEvent *event) {
   if (!IsUserInput(watched, *event))
     return QObject::eventFilter(watched, event);

@@ -24,6 +24,9 @@ public:
   bool FileExists(const std::string &path) override;
   bool Online() override;
   bool AlreadyRunning(const LaunchRequest &request) override;
+  std::uint64_t SteadyMilliseconds() override;
+  std::vector<ProgramEnd> EndedPrograms() override;
+  void WaitForProgramEnd(std::uint32_t milliseconds) override;
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
