@@ -63,7 +63,11 @@ void RunTally::Visited(const VisitedItem &item) {
 }
 
 void RunTally::EndedEarly(const VisitedItem &item) {
-  failures.push_back(item);
+  // In the items' order, as a person reads the list, though learned later than the others.
+  const auto place = std::upper_bound(
+      failures.begin(), failures.end(), item.key,
+      [](std::int64_t key, const VisitedItem &failed) { return key < failed.key; });
+  failures.insert(place, item);
   next_.EndedEarly(item);
 }
 

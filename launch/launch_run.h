@@ -81,7 +81,8 @@ public:
   void EndedEarly(const VisitedItem &item) override;
 
   int tried = 0; // items launched, failed or not
-  // Items that could not be opened, and those whose program ended at once with a failure.
+  // Items that could not be opened, and those whose program ended at once with a failure,
+  // in the items' order.
   std::vector<VisitedItem> failures;
 
 private:

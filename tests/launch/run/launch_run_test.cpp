@@ -743,6 +743,25 @@ TEST(Settle, TheRunEndsAtMostTheSettleTimeAfterItsLastLaunch) {
   EXPECT_EQ(p.steadyMilliseconds, 3000u + 3000u) << "the settle time after D's launch";
 }
 
+// An early end is learned after the later items' failures, and counted among them in the
+// items' order.
+TEST(Settle, TheTallyKeepsTheItemsOrder) {
+  FakePlatform p;
+  p.existing = {"/x", "/y"};
+  p.endings["/x"] = {2000, false, 1};
+  p.failing = {"/y"};
+  Recorder recorder;
+  RunTally tally(recorder);
+  TestRunGroup(p, {{"X", "/x", "", "", "", ""}, {"Y", "/y", "", "", "", ""}}, 100, tally);
+  EXPECT_EQ(tally.tried, 2);
+  ASSERT_EQ(tally.failures.size(), 2u);
+  EXPECT_EQ(tally.failures[0].rec.Title, "X");
+  ASSERT_TRUE(tally.failures[0].earlyEnd);
+  EXPECT_EQ(tally.failures[0].earlyEnd->status, 1);
+  EXPECT_EQ(tally.failures[1].rec.Title, "Y");
+  EXPECT_FALSE(tally.failures[1].earlyEnd);
+}
+
 // A test of one item waits for its program as a run does; an end left over from before
 // the run, under an id the run's program gets again, is not taken for its end.
 TEST(Settle, TestOfOneItemWaitsAndIgnoresEndsFromBefore) {
