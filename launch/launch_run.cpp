@@ -183,8 +183,10 @@ public:
       std::uint64_t settled = 0;
       for (const Watched &w : watched_)
         settled = std::max(settled, w.launchedAt + kSettleMilliseconds);
-      platform_.WaitForProgramEnd(
-          static_cast<std::uint32_t>(settled - platform_.SteadyMilliseconds()));
+      // The clock may have passed it since the look above: then no wait, and the next
+      // look lets the program go.
+      const std::uint64_t now = platform_.SteadyMilliseconds();
+      platform_.WaitForProgramEnd(settled > now ? static_cast<std::uint32_t>(settled - now) : 0u);
     }
   }
 
