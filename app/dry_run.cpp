@@ -35,9 +35,11 @@ std::string OptionsField(Platform &platform, const ItemOptions &options) {
   if (options.DelaySeconds == 0 && options.Weekdays == kEveryDay &&
       options.NetworkWaitSeconds == 0 && !options.SkipIfRunning)
     return {};
-  std::string text = "\toptions: delay=" + std::to_string(options.DelaySeconds) +
-                     " weekdays=" + WeekdaysText(options.Weekdays) +
-                     " network-wait=" + std::to_string(options.NetworkWaitSeconds);
+  std::string text = "\toptions: delay=" + std::to_string(options.DelaySeconds);
+  if (options.DelaySeconds > 0)
+    text += " (" + PlannedStartText(options.DelaySeconds) + ")";
+  text += " weekdays=" + WeekdaysText(options.Weekdays) +
+          " network-wait=" + std::to_string(options.NetworkWaitSeconds);
   if (options.NetworkWaitSeconds > 0)
     text += platform.Online() ? " (online now)" : " (offline now)";
   return text + " skip-if-running=" + (options.SkipIfRunning ? "1" : "0");
@@ -49,7 +51,8 @@ std::string LaunchFields(LinuxPlatform &platform, const TMyRec &rec) {
   const LaunchPlan plan = platform.PlanOpen(rec.Path, rec.CmdLin, WorkingFolder(rec.Path));
   // The launch log's words, and the path they are about, which the plan has no field for.
   if (plan.failure != OpenFailure::None)
-    return "skip\t" + Field(FailureText(plan.failure, plan.detail)) + '\t' + Field(rec.Path);
+    return "skip\t" + Field(FailureText(plan.failure, plan.detail, plan.cause)) + '\t' +
+           Field(rec.Path);
   std::string out = "launch\t\t" + Field(StartFolder(plan.directory));
   for (const std::string &word : plan.argv)
     out += '\t' + Field(word);

@@ -9,7 +9,6 @@
 #include "launch/start_settings.h"
 #include "platform/linux_platform.h"
 #include "platform/network_state.h"
-#include "platform/spawn.h"
 #include "platform/xdg_index.h"
 #include "session/autostart.h"
 #include "session/settings_places.h"
@@ -128,10 +127,6 @@ int Start(char *programName, LinuxPlatform &platform, const std::shared_ptr<cons
     if (!group)
       return NoSuchGroup(line);
   }
-  // Every launch is left to itself; none of them stays a zombie while we count down, run
-  // or configure.
-  LetTheKernelReapChildren();
-
   // Only the program name reaches the toolkit, so no toolkit option on the command line
   // changes what it does.
   int qtArgc = 1;

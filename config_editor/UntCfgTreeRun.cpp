@@ -23,6 +23,8 @@ void TFrmConfigTree::BtnDoTestClick() {
   LaunchLog log(LaunchLogPath(), "test", GroupNameOf(*group).toStdString());
   RunTally tally(log);
   Guarded(FBoxes, this, [this, node, &tally] {
+    // One item's test waits too, for its program's settle time: input stays off meanwhile.
+    LivePause live(FPlatform);
     if (node->parent() != nullptr) {
       // The item as the panel shows it: its line's fields may be edited and not yet
       // updated, its options are the record's ("skip if running" among them).
@@ -31,11 +33,10 @@ void TFrmConfigTree::BtnDoTestClick() {
       rec.Title = EdtTitle->text().toStdString();
       rec.Path = EdtPath->text().toStdString();
       rec.CmdLin = EdtCmdLin->text().toStdString();
-      TestRunItem(FPlatform, rec, tally);
+      TestRunItem(live, rec, tally);
       return;
     }
     // The spinner's 16-bit position, widened with its sign.
-    LivePause live(FPlatform);
     TestRunGroup(live, TItemNode::RecordsOf(*node),
                  static_cast<std::int32_t>(UpDwnIntvl->Position()), tally);
   });

@@ -62,6 +62,15 @@ void RunTally::Visited(const VisitedItem &item) {
   next_.Visited(item);
 }
 
+void RunTally::EndedEarly(const VisitedItem &item) {
+  // In the items' order, as a person reads the list, though learned later than the others.
+  const auto place = std::upper_bound(
+      failures.begin(), failures.end(), item.key,
+      [](std::int64_t key, const VisitedItem &failed) { return key < failed.key; });
+  failures.insert(place, item);
+  next_.EndedEarly(item);
+}
+
 bool OnWeekday(std::uint8_t weekdays, int weekday) {
   return weekday >= 0 && weekday < 7 && (weekdays & (1u << weekday)) != 0;
 }
@@ -138,33 +147,115 @@ void WaitForNetwork(Platform &platform, VisitedItem &item) {
     item.wait = NetworkWait::Online;
 }
 
-// Launches an item that may be launched: after its network wait and its own delay, unless
-// its program already runs.
-void LaunchWhenDue(Platform &platform, VisitedItem &item) {
-  if (item.verdict != StartVerdict::Launch)
-    return;
-  WaitForNetwork(platform, item);
-  if (item.rec.Options.DelaySeconds > 0)
-    platform.Sleep(static_cast<std::uint32_t>(item.rec.Options.DelaySeconds) * 1000u);
-  const LaunchRequest request{item.rec.Path, item.rec.CmdLin, WorkingFolder(item.rec.Path)};
-  if (item.rec.Options.SkipIfRunning && platform.AlreadyRunning(request))
-    item.verdict = StartVerdict::AlreadyRunning;
-  else
-    item.outcome = platform.Open(request);
+bool Failed(const ProgramEnd &end) {
+  return end.signalled || end.status != 0;
 }
 
-// One item of a run: launched when due, told to the observer, a pause after a launch.
-void Visit(Platform &platform, VisitedItem &item, std::int32_t pause, RunObserver &observer) {
-  LaunchWhenDue(platform, item);
-  observer.Visited(item);
-  if (item.verdict == StartVerdict::Launch)
-    platform.Sleep(PauseOf(pause));
-}
+// One run's launches in time: when an item is due, and which launched programs may still
+// end at once. Only the programs within their settle time are kept.
+class Run {
+public:
+  Run(Platform &platform, RunObserver &observer)
+      : platform_(platform), observer_(observer), began_(platform.SteadyMilliseconds()) {
+    // Ends from before the run name programs that are not this run's, whatever their ids.
+    platform_.EndedPrograms();
+  }
+
+  // One item: launched when due, told to the observer, a pause after a launch (none
+  // without `pause`).
+  void Visit(VisitedItem &item, std::optional<std::int32_t> pause) {
+    LaunchWhenDue(item);
+    observer_.Visited(item);
+    if (item.verdict != StartVerdict::Launch)
+      return;
+    if (item.outcome.kind != OpenOutcome::Kind::Failed && item.outcome.pid > 0)
+      watched_.push_back({item, platform_.SteadyMilliseconds()});
+    if (pause)
+      platform_.Sleep(PauseOf(*pause));
+    TakeEnds();
+  }
+
+  // Launches an item that may be launched: after its network wait and its delay, unless
+  // its program already runs.
+  void LaunchWhenDue(VisitedItem &item) {
+    if (item.verdict != StartVerdict::Launch)
+      return;
+    WaitForNetwork(platform_, item);
+    WaitForDelay(item);
+    const LaunchRequest request{item.rec.Path, item.rec.CmdLin, WorkingFolder(item.rec.Path)};
+    if (item.rec.Options.SkipIfRunning && platform_.AlreadyRunning(request)) {
+      item.verdict = StartVerdict::AlreadyRunning;
+      return;
+    }
+    // Every end so far is taken before the launch: an id the system gives again after an
+    // end must not match the program that had it before.
+    TakeEnds();
+    item.outcome = platform_.Open(request);
+  }
+
+  // Waits while a launched program may still end at once: until each has ended or passed
+  // its settle time, so at most that long after the last launch.
+  void Finish() {
+    for (TakeEnds(); !watched_.empty(); TakeEnds()) {
+      std::uint64_t settled = 0;
+      for (const Watched &w : watched_)
+        settled = std::max(settled, w.launchedAt + kSettleMilliseconds);
+      // The clock may have passed it since the look above: then no wait, and the next
+      // look lets the program go.
+      const std::uint64_t now = platform_.SteadyMilliseconds();
+      platform_.WaitForProgramEnd(settled > now ? static_cast<std::uint32_t>(settled - now) : 0u);
+    }
+  }
+
+private:
+  struct Watched {
+    VisitedItem item;
+    std::uint64_t launchedAt = 0;
+  };
+
+  // Not before the item's delay after the run began: the delays of the items before it
+  // are counted in, not added on.
+  void WaitForDelay(const VisitedItem &item) {
+    if (item.rec.Options.DelaySeconds <= 0)
+      return;
+    const std::uint64_t due =
+        began_ + static_cast<std::uint64_t>(item.rec.Options.DelaySeconds) * 1000u;
+    const std::uint64_t now = platform_.SteadyMilliseconds();
+    if (now < due)
+      platform_.Sleep(static_cast<std::uint32_t>(due - now));
+  }
+
+  // Tells the early failures among the programs that ended, and forgets the programs that
+  // have ended or outlived their settle time.
+  void TakeEnds() {
+    for (const ProgramEnd &end : platform_.EndedPrograms()) {
+      const auto found = std::find_if(watched_.begin(), watched_.end(), [&end](const Watched &w) {
+        return w.item.outcome.pid == end.pid;
+      });
+      if (found == watched_.end())
+        continue;
+      if (Failed(end) && end.atMilliseconds <= found->launchedAt + kSettleMilliseconds) {
+        found->item.earlyEnd = end;
+        observer_.EndedEarly(found->item);
+      }
+      watched_.erase(found);
+    }
+    const std::uint64_t now = platform_.SteadyMilliseconds();
+    std::erase_if(watched_,
+                  [now](const Watched &w) { return now >= w.launchedAt + kSettleMilliseconds; });
+  }
+
+  Platform &platform_;
+  RunObserver &observer_;
+  const std::uint64_t began_;
+  std::vector<Watched> watched_;
+};
 
 } // namespace
 
 void RunStartGroup(Platform &platform, const std::string &iniPath, int groupIndex,
                    std::int32_t intval, RunObserver &observer) {
+  Run run(platform, observer);
   WalkStartGroup(iniPath, groupIndex, [&](std::int64_t key, const std::string &entry, TMyRec rec) {
     VisitedItem item;
     item.key = key;
@@ -172,8 +263,9 @@ void RunStartGroup(Platform &platform, const std::string &iniPath, int groupInde
     // The band and weekdays are tested when the run reaches the item,
     // after the pauses before it.
     item.verdict = StartRunVerdict(platform, entry, item.rec, platform.Now());
-    Visit(platform, item, intval, observer);
+    run.Visit(item, intval);
   });
+  run.Finish();
 }
 
 std::vector<PlannedItem> PlanStartGroup(Platform &platform, const std::string &iniPath,
@@ -213,20 +305,23 @@ void TestRunItem(Platform &platform, const TMyRec &rec, RunObserver &observer) {
   item.rec.Options.NetworkWaitSeconds = 0;
   item.rec.Options.DelaySeconds = 0;
   item.verdict = platform.FileExists(rec.Path) ? StartVerdict::Launch : StartVerdict::MissingFile;
-  LaunchWhenDue(platform, item);
-  observer.Visited(item);
+  Run run(platform, observer);
+  run.Visit(item, std::nullopt);
+  run.Finish();
 }
 
 void TestRunGroup(Platform &platform, const std::vector<TMyRec> &items, std::int32_t delay,
                   RunObserver &observer) {
+  Run run(platform, observer);
   std::int64_t place = 0;
   for (const TMyRec &rec : items) {
     VisitedItem item;
     item.key = ++place;
     item.rec = rec;
     item.verdict = TestRunVerdict(platform, rec, platform.Now());
-    Visit(platform, item, delay, observer);
+    run.Visit(item, delay);
   }
+  run.Finish();
 }
 
 } // namespace zarventa

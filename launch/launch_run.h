@@ -5,6 +5,7 @@
 #include "launch/platform.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,12 @@ enum class NetworkWait {
 // How often a waiting item asks whether the system is online.
 inline constexpr std::uint32_t kNetworkPollMilliseconds = 250;
 
+// A program that ends this soon after its launch with a failure (a status other than 0, a
+// signal) did not start after all; one that ends later was running. A run that has
+// launched the last of its items waits for this much at most, while the programs it
+// launched may still end so.
+inline constexpr std::uint32_t kSettleMilliseconds = 3000;
+
 // An item a run has visited, as it tells its observer.
 struct VisitedItem {
   std::int64_t key = 0; // the entry's number in its group; in a test run its place from 1
@@ -54,6 +61,8 @@ struct VisitedItem {
   OpenOutcome outcome; // when launched
   NetworkWait wait = NetworkWait::None;
   std::uint32_t waitedMilliseconds = 0; // the pauses spent waiting for the network
+  // Told by EndedEarly: how the launched program ended within its settle time.
+  std::optional<ProgramEnd> earlyEnd;
 };
 
 class RunObserver {
@@ -61,6 +70,9 @@ public:
   virtual ~RunObserver() = default;
   // Called for each item as soon as the run is done with it, before any pause after it.
   virtual void Visited(const VisitedItem &item) = 0;
+  // Called, after Visited, for a launched item whose program ended with a failure within
+  // kSettleMilliseconds of its launch; item.earlyEnd says how.
+  virtual void EndedEarly(const VisitedItem & /*item*/) {}
 };
 
 // What a run tried and what failed of it, passing every item on to `next`.
@@ -68,8 +80,11 @@ class RunTally : public RunObserver {
 public:
   explicit RunTally(RunObserver &next) : next_(next) {}
   void Visited(const VisitedItem &item) override;
+  void EndedEarly(const VisitedItem &item) override;
 
   int tried = 0; // items launched, failed or not
+  // Items that could not be opened, and those whose program ended at once with a failure,
+  // in the items' order.
   std::vector<VisitedItem> failures;
 
 private:
@@ -78,7 +93,9 @@ private:
 
 // The start run: the items of section "Group<groupIndex>" of the file at iniPath,
 // launched in key order with their bands, weekdays, network waits and delays, `intval`
-// ms after each launch.
+// ms after each launch. An item's delay is the earliest it starts, counted from the run's
+// start, so delays never add up. The run ends once each program it launched has ended or
+// passed its settle time.
 void RunStartGroup(Platform &platform, const std::string &iniPath, int groupIndex,
                    std::int32_t intval, RunObserver &observer);
 
@@ -110,10 +127,12 @@ std::vector<PlannedItem> PlanStartGroup(Platform &platform, const std::string &i
 StartVerdict TestRunVerdict(Platform &platform, const TMyRec &rec, const LocalTime &now);
 
 // Test run of one item: launched only when its Path names an existing file and, when it
-// asks, its program does not run yet; no band, weekdays, waits or pause.
+// asks, its program does not run yet; no band, weekdays, waits or pause, but the settle
+// time after the launch.
 void TestRunItem(Platform &platform, const TMyRec &rec, RunObserver &observer);
 
-// Test run of a group's records: existence test, band, `delay` ms after each launch.
+// Test run of a group's records: existence test, band, `delay` ms after each launch; the
+// delays and the settle time as in the start run.
 void TestRunGroup(Platform &platform, const std::vector<TMyRec> &items, std::int32_t delay,
                   RunObserver &observer);
 

@@ -25,13 +25,42 @@ enum class OpenFailure {
   EmptyPath,
   NoSuchFile,          // no file, folder or program on PATH of that name
   NotRegular,          // a FIFO, a device or a socket
-  UnreadableEntry,     // a desktop entry that cannot be read or used; detail says why
-  RefusedFieldCode,    // the entry's Exec line cannot take the value safely; detail says why
+  UnreadableEntry,     // a desktop entry that cannot be read or used; cause.entry says why
+  RefusedFieldCode,    // the entry's Exec line cannot take the value safely; cause says why
   EntryNamesNoProgram, // detail: the entry
   NoTerminal,          // the entry needs a terminal and none is installed
   NotOnPath,           // detail: the program and the entry naming it
   NoApplication,       // nothing known for the document, and no xdg-open
-  SpawnError,          // detail: the system's reason
+  SpawnError,          // cause.error: the system's errno
+};
+
+// Why a desktop entry named by an item cannot be used.
+enum class EntryFault {
+  None,
+  NoSuchFile,
+  NotRegular,
+  TooLarge,       // larger than the bound of a key file
+  ReadError,      // cause.error: the errno of the open or read
+  NoEntryGroup,   // no [Desktop Entry] group
+  Hidden,         // Hidden=true
+  NoExec,         // an application without an Exec line
+  TryExecMissing, // detail: the TryExec program, which is not installed
+};
+
+// Why an entry's Exec line cannot take a value.
+enum class FieldRefusal {
+  None,
+  UnknownCode,       // a field code outside the desktop-entry rules
+  ValueInsideQuotes, // the value would need quoting inside quotes
+  ValueInsideScript, // the value holds shell characters inside a shell's script
+};
+
+// The codes behind UnreadableEntry, RefusedFieldCode and SpawnError, for the caller to word.
+struct FailureCause {
+  EntryFault entry = EntryFault::None;
+  FieldRefusal refusal = FieldRefusal::None;
+  char fieldCode = 0; // with a refusal, e.g. 'f'
+  int error = 0;      // an errno
 };
 
 // What one "open" did.
@@ -48,6 +77,15 @@ struct OpenOutcome {
   std::string application; // Opened: the desktop entry chosen, or the program for it
   OpenFailure failure = OpenFailure::None;
   std::string detail;
+  FailureCause cause;
+};
+
+// How a program started by Open ended.
+struct ProgramEnd {
+  int pid = 0;
+  bool signalled = false;           // killed by a signal, else it exited
+  int status = 0;                   // the exit status, or the signal's number
+  std::uint64_t atMilliseconds = 0; // on the clock of SteadyMilliseconds
 };
 
 struct LocalTime {
@@ -77,6 +115,14 @@ public:
   // Whether anything at all (file, folder, device...) is at `path`; a relative path is taken
   // inside $XDG_CONFIG_HOME, as the desktop takes the file of an autostart condition.
   virtual bool ConfigPathExists(const std::string &path) = 0;
+  // Milliseconds on a clock that never goes back, from an arbitrary start; the pauses of
+  // Sleep advance it.
+  virtual std::uint64_t SteadyMilliseconds() = 0;
+  // The programs started by Open that have ended since the last call, in the order they
+  // ended. Every program started is collected, so none stays a zombie while we run.
+  virtual std::vector<ProgramEnd> EndedPrograms() = 0;
+  // As Sleep, but returns as soon as a program started by Open ends.
+  virtual void WaitForProgramEnd(std::uint32_t milliseconds) = 0;
 };
 
 } // namespace zarventa

@@ -148,6 +148,8 @@ DesktopEntryFile DesktopEntryFile::Read(const std::string &path) {
   FileContents contents = ReadKeyFile(path);
   if (contents.status != ReadStatus::Ok) {
     file.failure_ = KeyFileFailure(contents);
+    file.readStatus_ = contents.status;
+    file.readError_ = contents.error;
     return file;
   }
   file.text_ = std::move(contents.bytes);

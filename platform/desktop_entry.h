@@ -64,6 +64,9 @@ public:
 
   // Why the file could not be read (see KeyFileFailure); empty when it was.
   const std::string &failure() const { return failure_; }
+  // The same as codes: Ok when it was read, else the status and errno of the read.
+  ReadStatus readStatus() const { return readStatus_; }
+  int readError() const { return readError_; }
   bool hasEntryGroup() const { return hasEntryGroup_; }
 
   bool Has(std::string_view key) const;
@@ -95,6 +98,8 @@ private:
   std::string failure_;
   bool hasEntryGroup_ = false;
   std::vector<Key> plain_, localized_; // in file order; localized: "Name[de]" ...
+  ReadStatus readStatus_ = ReadStatus::Ok;
+  int readError_ = 0;
 };
 
 // The Name of the entry at `path` for `locale` (the user's when not given); empty when

@@ -2,12 +2,58 @@
 
 #include <cerrno>
 #include <clocale>
+#include <csignal>
 #include <cstring>
 #include <locale.h>
 
 namespace zarventa {
 
-std::string FailureText(OpenFailure failure, const std::string &detail) {
+namespace {
+
+std::string EntryFaultText(const std::string &detail, const FailureCause &cause) {
+  const std::string unreadable = "cannot read the desktop entry: ";
+  switch (cause.entry) {
+  case EntryFault::NoSuchFile:
+    return unreadable + "no such file";
+  case EntryFault::NotRegular:
+    return unreadable + "not a regular file";
+  case EntryFault::TooLarge:
+    return unreadable + "larger than 1 MiB";
+  case EntryFault::ReadError:
+    return unreadable + ErrorText(cause.error);
+  case EntryFault::NoEntryGroup:
+    return unreadable + "it has no [Desktop Entry] group";
+  case EntryFault::Hidden:
+    return "the desktop entry is hidden (Hidden=true)";
+  case EntryFault::NoExec:
+    return "the desktop entry has no Exec line";
+  case EntryFault::TryExecMissing:
+    return "the desktop entry's TryExec program " + detail + " is not installed";
+  case EntryFault::None:
+    break;
+  }
+  return "the desktop entry cannot be used";
+}
+
+// Why a field code was refused, and what it would have put where.
+std::string RefusalText(const FailureCause &cause) {
+  const char code = cause.fieldCode;
+  if (cause.refusal == FieldRefusal::UnknownCode)
+    return std::string("refused: the entry's Exec holds the unknown field code %") + code;
+  const std::string value = code == 'c'                  ? "the entry's name"
+                            : code == 'k'                ? "the entry's location"
+                            : code == 'i'                ? "the icon name"
+                            : code == 'u' || code == 'U' ? "the URL"
+                                                         : "the file name";
+  const bool quoted = cause.refusal == FieldRefusal::ValueInsideQuotes;
+  return std::string("refused: the entry's Exec puts %") + code +
+         (quoted ? " inside quotes" : " inside a shell's script") + ", and " + value +
+         " holds shell characters";
+}
+
+} // namespace
+
+std::string FailureText(OpenFailure failure, const std::string &detail, const FailureCause &cause) {
   switch (failure) {
   case OpenFailure::None:
     return {};
@@ -26,11 +72,26 @@ std::string FailureText(OpenFailure failure, const std::string &detail) {
   case OpenFailure::NoApplication:
     return "no application is known for it and xdg-open is not installed";
   case OpenFailure::UnreadableEntry:
+    return EntryFaultText(detail, cause);
   case OpenFailure::RefusedFieldCode:
+    return RefusalText(cause);
   case OpenFailure::SpawnError:
-    break;
+    return ErrorText(cause.error);
   }
   return detail;
+}
+
+std::string EarlyEndText(const ProgramEnd &end) {
+  if (!end.signalled)
+    return "exited at once with status " + std::to_string(end.status);
+  std::string text = "killed by signal " + std::to_string(end.status);
+  if (const char *name = ::sigabbrev_np(end.status))
+    text += std::string(" (") + name + ")";
+  return text;
+}
+
+std::string PlannedStartText(std::int32_t delaySeconds) {
+  return "not before +" + std::to_string(delaySeconds) + " s";
 }
 
 std::string VerdictText(StartVerdict verdict) {

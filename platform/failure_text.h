@@ -12,7 +12,15 @@
 namespace zarventa {
 
 // Why an item could not be opened.
-std::string FailureText(OpenFailure failure, const std::string &detail);
+std::string FailureText(OpenFailure failure, const std::string &detail,
+                        const FailureCause &cause = {});
+
+// How a program that ended at once failed: "exited at once with status N" or "killed by
+// signal S (NAME)".
+std::string EarlyEndText(const ProgramEnd &end);
+
+// When an item with a delay starts at the earliest: "not before +N s" (from the run's start).
+std::string PlannedStartText(std::int32_t delaySeconds);
 
 // Why a run passes an item by without asking the launch step; empty for Launch.
 std::string VerdictText(StartVerdict verdict);

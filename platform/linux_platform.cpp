@@ -21,9 +21,12 @@
 #include <ctime>
 #include <filesystem>
 #include <optional>
+#include <poll.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace zarventa {
 
@@ -106,27 +109,28 @@ std::optional<std::string> ProgramOnPath(const std::string &program) {
   return FindOnPath(program);
 }
 
-// Why a field code was refused, and what it would have put where.
-std::string RefusalText(const ExecRefusal &refusal) {
-  const char code = refusal.code;
-  if (refusal.why == ExecRefusal::Why::UnknownCode)
-    return std::string("refused: the entry's Exec holds the unknown field code %") + code;
-  const std::string value = code == 'c'                  ? "the entry's name"
-                            : code == 'k'                ? "the entry's location"
-                            : code == 'i'                ? "the icon name"
-                            : code == 'u' || code == 'U' ? "the URL"
-                                                         : "the file name";
-  const bool quoted = refusal.why == ExecRefusal::Why::ValueInsideQuotes;
-  return std::string("refused: the entry's Exec puts %") + code +
-         (quoted ? " inside quotes" : " inside a shell's script") + ", and " + value +
-         " holds shell characters";
+LaunchPlan Refused(const ExecRefusal &refusal) {
+  LaunchPlan plan = Failure(OpenFailure::RefusedFieldCode);
+  plan.cause.refusal = refusal.why == ExecRefusal::Why::UnknownCode ? FieldRefusal::UnknownCode
+                       : refusal.why == ExecRefusal::Why::ValueInsideQuotes
+                           ? FieldRefusal::ValueInsideQuotes
+                           : FieldRefusal::ValueInsideScript;
+  plan.cause.fieldCode = refusal.code;
+  return plan;
+}
+
+LaunchPlan Unusable(const DesktopFile &entry) {
+  LaunchPlan plan = Failure(OpenFailure::UnreadableEntry, entry.tryExec);
+  plan.cause.entry = entry.fault;
+  plan.cause.error = entry.error;
+  return plan;
 }
 
 LaunchPlan PlanEntry(const DesktopEntry &entry, const std::vector<std::string> &files,
                      const std::string &directory) {
   ExecLine line = ExecArguments(entry, files);
   if (line.refused)
-    return Failure(OpenFailure::RefusedFieldCode, RefusalText(*line.refused));
+    return Refused(*line.refused);
   std::vector<std::string> argv = std::move(line.argv);
   if (argv.empty())
     return Failure(OpenFailure::EntryNamesNoProgram, entry.FilePath);
@@ -199,7 +203,13 @@ std::string UrlScheme(const std::string &s) {
   return {};
 }
 
-LinuxPlatform::LinuxPlatform(const XdgIndex &index) : index_(index) {}
+LinuxPlatform::LinuxPlatform(const XdgIndex &index) : index_(index) {
+  KeepChildrenStatus();
+}
+
+LinuxPlatform::~LinuxPlatform() {
+  delete notifier_.data();
+}
 
 LaunchPlan LinuxPlatform::PlanOpen(const std::string &file, const std::string &parameters,
                                    const std::string &directory) const {
@@ -235,7 +245,7 @@ LaunchPlan LinuxPlatform::PlanOpen(const std::string &file, const std::string &p
       return PlanEntry(*entry.entry, SplitShellWords(parameters), directory);
     if (entry.kind == DesktopFileKind::OtherType)
       return PlanXdgOpen(file, directory);
-    return Failure(OpenFailure::UnreadableEntry, entry.why);
+    return Unusable(entry);
   }
 
   // A file the kernel will not execute for us is a document: no execute bit at all, one
@@ -249,31 +259,91 @@ LaunchPlan LinuxPlatform::PlanOpen(const std::string &file, const std::string &p
 OpenOutcome LinuxPlatform::Open(const LaunchRequest &request) {
   LaunchPlan plan = PlanOpen(request.file, request.parameters, request.directory);
   if (plan.failure == OpenFailure::None) {
-    Spawned spawned = SpawnDetached(plan.program, plan.argv, plan.directory, ownSession_);
-    if (!spawned.error.empty())
-      plan = Failure(OpenFailure::SpawnError, std::move(spawned.error));
-    else
+    const Spawned spawned = SpawnDetached(plan.program, plan.argv, plan.directory, ownSession_);
+    if (spawned.error == 0) {
+      WatchChildren();
       return OutcomeOf(std::move(plan), spawned.pid);
+    }
+    plan = Failure(OpenFailure::SpawnError);
+    plan.cause.error = spawned.error;
   }
-  ReportFailure(request.file, FailureText(plan.failure, plan.detail));
+  ReportFailure(request.file, FailureText(plan.failure, plan.detail, plan.cause));
   OpenOutcome failed;
   failed.failure = plan.failure;
   failed.detail = std::move(plan.detail);
+  failed.cause = plan.cause;
   return failed;
 }
 
 void LinuxPlatform::Sleep(std::uint32_t milliseconds) {
-  const std::chrono::milliseconds pause(milliseconds);
-  const QDeadlineTimer deadline(pause, Qt::PreciseTimer);
-  // The event loop turns through the pause: a window keeps painting, and the network state
-  // hears its service.
-  if (QCoreApplication::instance() != nullptr) {
-    QEventLoop loop;
-    QTimer::singleShot(pause, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
+  Pause(std::chrono::milliseconds(milliseconds), false);
+}
+
+void LinuxPlatform::WaitForProgramEnd(std::uint32_t milliseconds) {
+  Collect();
+  Pause(std::chrono::milliseconds(milliseconds), true);
+}
+
+std::uint64_t LinuxPlatform::SteadyMilliseconds() {
+  const auto since = std::chrono::steady_clock::now().time_since_epoch();
+  return static_cast<std::uint64_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+}
+
+std::vector<ProgramEnd> LinuxPlatform::EndedPrograms() {
+  Collect();
+  return std::exchange(ended_, {});
+}
+
+void LinuxPlatform::WatchChildren() {
+  if (notifier_ || QCoreApplication::instance() == nullptr || ChildEndSignal() < 0)
+    return;
+  // The application owns it: it goes with the application, whichever of the two ends first.
+  notifier_ =
+      new QSocketNotifier(ChildEndSignal(), QSocketNotifier::Read, QCoreApplication::instance());
+  QObject::connect(notifier_, &QSocketNotifier::activated, notifier_, [this] { Collect(); });
+}
+
+void LinuxPlatform::Collect() {
+  const std::uint64_t now = SteadyMilliseconds();
+  for (const ChildEnd &child : ReapChildren()) {
+    const bool signalled = WIFSIGNALED(child.status);
+    ended_.push_back({child.pid, signalled,
+                      signalled ? WTERMSIG(child.status) : WEXITSTATUS(child.status), now});
   }
-  // Without an application, or once it is quitting and turns no loop, the pause still lasts.
-  std::this_thread::sleep_for(deadline.remainingTimeAsDuration());
+}
+
+void LinuxPlatform::Pause(std::chrono::milliseconds pause, bool untilEnd) {
+  const QDeadlineTimer deadline(pause, Qt::PreciseTimer);
+  const auto done = [&] { return deadline.hasExpired() || (untilEnd && !ended_.empty()); };
+  // The event loop turns through the pause: a window keeps painting, the network state
+  // hears its service, and children are collected as they end.
+  bool turning = QCoreApplication::instance() != nullptr;
+  while (turning && !done()) {
+    QEventLoop loop;
+    bool woke = false;
+    QTimer::singleShot(
+        std::chrono::ceil<std::chrono::milliseconds>(deadline.remainingTimeAsDuration()),
+        Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    if (notifier_)
+      QObject::connect(notifier_, &QSocketNotifier::activated, &loop, [&woke, &loop] {
+        woke = true;
+        loop.quit();
+      });
+    loop.exec();
+    turning = woke; // else the loop ended early: the application is quitting
+  }
+  // Without an application, or once it is quitting and turns no loop, the pause still
+  // lasts, and children are collected as they end.
+  while (!done()) {
+    pollfd child{ChildEndSignal(), POLLIN, 0};
+    if (child.fd < 0) {
+      std::this_thread::sleep_for(deadline.remainingTimeAsDuration());
+      return;
+    }
+    if (::poll(&child, 1, static_cast<int>(deadline.remainingTime())) > 0)
+      Collect();
+  }
 }
 
 LocalTime LinuxPlatform::Now() {

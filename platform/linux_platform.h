@@ -5,6 +5,10 @@
 #include "launch/platform.h"
 #include "platform/spawn.h"
 
+#include <QPointer>
+#include <QSocketNotifier>
+
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,12 +29,17 @@ struct LaunchPlan {
   std::string application; // the desktop entry chosen for it, or the program that opens it
   OpenFailure failure = OpenFailure::None; // why nothing can be started; then the rest is empty
   std::string detail;
+  FailureCause cause;
 };
 
 class LinuxPlatform : public Platform {
 public:
   // The index is the program's own, shared with the icon lookup; it outlives the platform.
+  // Keeps the exit status of the children from now on (see KeepChildrenStatus).
   explicit LinuxPlatform(const XdgIndex &index);
+  ~LinuxPlatform() override;
+  LinuxPlatform(const LinuxPlatform &) = delete;
+  LinuxPlatform &operator=(const LinuxPlatform &) = delete;
 
   OpenOutcome Open(const LaunchRequest &request) override;
   // With an application, its event loop turns meanwhile.
@@ -42,6 +51,10 @@ public:
   // Programs and desktop entries by the program they would execute.
   bool AlreadyRunning(const LaunchRequest &request) override;
   bool ConfigPathExists(const std::string &path) override;
+  std::uint64_t SteadyMilliseconds() override;
+  // Every child of this process that ended, ours all: nothing else here starts any.
+  std::vector<ProgramEnd> EndedPrograms() override;
+  void WaitForProgramEnd(std::uint32_t milliseconds) override;
 
   // How to tell whether the system is online; an empty probe leaves it to the routing table.
   void SetOnlineProbe(std::function<bool()> probe) { onlineProbe_ = std::move(probe); }
@@ -52,7 +65,16 @@ public:
                       const std::string &directory) const;
 
 private:
+  // Once an application exists, its event loop collects the children as they end, so that
+  // none stays a zombie while a window lives.
+  void WatchChildren();
+  void Collect();
+  // Waits until the deadline, or with `untilEnd` until a child has ended.
+  void Pause(std::chrono::milliseconds pause, bool untilEnd);
+
   const XdgIndex &index_;
+  std::vector<ProgramEnd> ended_;
+  QPointer<QSocketNotifier> notifier_;
   std::function<bool()> onlineProbe_;
   // A session of its own for each program only when there is a terminal to leave behind
   // (a program would stop on reading it, or ask for a password there): a new session

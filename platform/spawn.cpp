@@ -1,11 +1,13 @@
 #include "platform/spawn.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 extern char **environ;
@@ -116,18 +118,59 @@ bool HaveControllingTerminal() {
   return true;
 }
 
-void LetTheKernelReapChildren() {
+namespace {
+
+// The pipe SIGCHLD writes to. A handler may do little safely: it only wakes the thread that
+// collects, so the statuses need no buffer shared with a handler that any of the toolkit's
+// threads may run.
+int gChildEndPipe[2] = {-1, -1};
+
+extern "C" void OnChildEnd(int) {
+  const int saved = errno;
+  const char byte = 0;
+  // A full pipe already says that a child ended.
+  [[maybe_unused]] const ssize_t written = ::write(gChildEndPipe[1], &byte, 1);
+  errno = saved;
+}
+
+} // namespace
+
+void KeepChildrenStatus() {
+  if (gChildEndPipe[0] >= 0)
+    return;
+  if (::pipe2(gChildEndPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+    gChildEndPipe[0] = gChildEndPipe[1] = -1;
+    return;
+  }
   struct sigaction action {};
-  action.sa_handler = SIG_DFL;
-  action.sa_flags = SA_NOCLDWAIT;
+  action.sa_handler = OnChildEnd;
+  // Restarted, so that no read or write elsewhere fails for a child's end.
+  action.sa_flags = SA_RESTART | SA_NOCLDSTOP;
   sigemptyset(&action.sa_mask);
   ::sigaction(SIGCHLD, &action, nullptr);
+}
+
+int ChildEndSignal() {
+  return gChildEndPipe[0];
+}
+
+std::vector<ChildEnd> ReapChildren() {
+  // Emptied first: a child that ends after the collection below leaves a byte behind.
+  char bytes[64];
+  while (gChildEndPipe[0] >= 0 && ::read(gChildEndPipe[0], bytes, sizeof bytes) > 0) {
+  }
+  std::vector<ChildEnd> ended;
+  int status = 0;
+  pid_t pid;
+  while ((pid = ::waitpid(-1, &status, WNOHANG)) > 0)
+    ended.push_back({static_cast<int>(pid), status});
+  return ended;
 }
 
 Spawned SpawnDetached(const std::string &program, const std::vector<std::string> &argv,
                       const std::string &directory, bool ownSession) {
   if (argv.empty())
-    return {0, "nothing to start"};
+    return {0, EINVAL};
 
   std::vector<char *> args;
   args.reserve(argv.size() + 1);
@@ -143,8 +186,8 @@ Spawned SpawnDetached(const std::string &program, const std::vector<std::string>
   if (rc != 0 && !directory.empty() && !IsFolder(directory))
     rc = Spawn(program, args.data(), nullptr, ownSession, pid);
   if (rc != 0)
-    return {0, std::strerror(rc)};
-  return {static_cast<int>(pid), {}};
+    return {0, rc};
+  return {static_cast<int>(pid), 0};
 }
 
 } // namespace zarventa

@@ -1,5 +1,5 @@
 // Starting a program detached from us: its own process group (its own session when we
-// have a terminal), standard input from /dev/null, never waited for.
+// have a terminal), standard input from /dev/null; its end collected without waiting.
 #pragma once
 
 #include <optional>
@@ -26,14 +26,25 @@ bool HaveControllingTerminal();
 // program has been started, with its process id, or why it could not be.
 struct Spawned {
   int pid = 0;
-  std::string error; // empty when started
+  int error = 0; // the errno of the start; 0 when started
 };
 Spawned SpawnDetached(const std::string &program, const std::vector<std::string> &argv,
                       const std::string &directory, bool ownSession);
 
-// From now on the kernel collects every child of this process as it ends, so that no
-// program we started stays a zombie of ours while we run; no exit status can be waited for
-// after this. For a program that starts others and waits for none.
-void LetTheKernelReapChildren();
+// A child of this process that has ended, and its wait status as waitpid gives it.
+struct ChildEnd {
+  int pid = 0;
+  int status = 0;
+};
+
+// From now on every child's end is noted: SIGCHLD makes ChildEndSignal() readable, and the
+// children are collected by whoever calls ReapChildren (so their exit status can be
+// known). Idempotent.
+void KeepChildrenStatus();
+// A descriptor that is readable once a child has ended and ReapChildren has not been
+// called since; -1 before KeepChildrenStatus.
+int ChildEndSignal();
+// Collects every child of this process that has ended, so that none stays a zombie.
+std::vector<ChildEnd> ReapChildren();
 
 } // namespace zarventa

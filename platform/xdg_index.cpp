@@ -183,10 +183,30 @@ std::vector<TypeLevel> TypeLevels(const std::string &mimeType) {
   return levels;
 }
 
-DesktopFile Refusal(DesktopFileKind kind, std::string why) {
+DesktopFile Refusal(DesktopFileKind kind, EntryFault fault) {
   DesktopFile read;
   read.kind = kind;
-  read.why = std::move(why);
+  read.fault = fault;
+  return read;
+}
+
+DesktopFile ReadRefusal(const DesktopEntryFile &file) {
+  DesktopFile read = Refusal(DesktopFileKind::Unreadable, EntryFault::ReadError);
+  switch (file.readStatus()) {
+  case ReadStatus::Missing:
+    read.fault = EntryFault::NoSuchFile;
+    break;
+  case ReadStatus::NotRegular:
+    read.fault = EntryFault::NotRegular;
+    break;
+  case ReadStatus::TooLarge:
+    read.fault = EntryFault::TooLarge;
+    break;
+  case ReadStatus::Ok:
+  case ReadStatus::Failed:
+    read.error = file.readError();
+    break;
+  }
   return read;
 }
 
@@ -195,14 +215,13 @@ template <typename Available>
 DesktopFile ReadDesktopFile(const std::string &path, const DesktopEntryFile &file,
                             Available available) {
   if (!file.failure().empty())
-    return Refusal(DesktopFileKind::Unreadable, "cannot read the desktop entry: " + file.failure());
+    return ReadRefusal(file);
   if (!file.hasEntryGroup())
-    return Refusal(DesktopFileKind::Unreadable,
-                   "cannot read the desktop entry: it has no [Desktop Entry] group");
+    return Refusal(DesktopFileKind::Unreadable, EntryFault::NoEntryGroup);
   if (file.Value("Type") != "Application")
-    return Refusal(DesktopFileKind::OtherType, {});
+    return Refusal(DesktopFileKind::OtherType, EntryFault::None);
   if (file.Hidden())
-    return Refusal(DesktopFileKind::NotLaunchable, "the desktop entry is hidden (Hidden=true)");
+    return Refusal(DesktopFileKind::NotLaunchable, EntryFault::Hidden);
   DesktopEntry entry;
   entry.FilePath = path;
   entry.DesktopId = fs::path(path).filename().string();
@@ -214,13 +233,15 @@ DesktopFile ReadDesktopFile(const std::string &path, const DesktopEntryFile &fil
   for (std::string &type : file.List("MimeType"))
     entry.MimeTypes.push_back(Lower(std::move(type)));
   if (entry.Exec.empty())
-    return Refusal(DesktopFileKind::NotLaunchable, "the desktop entry has no Exec line");
+    return Refusal(DesktopFileKind::NotLaunchable, EntryFault::NoExec);
   // An entry whose TryExec program is not installed is to be ignored.
   if (const std::string tryExec = file.Value("TryExec");
       !tryExec.empty() &&
-      !(tryExec.find('/') == std::string::npos ? available(tryExec) : ExecutableAt(tryExec)))
-    return Refusal(DesktopFileKind::NotLaunchable,
-                   "the desktop entry's TryExec program " + tryExec + " is not installed");
+      !(tryExec.find('/') == std::string::npos ? available(tryExec) : ExecutableAt(tryExec))) {
+    DesktopFile read = Refusal(DesktopFileKind::NotLaunchable, EntryFault::TryExecMissing);
+    read.tryExec = tryExec;
+    return read;
+  }
   DesktopFile read;
   read.entry = std::move(entry);
   return read;

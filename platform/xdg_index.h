@@ -4,6 +4,8 @@
 // never asks (a start window waiting for its user) never reads it.
 #pragma once
 
+#include "launch/platform.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,7 +37,9 @@ enum class DesktopFileKind {
 struct DesktopFile {
   std::optional<DesktopEntry> entry; // with Application
   DesktopFileKind kind = DesktopFileKind::Application;
-  std::string why; // with Unreadable and NotLaunchable, e.g. "cannot read the desktop entry: ..."
+  EntryFault fault = EntryFault::None; // with Unreadable and NotLaunchable
+  int error = 0;                       // with EntryFault::ReadError
+  std::string tryExec;                 // with EntryFault::TryExecMissing
 };
 
 class XdgIndex {

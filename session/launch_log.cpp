@@ -149,7 +149,7 @@ std::string LaunchText(const OpenOutcome &outcome) {
   case OpenOutcome::Kind::Failed:
     break;
   }
-  return "failed: " + FailureText(outcome.failure, outcome.detail);
+  return "failed: " + FailureText(outcome.failure, outcome.detail, outcome.cause);
 }
 
 // Seconds with two decimals, as the pauses of a wait add up.
@@ -171,10 +171,16 @@ std::string WaitText(const VisitedItem &item) {
   return {};
 }
 
+// The earliest start of a delayed item, which a person compares with the line's time.
+std::string DelayText(const VisitedItem &item) {
+  const std::int32_t delay = item.rec.Options.DelaySeconds;
+  return delay > 0 ? ", " + PlannedStartText(delay) : std::string();
+}
+
 std::string OutcomeText(const VisitedItem &item) {
   if (item.verdict != StartVerdict::Launch)
     return "skipped: " + VerdictText(item.verdict);
-  return LaunchText(item.outcome) + WaitText(item);
+  return LaunchText(item.outcome) + WaitText(item) + DelayText(item);
 }
 
 std::string FolderOf(const std::string &path) {
@@ -220,11 +226,19 @@ LaunchLog::~LaunchLog() {
 }
 
 void LaunchLog::Visited(const VisitedItem &item) {
+  Line(item, OutcomeText(item));
+}
+
+void LaunchLog::EndedEarly(const VisitedItem &item) {
+  if (item.earlyEnd)
+    Line(item, EarlyEndText(*item.earlyEnd));
+}
+
+void LaunchLog::Line(const VisitedItem &item, const std::string &outcome) {
   if (failed_ || path_.empty())
     return;
   std::string line = LocalTimeText();
-  for (const std::string &field :
-       {runKind_, group_, item.rec.Title, WhatText(item), OutcomeText(item)})
+  for (const std::string &field : {runKind_, group_, item.rec.Title, WhatText(item), outcome})
     line += '\t' + LogField(field);
   Append(line + '\n');
 }

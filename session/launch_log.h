@@ -1,6 +1,7 @@
 // The launch log: what each start run and test run did with every item it visited, for a
-// person to read later with less or cat. Tab-separated fields, one line per item, after a
-// header comment naming them; rotated once past a size bound, also when runs share it.
+// person to read later with less or cat. Tab-separated fields, one line per item and one
+// more for a program that ended at once, after a header comment naming them; rotated once
+// past a size bound, also when runs share it.
 #pragma once
 
 #include "launch/launch_run.h"
@@ -27,8 +28,12 @@ public:
   // Appends the item's line. A log that cannot be made or written, or that is not this
   // user's own, is said once on standard error; the run goes on without it.
   void Visited(const VisitedItem &item) override;
+  // A line of its own, with the item's fields, for a program that ended at once with a
+  // failure: "exited at once with status N" or "killed by signal S (NAME)".
+  void EndedEarly(const VisitedItem &item) override;
 
 private:
+  void Line(const VisitedItem &item, const std::string &outcome);
   bool OpenFolder();
   bool OpenFile();
   bool LockCurrentFile();

@@ -78,6 +78,18 @@ bool LivePause::ConfigPathExists(const std::string &path) {
   return inner_.ConfigPathExists(path);
 }
 
+std::uint64_t LivePause::SteadyMilliseconds() {
+  return inner_.SteadyMilliseconds();
+}
+
+std::vector<ProgramEnd> LivePause::EndedPrograms() {
+  return inner_.EndedPrograms();
+}
+
+void LivePause::WaitForProgramEnd(std::uint32_t milliseconds) {
+  inner_.WaitForProgramEnd(milliseconds);
+}
+
 bool LivePause::eventFilter(QObject *watched, QEvent *event) {
   if (!IsUserInput(watched, *event))
     return QObject::eventFilter(watched, event);

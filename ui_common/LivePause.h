@@ -25,6 +25,9 @@ public:
   bool Online() override;
   bool AlreadyRunning(const LaunchRequest &request) override;
   bool ConfigPathExists(const std::string &path) override;
+  std::uint64_t SteadyMilliseconds() override;
+  std::vector<ProgramEnd> EndedPrograms() override;
+  void WaitForProgramEnd(std::uint32_t milliseconds) override;
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

@@ -97,8 +97,8 @@ TEST(DryRun, RefusedEntryIsASkipWithItsReason) {
                 entry + "\n");
 }
 
-// An item with options shows all four in one more field at the end; one without keeps
-// its line as it was.
+// An item with options shows all four in one more field at the end, a delay with the
+// earliest start it means; one without keeps its line as it was.
 TEST(DryRun, OptionsAreOneMoreFieldAtTheEnd) {
   TempTree t;
   const std::string tool = t.Write("items/tool", "#!/bin/sh\nexit 0\n", true);
@@ -118,10 +118,11 @@ TEST(DryRun, OptionsAreOneMoreFieldAtTheEnd) {
   const std::string launch = "launch\t\t" + t.Root() + "/items\t" + tool + "\t-v";
   EXPECT_EQ(
       DryRunText(platform, ini, 0),
-      "1\tskip\tnot on this weekday\toptions: delay=9 weekdays=0 network-wait=0 skip-if-running=0\n"
+      "1\tskip\tnot on this weekday\toptions: delay=9 (not before +9 s) weekdays=0 network-wait=0 "
+      "skip-if-running=0\n"
       "2\t" +
           launch +
-          "\toptions: delay=5 weekdays=1234567 network-wait=0 skip-if-running=1\n"
+          "\toptions: delay=5 (not before +5 s) weekdays=1234567 network-wait=0 skip-if-running=1\n"
           "3\t" +
           launch + "\n");
 }

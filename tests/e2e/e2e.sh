@@ -1130,6 +1130,105 @@ import_login_items)
   done
   expect_no_launch
   ;;
+early_exit)
+  # Programs that end at once with a failure are failures of the run: a status after half a
+  # second and a signal are named in the log and the notice; one that ends at once with 0
+  # and one that runs on are not, and the run does not wait for the one that runs on.
+  command -v dunst >/dev/null || fail "dunst is not installed (scripts/setup --test)"
+  for name in fails killed quick stays; do cp "$here/recorder.sh" "$work/tools/$name"; done
+  echo 'sleep 0.5; exit 1' >>"$work/tools/fails"
+  echo 'kill -KILL $$' >>"$work/tools/killed"
+  echo 'exit 0' >>"$work/tools/quick"
+  # Long enough for the case, short enough to go by itself should the case fail.
+  echo 'echo $$ >"$E2E_LOG.stays"; exec sleep 30' >>"$work/tools/stays"
+  cat >"$ini" <<INI
+[Config]
+Grp_Count=1
+StrtGrp=0
+Intval=0
+Wait=0
+[GroupName]
+0=Morning
+[Group0]
+Prg_Count=4
+1="Fails","$work/tools/fails","",0,00:00,00:00
+2="Killed","$work/tools/killed","",0,00:00,00:00
+3="Quick","$work/tools/quick","",0,00:00,00:00
+4="Stays","$work/tools/stays","",0,00:00,00:00
+INI
+  session_bus
+  dunst >"$work/dunst.log" 2>&1 &
+  source_pid=$!
+  wait_for 10 dunstctl is-paused >/dev/null || fail "the notification service did not start"
+  start_app --run-now
+  wait_for 15 notice_shown || fail "no notification: $(cat "$work/dunst.log")"
+  shown_at=$(date +%s%N)
+  wait_log_lines 4
+  stays_pid=$(cat "$E2E_LOG.stays")
+  # The run is over, and the program that runs on was not waited for.
+  kill -0 "$stays_pid" 2>/dev/null || fail "the run waited for a program that runs on"
+  kill "$stays_pid"
+  last_launch=$(cut -d'|' -f1 "$E2E_LOG" | sort -n | tail -n1)
+  # The settle time is 3 s; the rest is for a loaded machine.
+  [ $(((shown_at - last_launch) / 1000000)) -lt 8000 ] ||
+    fail "the run ended $(((shown_at - last_launch) / 1000000)) ms after its last launch"
+  [ -z "${ZARVENTA_SCREENS:-}" ] || import -window root "$ZARVENTA_SCREENS/early_exit.png"
+  dunstctl close-all
+  expect_exit_zero 10
+  early=$(grep -P '\t(exited at once|killed by signal)' "$launch_log") || fail "log: $(cat "$launch_log")"
+  [ "$(wc -l <<<"$early")" = 2 ] || fail "early ends: $early"
+  grep -qP '^[^\t]+\tstart\tMorning\tFails\t\S+/fails\texited at once with status 1$' <<<"$early" ||
+    fail "log: $(cat "$launch_log")"
+  grep -qP '^[^\t]+\tstart\tMorning\tKilled\t\S+/killed\tkilled by signal 9 \(KILL\)$' <<<"$early" ||
+    fail "log: $(cat "$launch_log")"
+  [ "$(grep -cP '\tstarted pid [0-9]+$' "$launch_log")" = 4 ] || fail "log: $(cat "$launch_log")"
+  history=$(dunstctl history)
+  grep -qF '"4 件中 2 件のアイテムを開けませんでした"' <<<"$history" || fail "history: $history"
+  grep -qF 'Fails: 起動してすぐに終了コード 1 で終了しました' <<<"$history" || fail "history: $history"
+  grep -qF 'Killed: 起動してすぐにシグナル 9 で終了しました' <<<"$history" || fail "history: $history"
+  ! grep -qE 'Quick|Stays' <<<"$history" || fail "a success named in: $history"
+  ;;
+delays)
+  # Each delay counts from the run's start: delays of 3 and 5 s start at about 3 and 5 s,
+  # not 3 and 8 (a first item without delay marks the start from the program's side).
+  cat >"$ini" <<INI
+[Config]
+Grp_Count=1
+StrtGrp=0
+Intval=100
+Wait=0
+[GroupName]
+0=Morning
+[Group0]
+Prg_Count=3
+1="First","$work/tools/first","",0,00:00,00:00
+2="Second","$work/tools/sub dir/second","",0,00:00,00:00
+2.Delay=3
+3="Other","$work/tools/other","",0,00:00,00:00
+3.Delay=5
+INI
+  before=$(date +%s%N)
+  start_app --run-now
+  expect_exit_zero 30
+  wait_log_lines 3
+  [ "$(cut -d'|' -f3 "$E2E_LOG" | tr '\n' ' ')" = "first second other " ] ||
+    fail "order: $(cat "$E2E_LOG")"
+  ms() { echo $((($(log_field "$1" 1) - $2) / 1000000)); }
+  # No earlier than the delay after the run began, which is after $before.
+  [ "$(ms 2 "$before")" -ge 3000 ] || fail "the 3 s item started at $(ms 2 "$before") ms"
+  [ "$(ms 3 "$before")" -ge 5000 ] || fail "the 5 s item started at $(ms 3 "$before") ms"
+  # Counted from the first launch, which is at the run's start or after it: added up, the
+  # second delay would end 8 s after it. The slack is for a loaded machine.
+  first=$(log_field 1 1)
+  [ "$(ms 3 "$first")" -lt 7500 ] || fail "the delays added up: the 5 s item at $(ms 3 "$first") ms"
+  grep -qP '\tSecond\t.*\tstarted pid [0-9]+, not before \+3 s$' "$launch_log" ||
+    fail "log: $(cat "$launch_log")"
+  grep -qP '\tOther\t.*\tstarted pid [0-9]+, not before \+5 s$' "$launch_log" ||
+    fail "log: $(cat "$launch_log")"
+  run_headless --dry-run
+  grep -qP '^3\tlaunch\t.*\toptions: delay=5 \(not before \+5 s\) ' "$work/stdout" ||
+    fail "dry run: $(cat "$work/stdout")"
+  ;;
 *)
   fail "unknown case"
   ;;

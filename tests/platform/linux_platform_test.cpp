@@ -21,6 +21,8 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <pty.h>
 #include <sstream>
 #include <sys/wait.h>
@@ -221,7 +223,7 @@ TEST(LinuxOpen, FailedLaunchIsOneLineOnStandardErrorAndTheRunGoesOn) {
   EXPECT_EQ(tally.tried, 2);
   ASSERT_EQ(tally.failures.size(), 1u);
   EXPECT_EQ(tally.failures[0].outcome.failure, OpenFailure::SpawnError);
-  EXPECT_EQ(tally.failures[0].outcome.detail, std::strerror(ENOEXEC));
+  EXPECT_EQ(tally.failures[0].outcome.cause.error, ENOEXEC);
 }
 
 // Whether a regular file is started as a program or opened as a document is what the
@@ -595,24 +597,66 @@ TEST(LinuxOpen, DetachedFromUsAndFromOurTerminal) {
   EXPECT_TRUE(LaunchedApart(true, [](const ProcStat &s, pid_t pid) { return s.session == pid; }));
 }
 
-TEST(LinuxOpen, EndedProgramIsCollectedByTheKernel) {
+// Launches programs that end with a status, end by a signal and run on; collects their ends
+// as a run does, in pauses of `wait`, and checks each against what it did.
+bool EndsCollected(const std::function<bool(Platform &)> &wait) {
   TempTree t;
-  const std::string quick = PidScript(t, "quick.sh", t / "pid", "");
-  // In a child, as the setting holds for the whole process.
-  EXPECT_TRUE(testing::InChildProcess([&] {
-    LetTheKernelReapChildren();
-    const XdgIndex index;
-    LinuxPlatform p(index);
-    LaunchItem(p, quick, "");
-    const pid_t pid = std::atoi(AwaitFile(t / "pid").c_str());
-    // Once it has ended it is gone from the process table, not left there as a zombie.
-    for (int i = 0; i < 2000 && pid > 0; ++i) {
-      if (!ReadStat(pid))
-        return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  const XdgIndex index;
+  LinuxPlatform p(index);
+  const int fails = p.Open({t.Write("bin/fails", "#!/bin/sh\nexit 3\n", true), "", ""}).pid;
+  const int killed =
+      p.Open({t.Write("bin/killed", "#!/bin/sh\nkill -TERM $$\n", true), "", ""}).pid;
+  const int runs = p.Open({t.Write("bin/runs", "#!/bin/sh\nexec sleep 60\n", true), "", ""}).pid;
+  std::map<int, ProgramEnd> ended;
+  bool waitsEnded = true;
+  const auto collect = [&](std::size_t count) {
+    for (int i = 0; i < 100 && ended.size() < count; ++i) {
+      waitsEnded = wait(p) && waitsEnded;
+      for (const ProgramEnd &end : p.EndedPrograms())
+        ended[end.pid] = end;
     }
-    return false;
-  }));
+  };
+  collect(2);
+  const bool endsKnown = ended.size() == 2 && !ended[fails].signalled && ended[fails].status == 3 &&
+                         ended[killed].signalled && ended[killed].status == SIGTERM;
+  ::kill(runs, SIGKILL);
+  collect(3);
+  const bool killedKnown = ended[runs].signalled && ended[runs].status == SIGKILL;
+  // Collected, not left in the process table as zombies.
+  const bool gone = !ReadStat(fails) && !ReadStat(killed) && !ReadStat(runs);
+  return endsKnown && killedKnown && gone && waitsEnded;
+}
+
+// The platform keeps how each program it started ended, and collects it, so that none stays
+// a zombie; a wait for an end returns once one comes. In a child, as the collection takes
+// every child of the process.
+TEST(LinuxOpen, EndedProgramsAreCollectedWithTheirStatus) {
+  const auto waitForAnEnd = [](Platform &p) {
+    const auto start = std::chrono::steady_clock::now();
+    p.WaitForProgramEnd(30000);
+    // Far below the wait asked for: it ended with the program, not with its time.
+    return std::chrono::steady_clock::now() - start < std::chrono::seconds(20);
+  };
+  EXPECT_TRUE(testing::InChildProcess([&] { return EndsCollected(waitForAnEnd); }))
+      << "without an application";
+  EXPECT_TRUE(testing::InChildProcess([&] {
+    int argc = 1;
+    char name[] = "linux_platform_test";
+    char *argv[] = {name, nullptr};
+    const QCoreApplication app(argc, argv);
+    return EndsCollected(waitForAnEnd);
+  })) << "with an application's event loop";
+  // A plain pause with an application collects them as they come, as a window's loop does.
+  EXPECT_TRUE(testing::InChildProcess([&] {
+    int argc = 1;
+    char name[] = "linux_platform_test";
+    char *argv[] = {name, nullptr};
+    const QCoreApplication app(argc, argv);
+    return EndsCollected([](Platform &p) {
+      p.Sleep(50);
+      return true;
+    });
+  })) << "during pauses";
 }
 
 TEST(LinuxPlatformFiles, ExistenceMeansARegularFile) {

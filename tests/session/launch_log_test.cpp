@@ -432,6 +432,9 @@ TEST_F(LaunchLogTest, TwoRunsAppendingAtOnceRotateOnceAtTheBound) {
 TEST_F(LaunchLogTest, ALogThatCannotBeWrittenIsSaidOnceAndTheRunGoesOn) {
   t.Write("state", "a file where the state folder should be\n");
   const std::string program = t.ProbeScript("bin/prog", t / "started");
+  // A probe of its own: two copies of one would race for its file (the run now waits for
+  // them to end, so what they say comes within the capture).
+  const std::string again = t.ProbeScript("bin/again", t / "again");
   const XdgIndex index;
   LinuxPlatform platform(index);
   ::testing::internal::CaptureStderr();
@@ -440,12 +443,41 @@ TEST_F(LaunchLogTest, ALogThatCannotBeWrittenIsSaidOnceAndTheRunGoesOn) {
     TestRunGroup(platform,
                  {{"Gone", "/gone", "", "", "", ""},
                   {"Prog", program, "", "", "", ""},
-                  {"Again", program, "x", "", "", ""}},
+                  {"Again", again, "x", "", "", ""}},
                  0, log);
   }
   const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(AwaitFile(t / "started"), "<nothing written to " + t / "started" + ">");
   EXPECT_EQ(err, "Zarventa: cannot write the launch log " + logPath + ": Not a directory\n");
+}
+
+// A program that ends at once with a failure gets a line of its own with its item's fields;
+// a delayed item's line says its earliest start after the run began.
+TEST_F(LaunchLogTest, AnEarlyEndHasItsOwnLineAndADelayItsEarliestStart) {
+  const std::string ini =
+      t.Write("Zarventa.ini", "[Group0]\nPrg_Count=3\n"
+                              "1=\"Fails\",\"/bin/fails\",\"\",0,00:00,00:00\n"
+                              "2=\"Killed\",\"/bin/killed\",\"\",0,00:00,00:00\n"
+                              "2.Delay=2\n"
+                              "3=\"Fine\",\"/bin/fine\",\"\",0,00:00,00:00\n");
+  testing::FakePlatform platform;
+  platform.endings["/bin/fails"] = {500, false, 1};
+  platform.endings["/bin/killed"] = {100, true, 9};
+  {
+    LaunchLog log(logPath, "start", "G");
+    RunStartGroup(platform, ini, 0, 100, log);
+  }
+  std::vector<std::vector<std::string>> fields;
+  for (const auto &line : Lines()) {
+    ASSERT_EQ(line.size(), 6u);
+    fields.push_back({line[3], line[4], line[5]});
+  }
+  EXPECT_EQ(fields, (std::vector<std::vector<std::string>>{
+                        {"Fails", "/bin/fails", "started pid 1"},
+                        {"Fails", "/bin/fails", "exited at once with status 1"},
+                        {"Killed", "/bin/killed", "started pid 4, not before +2 s"},
+                        {"Killed", "/bin/killed", "killed by signal 9 (KILL)"},
+                        {"Fine", "/bin/fine", "started pid 6"}}));
 }
 
 // The same for a state folder its user may not write to, with the run in a process of that

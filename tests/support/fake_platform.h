@@ -1,10 +1,13 @@
 // A Platform for tests: records every launch and pause in one ordered journal, answers
 // the clock, the file test, the network and the running programs from what the test set.
+// Its steady clock moves only with its pauses and waits; its programs end as the test set.
 #pragma once
 
 #include "launch/platform.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,11 +15,18 @@
 namespace zarventa::testing {
 
 struct FakeEvent {
-  enum Kind { Launch, Pause } kind = Launch;
+  enum Kind { Launch, Pause, Wait } kind = Launch; // Wait: for a program's end
   // Launch
   std::string file, parameters, directory;
-  // Pause
+  // Pause, Wait (as asked)
   std::uint32_t milliseconds = 0;
+};
+
+// How a launched program ends, counted from its launch.
+struct FakeEnd {
+  std::uint32_t afterMilliseconds = 0;
+  bool signalled = false;
+  int status = 0;
 };
 
 class FakePlatform : public Platform {
@@ -39,6 +49,12 @@ public:
     outcome.pid = static_cast<int>(journal.size());
     outcome.program = request.file;
     outcome.argv = {request.file};
+    if (keepRunning.count(request.file) == 0) {
+      const auto found = endings.find(request.file);
+      const FakeEnd end = found != endings.end() ? found->second : FakeEnd{};
+      ends_.push_back(
+          {outcome.pid, end.signalled, end.status, steadyMilliseconds + end.afterMilliseconds});
+    }
     return outcome;
   }
   void Sleep(std::uint32_t milliseconds) override {
@@ -46,6 +62,7 @@ public:
     e.kind = FakeEvent::Pause;
     e.milliseconds = milliseconds;
     journal.push_back(e);
+    steadyMilliseconds += milliseconds;
   }
   LocalTime Now() override { return now; }
   bool FileExists(const std::string &path) override {
@@ -75,6 +92,28 @@ public:
     return existingInConfig.count(path) != 0;
   }
 
+  std::uint64_t SteadyMilliseconds() override { return steadyMilliseconds; }
+  std::vector<ProgramEnd> EndedPrograms() override {
+    std::vector<ProgramEnd> ended, later;
+    for (const ProgramEnd &end : ends_)
+      (end.atMilliseconds <= steadyMilliseconds ? ended : later).push_back(end);
+    ends_ = std::move(later);
+    std::stable_sort(ended.begin(), ended.end(), [](const ProgramEnd &a, const ProgramEnd &b) {
+      return a.atMilliseconds < b.atMilliseconds;
+    });
+    return ended;
+  }
+  void WaitForProgramEnd(std::uint32_t milliseconds) override {
+    FakeEvent e;
+    e.kind = FakeEvent::Wait;
+    e.milliseconds = milliseconds;
+    journal.push_back(e);
+    std::uint64_t until = steadyMilliseconds + milliseconds;
+    for (const ProgramEnd &end : ends_)
+      until = std::min(until, std::max(end.atMilliseconds, steadyMilliseconds));
+    steadyMilliseconds = until;
+  }
+
   std::vector<std::string> LaunchedFiles() const {
     std::vector<std::string> files;
     for (const auto &e : journal)
@@ -97,6 +136,14 @@ public:
   // in configHome.
   std::set<std::string> existingInConfig;
   std::string configHome;
+  std::uint64_t steadyMilliseconds = 0;
+  // How the program of a launched file ends; one not named ends at its launch with status
+  // 0 (handed over to a running instance), one in `keepRunning` never.
+  std::map<std::string, FakeEnd> endings;
+  std::set<std::string> keepRunning;
+
+private:
+  std::vector<ProgramEnd> ends_; // of launched programs, not yet told
 };
 
 } // namespace zarventa::testing

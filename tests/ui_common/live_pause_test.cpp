@@ -45,6 +45,7 @@ TEST(LivePause, DropsInputToEveryWindowWhileItLivesAndHandsEveryCallOn) {
   FakePlatform inner;
   inner.offlineAnswers = -1;
   inner.running = {"/opt/running"};
+  inner.endings["/opt/a"] = {100, false, 3};
   {
     LivePause live(inner);
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
@@ -60,8 +61,15 @@ TEST(LivePause, DropsInputToEveryWindowWhileItLivesAndHandsEveryCallOn) {
     EXPECT_FALSE(live.Online());
     EXPECT_TRUE(live.AlreadyRunning({"/opt/running", "", ""}));
     EXPECT_EQ(live.Now().hour, inner.now.hour);
+    EXPECT_EQ(live.SteadyMilliseconds(), 250u);
+    const std::vector<ProgramEnd> ended = live.EndedPrograms();
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0].status, 3);
+    live.WaitForProgramEnd(40);
   }
-  ASSERT_EQ(inner.journal.size(), 2u);
+  ASSERT_EQ(inner.journal.size(), 3u);
+  EXPECT_EQ(inner.journal[2].kind, FakeEvent::Wait);
+  EXPECT_EQ(inner.journal[2].milliseconds, 40u);
   EXPECT_EQ(inner.journal[0].parameters, "-v");
   EXPECT_EQ(inner.journal[1].kind, FakeEvent::Pause);
   EXPECT_EQ(inner.journal[1].milliseconds, 250u);

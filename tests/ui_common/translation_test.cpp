@@ -5,6 +5,7 @@
 #include "ui_common/Translation.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,96 @@ TEST(Translation, TheReasonOfARefusedWriteIsInTheWindowsLanguage) {
   for (const Case &c : cases) {
     const Translation translation(c.language);
     EXPECT_EQ(SaveRefusalReason(c.result).toStdString(), c.reason);
+  }
+}
+
+// The reasons behind an entry that cannot be used, an Exec line that cannot take a value
+// and a program that cannot start come as codes, and the window words them: a Japanese box
+// carries no English reason, only the names a desktop entry itself is written in.
+TEST(Translation, TheReasonsOfALaunchAreInTheWindowsLanguage) {
+  struct Case {
+    const char *name;
+    OpenFailure failure;
+    FailureCause cause;
+    std::string detail;
+  };
+  const std::vector<Case> cases{
+      {"entry missing", OpenFailure::UnreadableEntry, {EntryFault::NoSuchFile}, ""},
+      {"entry not regular", OpenFailure::UnreadableEntry, {EntryFault::NotRegular}, ""},
+      {"entry too large", OpenFailure::UnreadableEntry, {EntryFault::TooLarge}, ""},
+      {"entry unreadable",
+       OpenFailure::UnreadableEntry,
+       {EntryFault::ReadError, {}, 0, EACCES},
+       ""},
+      {"entry read fails", OpenFailure::UnreadableEntry, {EntryFault::ReadError, {}, 0, EIO}, ""},
+      {"no entry group", OpenFailure::UnreadableEntry, {EntryFault::NoEntryGroup}, ""},
+      {"hidden entry", OpenFailure::UnreadableEntry, {EntryFault::Hidden}, ""},
+      {"no Exec", OpenFailure::UnreadableEntry, {EntryFault::NoExec}, ""},
+      {"TryExec missing", OpenFailure::UnreadableEntry, {EntryFault::TryExecMissing}, "zv-tool"},
+      {"unknown code", OpenFailure::RefusedFieldCode, {{}, FieldRefusal::UnknownCode, 'z'}, ""},
+      {"file in quotes",
+       OpenFailure::RefusedFieldCode,
+       {{}, FieldRefusal::ValueInsideQuotes, 'f'},
+       ""},
+      {"URL in a script",
+       OpenFailure::RefusedFieldCode,
+       {{}, FieldRefusal::ValueInsideScript, 'u'},
+       ""},
+      {"name in quotes",
+       OpenFailure::RefusedFieldCode,
+       {{}, FieldRefusal::ValueInsideQuotes, 'c'},
+       ""},
+      {"not executable", OpenFailure::SpawnError, {{}, {}, 0, ENOEXEC}, ""},
+      {"not permitted", OpenFailure::SpawnError, {{}, {}, 0, EACCES}, ""},
+      {"busy", OpenFailure::SpawnError, {{}, {}, 0, ETXTBSY}, ""},
+      {"too long", OpenFailure::SpawnError, {{}, {}, 0, E2BIG}, ""},
+      {"no memory", OpenFailure::SpawnError, {{}, {}, 0, ENOMEM}, ""},
+  };
+  // What a Japanese reason may hold in Latin letters: the names an entry is written in, and
+  // "URL", which Japanese writes so too.
+  const QRegularExpression names(
+      QStringLiteral("\\[Desktop Entry\\]|Hidden=true|TryExec|Exec|MiB|URL|zv-tool|%[a-z]"));
+  const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+  for (const Case &c : cases) {
+    VisitedItem item;
+    item.rec.Title = "項目";
+    item.outcome.failure = c.failure;
+    item.outcome.cause = c.cause;
+    item.outcome.detail = c.detail;
+    {
+      const Translation translation(Language::Japanese);
+      QString reason = FailureLines({item});
+      EXPECT_TRUE(reason.startsWith(QStringLiteral("項目: "))) << c.name;
+      reason.remove(names);
+      EXPECT_FALSE(reason.contains(word)) << c.name << ": " << FailureLines({item}).toStdString();
+    }
+    const Translation translation(Language::English);
+    const QString english = FailureLines({item}).mid(QStringLiteral("項目: ").size());
+    // Worded in English all through, with something said after the title.
+    EXPECT_FALSE(english.contains(QRegularExpression(QStringLiteral("[\\x{3000}-\\x{9fff}]"))))
+        << c.name << ": " << english.toStdString();
+    EXPECT_GT(english.size(), 10) << c.name;
+  }
+}
+
+// A program that ended at once is worded in the window's language too, with its status.
+TEST(Translation, AnEarlyEndIsInTheWindowsLanguage) {
+  struct Case {
+    Language language;
+    ProgramEnd end;
+    const char *line;
+  };
+  for (const Case &c :
+       {Case{Language::Japanese, {1, false, 1, 0}, "T: 起動してすぐに終了コード 1 で終了しました"},
+        Case{Language::Japanese, {1, true, 9, 0}, "T: 起動してすぐにシグナル 9 で終了しました"},
+        Case{Language::English, {1, false, 1, 0}, "T: Exited with status 1 right after it started"},
+        Case{Language::English, {1, true, 9, 0}, "T: Killed by signal 9 right after it started"}}) {
+    const Translation translation(c.language);
+    VisitedItem item;
+    item.rec.Title = "T";
+    item.outcome.kind = OpenOutcome::Kind::Started;
+    item.earlyEnd = c.end;
+    EXPECT_EQ(FailureLines({item}).toStdString(), c.line);
   }
 }
 

@@ -107,6 +107,122 @@
             <numerusform>%1 of %n items could not be opened</numerusform>
         </translation>
     </message>
+    <message>
+        <source>操作が許可されていません</source>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message>
+        <source>実行できる形式ではありません</source>
+        <translation>Not in a format that can be executed</translation>
+    </message>
+    <message>
+        <source>メモリかプロセスが足りません</source>
+        <translation>Not enough memory or processes</translation>
+    </message>
+    <message>
+        <source>引数が長すぎます</source>
+        <translation>The arguments are too long</translation>
+    </message>
+    <message>
+        <source>ファイルが書き込み中です</source>
+        <translation>The file is being written</translation>
+    </message>
+    <message>
+        <source>シンボリックリンクが多すぎます</source>
+        <translation>Too many symbolic links</translation>
+    </message>
+    <message>
+        <source>名前が長すぎます</source>
+        <translation>The name is too long</translation>
+    </message>
+    <message>
+        <source>パスの途中がフォルダではありません</source>
+        <translation>A part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>フォルダです</source>
+        <translation>It is a folder</translation>
+    </message>
+    <message>
+        <source>開いているファイルが多すぎます</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>入出力エラーです</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>ファイルがありません</source>
+        <translation>No such file</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation>Not a regular file</translation>
+    </message>
+    <message>
+        <source>1 MiB より大きいファイルです</source>
+        <translation>Larger than 1 MiB</translation>
+    </message>
+    <message>
+        <source>読めません: %1</source>
+        <translation>Cannot read it: %1</translation>
+    </message>
+    <message>
+        <source>[Desktop Entry] グループがありません</source>
+        <translation>It has no [Desktop Entry] group</translation>
+    </message>
+    <message>
+        <source>隠されています (Hidden=true)</source>
+        <translation>It is hidden (Hidden=true)</translation>
+    </message>
+    <message>
+        <source>Exec 行がありません</source>
+        <translation>It has no Exec line</translation>
+    </message>
+    <message>
+        <source>TryExec のプログラム %1 がインストールされていません</source>
+        <translation>Its TryExec program %1 is not installed</translation>
+    </message>
+    <message>
+        <source>エントリの名前</source>
+        <translation>the entry&apos;s name</translation>
+    </message>
+    <message>
+        <source>エントリの場所</source>
+        <translation>the entry&apos;s location</translation>
+    </message>
+    <message>
+        <source>アイコン名</source>
+        <translation>the icon name</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>the URL</translation>
+    </message>
+    <message>
+        <source>ファイル名</source>
+        <translation>the file name</translation>
+    </message>
+    <message>
+        <source>Exec に未知のフィールドコード %1 があります</source>
+        <translation>Exec holds the unknown field code %1</translation>
+    </message>
+    <message>
+        <source>Exec が引用符の中に %1 を置いていて、%2 にシェルの特殊文字があります</source>
+        <translation>Exec puts %1 inside quotes, and %2 holds shell characters</translation>
+    </message>
+    <message>
+        <source>Exec がシェルのスクリプトの中に %1 を置いていて、%2 にシェルの特殊文字があります</source>
+        <translation>Exec puts %1 inside a shell&apos;s script, and %2 holds shell characters</translation>
+    </message>
+    <message>
+        <source>起動してすぐにシグナル %1 で終了しました</source>
+        <translation>Killed by signal %1 right after it started</translation>
+    </message>
+    <message>
+        <source>起動してすぐに終了コード %1 で終了しました</source>
+        <translation>Exited with status %1 right after it started</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -35,6 +35,11 @@ struct Recorder : RunObserver {
       line += kWaits[static_cast<int>(item.wait)] + std::to_string(item.waitedMilliseconds);
     seen.push_back(line);
   }
+  void EndedEarly(const VisitedItem &item) override {
+    const ProgramEnd &end = *item.earlyEnd;
+    seen.push_back(std::to_string(item.key) + " " + item.rec.Title + " ended early " +
+                   (end.signalled ? "by signal " : "with ") + std::to_string(end.status));
+  }
   std::vector<std::string> seen;
 };
 
@@ -154,6 +159,8 @@ std::vector<std::string> Trace(const FakePlatform &p) {
   for (const FakeEvent &e : p.journal) {
     if (e.kind == FakeEvent::Pause)
       out.push_back("pause " + std::to_string(e.milliseconds));
+    else if (e.kind == FakeEvent::Wait)
+      out.push_back("wait " + std::to_string(e.milliseconds));
     else
       out.push_back("open " + e.file + " [" + e.parameters + "] in [" + e.directory + "]");
   }
@@ -412,8 +419,9 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{"WaitRunsOutAndLaunchesAnyway", "1.NetworkWait=1\n", kMondayNoon, -1, false,
                     Then(Then(kPolls3, {"pause 250"}), kAOnly),
                     "1 A launch pid 5 ran out after 1000"},
+        // The delay counts from the run's start, the network wait within it.
         OptionsCase{"DelayAfterTheWaitBeforeTheLaunch", "1.Delay=3\n1.NetworkWait=2\n", kMondayNoon,
-                    1, false, Then({"pause 250", "pause 3000"}, kAOnly),
+                    1, false, Then({"pause 250", "pause 2750"}, kAOnly),
                     "1 A launch pid 3 waited 250"},
         // Once running is looked for only after the delay, a program that came up
         // meanwhile is not started twice.
@@ -581,7 +589,7 @@ TEST(TestRunGroup, HonoursWeekdaysWaitAndDelay) {
   c.Options.Condition = "if-exists gone";
   Recorder recorder;
   TestRunGroup(p, {a, b, c}, 50, recorder);
-  EXPECT_EQ(Trace(p), (std::vector<std::string>{"pause 250", "pause 250", "pause 1000",
+  EXPECT_EQ(Trace(p), (std::vector<std::string>{"pause 250", "pause 250", "pause 500",
                                                 "open /b [] in [/]", "pause 50"}));
   EXPECT_EQ(recorder.seen, (std::vector<std::string>{"1 A weekday", "2 B launch pid 4 waited 500",
                                                      "3 C condition"}));
@@ -606,6 +614,199 @@ TEST(RunTally, CountsLaunchedItemsAndKeepsTheFailedOnes) {
   EXPECT_EQ(tally.failures[0].rec.Title, "Broken");
   EXPECT_EQ(tally.failures[0].outcome.failure, OpenFailure::NoSuchFile);
   EXPECT_EQ(recorder.seen.size(), 5u) << "every item is passed on";
+}
+
+// ---- delays count from the run's start ----------------------------------------------
+
+// When each launch came, by the fake's clock, in ms after the run began.
+std::vector<std::uint64_t> LaunchTimes(const FakePlatform &p) {
+  std::vector<std::uint64_t> times;
+  std::uint64_t clock = 0;
+  for (const FakeEvent &e : p.journal) {
+    if (e.kind == FakeEvent::Launch)
+      times.push_back(clock);
+    else
+      clock += e.milliseconds;
+  }
+  return times;
+}
+
+struct DelayCase {
+  const char *name;
+  std::vector<std::int32_t> delays; // one item each, in this order
+  std::vector<std::uint64_t> launchedAt;
+};
+
+void PrintTo(const DelayCase &c, std::ostream *os) {
+  *os << c.name;
+}
+
+class Delays : public ::testing::TestWithParam<DelayCase> {};
+
+// A group pausing 100 ms after each launch: the start run and a test run of the same items.
+TEST_P(Delays, AreTheEarliestStartAfterTheRunBeganNeverAddedUp) {
+  const DelayCase &c = GetParam();
+  std::string section = "[Group0]\nPrg_Count=" + std::to_string(c.delays.size()) + "\n";
+  std::vector<TMyRec> records;
+  for (std::size_t i = 0; i < c.delays.size(); ++i) {
+    const std::string key = std::to_string(i + 1);
+    section += key + "=\"I" + key + "\",\"/i" + key + "\",\"\",0,00:00,00:00\n" + key +
+               ".Delay=" + std::to_string(c.delays[i]) + "\n";
+    TMyRec rec{"I" + key, "/i" + key, "", "", "", ""};
+    rec.Options.DelaySeconds = c.delays[i];
+    records.push_back(rec);
+  }
+  testing::TempTree tree;
+  const std::string ini = tree.Write("Zarventa.ini", section);
+  Recorder recorder;
+  FakePlatform start;
+  start.steadyMilliseconds = 987654; // the run's start, not the clock's, is what counts
+  RunStartGroup(start, ini, 0, 100, recorder);
+  EXPECT_EQ(LaunchTimes(start), c.launchedAt) << "start run";
+  FakePlatform test;
+  for (const TMyRec &rec : records)
+    test.existing.insert(rec.Path);
+  TestRunGroup(test, records, 100, recorder);
+  EXPECT_EQ(LaunchTimes(test), c.launchedAt) << "test run";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Delays,
+    ::testing::Values(
+        DelayCase{"ThreeThenFiveStartAtThreeAndFive", {3, 5}, {3000, 5000}},
+        DelayCase{"NoneAfterThreeStartsRightAfterIt", {3, 0}, {3000, 3100}},
+        DelayCase{"ShorterAfterLongerStartsRightAfterIt", {5, 3}, {5000, 5100}},
+        DelayCase{"ThreeOfTenStartAtTenOneAfterTheOther", {10, 10, 10}, {10000, 10100, 10200}},
+        DelayCase{"NoneThenThree", {0, 3}, {0, 3000}},
+        DelayCase{"PausesPastTheDelayMeanNoWait", {0, 0, 0}, {0, 100, 200}}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+// ---- programs that end at once ------------------------------------------------------
+
+// One item P in a group pausing 100 ms, its program ending as given (none: it runs on).
+struct SettleCase {
+  const char *name;
+  std::optional<testing::FakeEnd> end;
+  std::vector<std::string> trace;
+  std::vector<std::string> seen;
+};
+
+void PrintTo(const SettleCase &c, std::ostream *os) {
+  *os << c.name;
+}
+
+class Settle : public ::testing::TestWithParam<SettleCase> {};
+
+TEST_P(Settle, FailuresWithinTheSettleTimeAreToldAndTheRunWaitsNoLonger) {
+  const SettleCase &c = GetParam();
+  testing::TempTree tree;
+  const std::string ini =
+      tree.Write("Zarventa.ini", "[Group0]\nPrg_Count=1\n1=\"P\",\"/p\",\"\",0,00:00,00:00\n");
+  FakePlatform p;
+  if (c.end)
+    p.endings["/p"] = *c.end;
+  else
+    p.keepRunning = {"/p"};
+  Recorder recorder;
+  RunTally tally(recorder);
+  RunStartGroup(p, ini, 0, 100, tally);
+  EXPECT_EQ(Trace(p), c.trace);
+  EXPECT_EQ(recorder.seen, c.seen);
+  EXPECT_EQ(tally.tried, 1);
+  EXPECT_EQ(tally.failures.size(), c.seen.size() - 1) << "an early failure is a failure";
+}
+
+const std::vector<std::string> kLaunchP{"open /p [] in [/]", "pause 100"};
+const std::vector<std::string> kLaunchPAndWait{"open /p [] in [/]", "pause 100", "wait 2900"};
+const std::string kSeenP = "1 P launch pid 1";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Settle,
+    ::testing::Values(
+        SettleCase{"ExitOneAfterHalfASecond",
+                   testing::FakeEnd{500, false, 1},
+                   kLaunchPAndWait,
+                   {kSeenP, "1 P ended early with 1"}},
+        SettleCase{"KilledBySignal",
+                   testing::FakeEnd{500, true, 9},
+                   kLaunchPAndWait,
+                   {kSeenP, "1 P ended early by signal 9"}},
+        SettleCase{
+            "ExitZeroIsNoFailure", testing::FakeEnd{500, false, 0}, kLaunchPAndWait, {kSeenP}},
+        SettleCase{"ExitZeroAtOnceCostsNoWait", testing::FakeEnd{0, false, 0}, kLaunchP, {kSeenP}},
+        SettleCase{"FailureDuringThePauseCostsNoWait",
+                   testing::FakeEnd{50, false, 2},
+                   kLaunchP,
+                   {kSeenP, "1 P ended early with 2"}},
+        SettleCase{"FailureAtTheSettleTimeIsEarly",
+                   testing::FakeEnd{3000, false, 4},
+                   kLaunchPAndWait,
+                   {kSeenP, "1 P ended early with 4"}},
+        SettleCase{"FailureAfterTheSettleTimeIsNot",
+                   testing::FakeEnd{3001, false, 1},
+                   kLaunchPAndWait,
+                   {kSeenP}},
+        SettleCase{
+            "StillRunningIsWaitedForUpToTheSettleTime", std::nullopt, kLaunchPAndWait, {kSeenP}}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+// The wait after the last launch ends at the settle time of the last launch, and a program
+// launched longer ago than that is not waited for; the early end of the first is told
+// while the run goes on, before the later items.
+TEST(Settle, TheRunEndsAtMostTheSettleTimeAfterItsLastLaunch) {
+  FakePlatform p;
+  p.existing = {"/a", "/b", "/c", "/d"};
+  p.keepRunning = {"/a", "/c", "/d"};
+  p.endings["/b"] = {1500, false, 7};
+  const std::vector<TMyRec> items = {{"A", "/a", "", "", "", ""},
+                                     {"B", "/b", "", "", "", ""},
+                                     {"C", "/c", "", "", "", ""},
+                                     {"D", "/d", "", "", "", ""}};
+  Recorder recorder;
+  TestRunGroup(p, items, 1000, recorder);
+  EXPECT_EQ(Trace(p),
+            (std::vector<std::string>{"open /a [] in [/]", "pause 1000", "open /b [] in [/]",
+                                      "pause 1000", "open /c [] in [/]", "pause 1000",
+                                      "open /d [] in [/]", "pause 1000", "wait 2000"}));
+  EXPECT_EQ(recorder.seen,
+            (std::vector<std::string>{"1 A launch pid 1", "2 B launch pid 3", "3 C launch pid 5",
+                                      "2 B ended early with 7", "4 D launch pid 7"}));
+  EXPECT_EQ(p.steadyMilliseconds, 3000u + 3000u) << "the settle time after D's launch";
+}
+
+// An early end is learned after the later items' failures, and counted among them in the
+// items' order.
+TEST(Settle, TheTallyKeepsTheItemsOrder) {
+  FakePlatform p;
+  p.existing = {"/x", "/y"};
+  p.endings["/x"] = {2000, false, 1};
+  p.failing = {"/y"};
+  Recorder recorder;
+  RunTally tally(recorder);
+  TestRunGroup(p, {{"X", "/x", "", "", "", ""}, {"Y", "/y", "", "", "", ""}}, 100, tally);
+  EXPECT_EQ(tally.tried, 2);
+  ASSERT_EQ(tally.failures.size(), 2u);
+  EXPECT_EQ(tally.failures[0].rec.Title, "X");
+  ASSERT_TRUE(tally.failures[0].earlyEnd);
+  EXPECT_EQ(tally.failures[0].earlyEnd->status, 1);
+  EXPECT_EQ(tally.failures[1].rec.Title, "Y");
+  EXPECT_FALSE(tally.failures[1].earlyEnd);
+}
+
+// A test of one item waits for its program as a run does; an end left over from before
+// the run, under an id the run's program gets again, is not taken for its end.
+TEST(Settle, TestOfOneItemWaitsAndIgnoresEndsFromBefore) {
+  FakePlatform p;
+  p.existing = {"/old", "/t"};
+  p.endings["/old"] = {0, false, 5};
+  p.Open({"/old", "", ""}); // pid 1, its end not yet taken
+  p.journal.clear();
+  p.endings["/t"] = {200, true, 6};
+  Recorder recorder;
+  TestRunItem(p, {"T", "/t", "", "", "", ""}, recorder);
+  EXPECT_EQ(Trace(p), (std::vector<std::string>{"open /t [] in [/]", "wait 3000"}));
+  EXPECT_EQ(recorder.seen,
+            (std::vector<std::string>{"1 T launch pid 1", "1 T ended early by signal 6"}));
 }
 
 } // namespace
