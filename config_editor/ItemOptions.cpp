@@ -73,7 +73,7 @@ TItemOptionsDialog::TItemOptionsDialog(const ItemOptions &options, QWidget *pare
 
   SpnDelay = SecondsBox(this, kMaxDelaySeconds, options.DelaySeconds);
   SpnDelay->setObjectName(QStringLiteral("SpnDelay"));
-  SpnDelay->setToolTip(tr("グループの待ち時間に加えて、このアイテムの前に待ちます"));
+  SpnDelay->setToolTip(tr("実行の開始からこの時間が過ぎるまで、このアイテムを起動しません"));
   form->addRow(tr("起動前の待ち時間(&D):"), SpnDelay);
 
   auto *days = new QHBoxLayout;

@@ -940,7 +940,9 @@ installed)
   [ "$(readlink "$prefix/bin/zarventa")" = Zarventa ] || fail "zarventa is not a link to Zarventa"
   "$prefix/bin/zarventa" --version | grep -q '^Zarventa ' || fail "zarventa --version"
   zcat "$share/man/man1/zarventa.1.gz" | grep -qF -- '\-\-run\-now' || fail "man zarventa"
-  zcat "$share/doc/zarventa/README.md.gz" | grep -q '^# Zarventa' || fail "the README is not installed"
+  # Read whole first: grep -q stopping early would fail zcat's write under pipefail.
+  zcat "$share/doc/zarventa/README.md.gz" >"$work/readme" && grep -q '^# Zarventa' "$work/readme" ||
+    fail "the README is not installed"
   desktop-file-validate "$share/applications/org.zarventa.Zarventa.desktop" || fail "desktop entry"
   appstreamcli validate --no-net "$share/metainfo/org.zarventa.Zarventa.metainfo.xml" >/dev/null ||
     fail "metainfo"

@@ -659,10 +659,6 @@
         <translation>Item options</translation>
     </message>
     <message>
-        <source>グループの待ち時間に加えて、このアイテムの前に待ちます</source>
-        <translation>Waits this long before the item, on top of the group&apos;s pause</translation>
-    </message>
-    <message>
         <source>起動前の待ち時間(&amp;D):</source>
         <translation>&amp;Delay before start, s:</translation>
     </message>
@@ -765,6 +761,10 @@
     <message>
         <source>起動条件(&amp;L):</source>
         <translation>&amp;Launch condition:</translation>
+    </message>
+    <message>
+        <source>実行の開始からこの時間が過ぎるまで、このアイテムを起動しません</source>
+        <translation>Starts this item no earlier than this long after the run began</translation>
     </message>
 </context>
 <context>
