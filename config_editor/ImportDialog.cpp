@@ -6,7 +6,6 @@
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -121,15 +120,8 @@ void TImportDialog::Fill(const std::vector<AutostartItem> &candidates,
 
 bool TImportDialog::eventFilter(QObject *watched, QEvent *event) {
   // Enter takes the choice from the list and the box too, as from a button; Space ticks.
-  if (event->type() == QEvent::KeyPress && (watched == LstItems || watched == ChkHide)) {
-    const auto &key = static_cast<const QKeyEvent &>(*event);
-    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-    if (enter && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-      if (QPushButton *ok = Buttons->button(QDialogButtonBox::Ok); ok->isEnabled())
-        ok->click();
-      return true;
-    }
-  }
+  if ((watched == LstItems || watched == ChkHide) && zarventa::EnterPressesOk(*event, Buttons))
+    return true;
   return QDialog::eventFilter(watched, event);
 }
 

@@ -45,7 +45,7 @@ private:
   // Found by their object names, as every control of ours.
   QTreeWidget *LstItems;
   QCheckBox *ChkHide;
-  QDialogButtonBox *Buttons;
+  QDialogButtonBox *Buttons = nullptr;
 
   std::vector<std::string> FIds;
 };

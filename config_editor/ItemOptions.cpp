@@ -6,7 +6,6 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -127,15 +126,8 @@ TItemOptionsDialog::TItemOptionsDialog(const ItemOptions &options, QWidget *pare
 
 bool TItemOptionsDialog::eventFilter(QObject *watched, QEvent *event) {
   // Enter confirms the dialog from a check box too, as from a field; Space ticks the box.
-  if (event->type() == QEvent::KeyPress && qobject_cast<QCheckBox *>(watched) != nullptr) {
-    const auto &key = static_cast<const QKeyEvent &>(*event);
-    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-    if (enter && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-      if (QPushButton *ok = Buttons->button(QDialogButtonBox::Ok); ok->isEnabled())
-        ok->click();
-      return true;
-    }
-  }
+  if (qobject_cast<QCheckBox *>(watched) != nullptr && EnterPressesOk(*event, Buttons))
+    return true;
   return QDialog::eventFilter(watched, event);
 }
 

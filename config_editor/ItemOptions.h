@@ -34,7 +34,7 @@ private:
   QSpinBox *SpnNetworkWait;
   QCheckBox *ChkSkipRunning;
   QLineEdit *EdtCondition;
-  QDialogButtonBox *Buttons;
+  QDialogButtonBox *Buttons = nullptr;
 
   zarventa::ItemOptions FOptions;
 };

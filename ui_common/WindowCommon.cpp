@@ -2,6 +2,7 @@
 
 #include "res/emblem.h"
 
+#include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -49,6 +50,19 @@ bool PressFocusedButton(QWidget &window, const QKeyEvent &event) {
   if (button == nullptr || !button->isVisible() || !button->isEnabled())
     return false;
   button->click();
+  return true;
+}
+
+bool EnterPressesOk(const QEvent &event, const QDialogButtonBox *buttons) {
+  if (event.type() != QEvent::KeyPress)
+    return false;
+  const auto &key = static_cast<const QKeyEvent &>(event);
+  const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+  if (!enter || (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    return false;
+  QPushButton *ok = buttons != nullptr ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+  if (ok != nullptr && ok->isEnabled())
+    ok->click();
   return true;
 }
 

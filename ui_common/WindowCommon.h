@@ -11,7 +11,9 @@
 #include <functional>
 #include <string>
 
+class QEvent;
 class QKeyEvent;
+class QDialogButtonBox;
 class QLineEdit;
 class QWidget;
 
@@ -30,6 +32,11 @@ QFont WindowFont(int pixelHeight = 12);
 // focus presses that button, as Space does, and gives true; anything else gives false
 // and is left to the dialog, so Enter in a field presses no button of its own accord.
 bool PressFocusedButton(QWidget &window, const QKeyEvent &event);
+
+// Enter (or keypad Enter) in `event`, a key press on a control of a dialog, presses the OK
+// button of `buttons` (null while the dialog is being built) when it is enabled and gives true: a
+// check box or list would otherwise take Enter as Space. Anything else gives false.
+bool EnterPressesOk(const QEvent &event, const QDialogButtonBox *buttons);
 
 // A name or title as a list shows it: whole up to kShownNameBytes bytes, else its beginning
 // and "…". The file keeps it whole; laid out whole, a name of megabytes would take some
