@@ -108,9 +108,8 @@ SessionFailure Write(const std::string &folder, const std::string &name, const s
 std::string HidingEntry(const HideRequest &request) {
   std::string entry = "[Desktop Entry]\nType=Application\nName=" + request.id +
                       "\nExec=true\nHidden=true\n" + kHiddenByUs + "=true\n";
-  if (request.keep)
-    entry += kKeptByUs + std::string("=true\n");
-  return entry;
+  // Always said, so that an entry of an earlier version, which did not say it, is known.
+  return entry + kKeptByUs + (request.keep ? "=true\n" : "=false\n");
 }
 
 // Copied, not renamed: the two folders may lie on different file systems, and the entry
@@ -243,8 +242,10 @@ SessionFailure ShowToDesktop(const AutostartFolders &folders) {
   for (const AutostartFile &entry : EntriesHiddenByUs(folders)) {
     const std::string kept = folders.kept + "/" + entry.id;
     // Only an entry that hid the user's own file brings a copy back: a copy left from an
-    // earlier hide of an entry the user has deleted since must not return with it.
-    const bool keptByUs = DesktopEntryFile::Read(entry.path).Value(kKeptByUs) == "true";
+    // earlier hide of an entry the user has deleted since must not return with it. An entry
+    // of an earlier version, which does not say, brings its copy back as that version did.
+    const DesktopEntryFile hiding = DesktopEntryFile::Read(entry.path);
+    const bool keptByUs = !hiding.Has(kKeptByUs) || hiding.Value(kKeptByUs) == "true";
     if (keptByUs && !folders.kept.empty() && ExistsAsFile(kept)) {
       // The kept copy stays: the imported group's item still names it.
       if (SessionFailure failure = Copy(kept, folders.user, entry.id); failure.Failed())

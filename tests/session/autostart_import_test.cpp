@@ -270,6 +270,20 @@ TEST_F(AutostartImport, UndoLeavesWhatTheUserDeletedOrReplacedSince) {
   EXPECT_EQ(ReadFile(Root() + "/user/d.desktop"), Entry("Mine now"));
 }
 
+// An entry hidden by an earlier version does not say whether it kept the user's file; its
+// undo brings the kept copy back as that version's did.
+TEST_F(AutostartImport, UndoOfAnEarlierVersionsHideBringsItsCopyBack) {
+  const std::string userA = ReadFile(Root() + "/user/a.desktop");
+  tree_.Write("kept/a.desktop", userA);
+  tree_.Write("user/a.desktop", "[Desktop Entry]\nType=Application\nName=a.desktop\nExec=true\n"
+                                "Hidden=true\nX-Zarventa-Hidden=true\n");
+  tree_.Write("user/c.desktop", "[Desktop Entry]\nType=Application\nName=c.desktop\nExec=true\n"
+                                "Hidden=true\nX-Zarventa-Hidden=true\n");
+  ASSERT_FALSE(ShowToDesktop(places_).Failed());
+  EXPECT_EQ(ReadFile(Root() + "/user/a.desktop"), userA);
+  EXPECT_FALSE(fs::exists(Root() + "/user/c.desktop")) << "nothing kept: only removed";
+}
+
 TEST(AutostartFoldersOfUser, ComeFromTheEnvironment) {
   const ScopedEnv config("XDG_CONFIG_HOME", "/c");
   const ScopedEnv dirs("XDG_CONFIG_DIRS", "/s1:relative:/s2");
