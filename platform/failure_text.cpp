@@ -83,8 +83,8 @@ std::string FailureText(OpenFailure failure, const std::string &detail, const Fa
 
 std::string EarlyEndText(const ProgramEnd &end) {
   if (!end.signalled)
-    return "exited at once with status " + std::to_string(end.status);
-  std::string text = "killed by signal " + std::to_string(end.status);
+    return std::string(kExitedAtOnceHead) + std::to_string(end.status);
+  std::string text = std::string(kKilledBySignalHead) + std::to_string(end.status);
   if (const char *name = ::sigabbrev_np(end.status))
     text += std::string(" (") + name + ")";
   return text;

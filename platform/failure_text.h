@@ -8,6 +8,7 @@
 #include "launch/platform.h"
 
 #include <string>
+#include <string_view>
 
 namespace zarventa {
 
@@ -16,7 +17,9 @@ std::string FailureText(OpenFailure failure, const std::string &detail,
                         const FailureCause &cause = {});
 
 // How a program that ended at once failed: "exited at once with status N" or "killed by
-// signal S (NAME)".
+// signal S (NAME)". A reader of the log knows these words by their heads.
+inline constexpr std::string_view kExitedAtOnceHead = "exited at once with status ";
+inline constexpr std::string_view kKilledBySignalHead = "killed by signal ";
 std::string EarlyEndText(const ProgramEnd &end);
 
 // When an item with a delay starts at the earliest: "not before +N s" (from the run's start).

@@ -149,7 +149,7 @@ std::string LaunchText(const OpenOutcome &outcome) {
   case OpenOutcome::Kind::Failed:
     break;
   }
-  return "failed: " + FailureText(outcome.failure, outcome.detail, outcome.cause);
+  return std::string(kFailedHead) + FailureText(outcome.failure, outcome.detail, outcome.cause);
 }
 
 // Seconds with two decimals, as the pauses of a wait add up.
@@ -179,7 +179,7 @@ std::string DelayText(const VisitedItem &item) {
 
 std::string OutcomeText(const VisitedItem &item) {
   if (item.verdict != StartVerdict::Launch)
-    return "skipped: " + VerdictText(item.verdict);
+    return std::string(kSkippedHead) + VerdictText(item.verdict);
   return LaunchText(item.outcome) + WaitText(item) + DelayText(item);
 }
 

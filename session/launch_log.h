@@ -8,11 +8,16 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace zarventa {
 
 // $XDG_STATE_HOME/zarventa/launch.log (~/.local/state by default); empty without a home folder.
 std::string LaunchLogPath();
+
+// How the outcome of an item that failed, and of one that was skipped, begins.
+inline constexpr std::string_view kFailedHead = "failed: ";
+inline constexpr std::string_view kSkippedHead = "skipped: ";
 
 // Past this size the log becomes launch.log.1 (replacing an older one) and a new one starts.
 inline constexpr std::int64_t kLaunchLogBound = 1 << 20;

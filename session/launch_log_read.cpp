@@ -1,5 +1,6 @@
 #include "session/launch_log_read.h"
 
+#include "platform/failure_text.h"
 #include "session/launch_log.h"
 
 #include <algorithm>
@@ -202,10 +203,10 @@ std::string UnescapedLogField(std::string_view field) {
 }
 
 LoggedOutcome LoggedOutcomeOf(std::string_view outcome) {
-  if (StartsWith(outcome, "failed:") || StartsWith(outcome, "exited at once with status ") ||
-      StartsWith(outcome, "killed by signal "))
+  if (StartsWith(outcome, kFailedHead) || StartsWith(outcome, kExitedAtOnceHead) ||
+      StartsWith(outcome, kKilledBySignalHead))
     return LoggedOutcome::Failed;
-  if (StartsWith(outcome, "skipped:"))
+  if (StartsWith(outcome, kSkippedHead))
     return LoggedOutcome::Skipped;
   return LoggedOutcome::Done;
 }
