@@ -121,27 +121,19 @@ int Failed(const SessionFailure &failure, const std::string &after = {}) {
 // nothing, and a refused hide leaves every item naming a file that is there.
 int Import(Platform &platform, const SettingsFile &settings, const AutostartFolders &folders,
            const std::vector<AutostartItem> &chosen, bool hide) {
-  std::vector<HideRequest> requests;
-  std::vector<TMyRec> items;
+  ImportPlan plan = PlanImport(folders, chosen, hide);
   std::string told;
-  for (const AutostartItem &item : chosen) {
-    TMyRec rec = item.rec;
-    if (hide) {
-      requests.push_back(HideRequestOf(item));
-      rec.Path = PathAfterHide(folders, item);
-    }
+  for (const TMyRec &rec : plan.items)
     told += "Imported " + rec.Title + " (" + rec.Path + ")\n";
-    items.push_back(std::move(rec));
-  }
-  if (const SessionFailure kept = KeepEntries(folders, requests); kept.Failed())
+  if (const SessionFailure kept = KeepEntries(folders, plan.hides); kept.Failed())
     return Failed(kept, "; nothing was imported");
-  const Configuration config = WithNewGroup(platform, settings, std::move(items));
+  const Configuration config = WithNewGroup(platform, settings, std::move(plan.items));
   if (const SaveResult result = SaveSettings(settings, config, platform); !result.ok) {
     Say(stderr, "Zarventa: " + SaveFailureText(result) + "\n");
     return 1;
   }
   Say(stdout, told + "into the new group \"" + config.Groups.back().Name + "\"\n");
-  if (const SessionFailure hidden = HideEntries(folders, requests); hidden.Failed())
+  if (const SessionFailure hidden = HideEntries(folders, plan.hides); hidden.Failed())
     return Failed(hidden, "; the desktop still starts the entries not hidden");
   return 0;
 }

@@ -11,6 +11,7 @@
 #include "ui_common/LoginItems.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -23,9 +24,9 @@ namespace {
 // A group node's hides still to do, each {id, keep, path}: path is what its item names.
 constexpr int kPendingHidesRole = Qt::UserRole + 16;
 
-QVariantMap PendingOf(const AutostartItem &item, const std::string &path) {
-  return {{QStringLiteral("id"), QString::fromStdString(item.id)},
-          {QStringLiteral("keep"), item.ownedByUser},
+QVariantMap PendingOf(const HideRequest &request, const std::string &path) {
+  return {{QStringLiteral("id"), QString::fromStdString(request.id)},
+          {QStringLiteral("keep"), request.keep},
           {QStringLiteral("path"), QString::fromStdString(path)}};
 }
 
@@ -57,22 +58,19 @@ void TFrmConfigTree::BtnImportClick() {
   if (!choice || choice->ids.empty())
     return;
   Guarded(FBoxes, this, [&] {
-    std::vector<TMyRec> items;
-    std::vector<HideRequest> requests;
+    std::vector<AutostartItem> chosen;
+    std::copy_if(candidates.begin(), candidates.end(), std::back_inserter(chosen),
+                 [&choice](const AutostartItem &item) {
+                   return std::find(choice->ids.begin(), choice->ids.end(), item.id) !=
+                          choice->ids.end();
+                 });
+    ImportPlan plan = PlanImport(folders, chosen, choice->hide);
     QVariantList pending;
-    for (const AutostartItem &item : candidates) {
-      if (std::find(choice->ids.begin(), choice->ids.end(), item.id) == choice->ids.end())
-        continue;
-      items.push_back(item.rec);
-      if (choice->hide) {
-        items.back().Path = PathAfterHide(folders, item);
-        requests.push_back(HideRequestOf(item));
-        pending.append(PendingOf(item, items.back().Path));
-      }
-    }
+    for (std::size_t i = 0; i < plan.hides.size(); ++i) // with a hide, one for each item
+      pending.append(PendingOf(plan.hides[i], plan.items[i].Path));
     // The user's own entries are copied now, where the desktop never looks, so that the new
     // items name files that are there; the desktop keeps starting them until the save.
-    if (const SessionFailure kept = KeepEntries(folders, requests); kept.Failed()) {
+    if (const SessionFailure kept = KeepEntries(folders, plan.hides); kept.Failed()) {
       FBoxes.ShowError(this,
                        tr("ログイン項目を取り込めません: %1").arg(SessionFailureReason(kept)));
       return;
@@ -83,7 +81,7 @@ void TFrmConfigTree::BtnImportClick() {
       names.push_back(GroupNameOf(*TreeView1->topLevelItem(g)).toStdString());
     const AppendedGroup added =
         AppendGroup(names, ImportedGroupName().toStdString(), {FStrtGrp, FGrpCount});
-    QTreeWidgetItem *group = NewFilledGroup({added.name, std::move(items)});
+    QTreeWidgetItem *group = NewFilledGroup({added.name, std::move(plan.items)});
     if (!pending.isEmpty())
       group->setData(0, kPendingHidesRole, pending);
     TreeView1->addTopLevelItem(group);

@@ -191,6 +191,19 @@ std::string PathAfterHide(const AutostartFolders &folders, const AutostartItem &
   return item.ownedByUser ? folders.kept + "/" + item.id : item.rec.Path;
 }
 
+ImportPlan PlanImport(const AutostartFolders &folders, const std::vector<AutostartItem> &chosen,
+                      bool hide) {
+  ImportPlan plan;
+  for (const AutostartItem &item : chosen) {
+    plan.items.push_back(item.rec);
+    if (hide) {
+      plan.items.back().Path = PathAfterHide(folders, item);
+      plan.hides.push_back(HideRequestOf(item));
+    }
+  }
+  return plan;
+}
+
 SessionFailure KeepEntries(const AutostartFolders &folders,
                            const std::vector<HideRequest> &requests) {
   for (const HideRequest &request : requests) {

@@ -59,6 +59,15 @@ struct HideRequest {
 HideRequest HideRequestOf(const AutostartItem &item);
 std::string PathAfterHide(const AutostartFolders &folders, const AutostartItem &item);
 
+// What taking over `chosen` makes: the new group's items and, with `hide`, what to keep
+// the desktop from starting, each item naming where its entry will be after the hide.
+struct ImportPlan {
+  std::vector<TMyRec> items;
+  std::vector<HideRequest> hides;
+};
+ImportPlan PlanImport(const AutostartFolders &folders, const std::vector<AutostartItem> &chosen,
+                      bool hide);
+
 // The first half of a hide, done before the save: the user's own entries are copied to
 // folders.kept (the desktop never reads there), so that an item naming the copy names a file
 // whatever happens next. An entry already hidden by us needs its copy to be there. Changes
