@@ -105,7 +105,8 @@ void TForm1::FillGroupList(bool readWait) {
     return;
   FIntval = settings->Intval;
   if (readWait) {
-    if (const auto milliseconds = CountdownInterval(*settings->Wait)) {
+    if (const auto milliseconds =
+            CountdownInterval(*settings->Wait, FPlatform.ProcessAgeMilliseconds())) {
       Timer1->setInterval(*milliseconds);
       Timer1->start();
     }

@@ -165,13 +165,19 @@ public:
   // without `pause`).
   void Visit(VisitedItem &item, std::optional<std::int32_t> pause) {
     LaunchWhenDue(item);
+    const std::uint64_t launchedAt = platform_.SteadyMilliseconds();
     observer_.Visited(item);
     if (item.verdict != StartVerdict::Launch)
       return;
     if (item.outcome.kind != OpenOutcome::Kind::Failed && item.outcome.pid > 0)
-      watched_.push_back({item, platform_.SteadyMilliseconds()});
-    if (pause)
-      platform_.Sleep(PauseOf(*pause));
+      watched_.push_back({item, launchedAt});
+    // Counted from the launch, so that the log line and the look for early ends are not
+    // added to every pause of a long group.
+    if (pause) {
+      const std::uint64_t due = launchedAt + PauseOf(*pause);
+      const std::uint64_t now = platform_.SteadyMilliseconds();
+      platform_.Sleep(now < due ? static_cast<std::uint32_t>(due - now) : 0u);
+    }
     TakeEnds();
   }
 

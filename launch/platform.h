@@ -123,6 +123,8 @@ public:
   virtual std::vector<ProgramEnd> EndedPrograms() = 0;
   // As Sleep, but returns as soon as a program started by Open ends.
   virtual void WaitForProgramEnd(std::uint32_t milliseconds) = 0;
+  // How long ago this program was started, its loading included.
+  virtual std::uint64_t ProcessAgeMilliseconds() = 0;
 };
 
 } // namespace zarventa

@@ -24,11 +24,14 @@ std::optional<StartSettings> ReadStartSettings(Platform &platform, const std::st
   return settings;
 }
 
-std::optional<std::int32_t> CountdownInterval(std::int32_t waitSeconds) {
+std::optional<std::int32_t> CountdownInterval(std::int32_t waitSeconds,
+                                              std::uint64_t elapsedMilliseconds) {
   const std::int64_t ms = std::int64_t{waitSeconds} * 1000;
   if (ms <= 0 || ms > std::numeric_limits<std::int32_t>::max())
     return std::nullopt;
-  return static_cast<std::int32_t>(ms);
+  if (elapsedMilliseconds >= static_cast<std::uint64_t>(ms))
+    return 0;
+  return static_cast<std::int32_t>(ms - static_cast<std::int64_t>(elapsedMilliseconds));
 }
 
 } // namespace zarventa

@@ -23,9 +23,12 @@ class Platform;
 std::optional<StartSettings> ReadStartSettings(Platform &platform, const std::string &iniPath,
                                                bool readWait);
 
-// The countdown in milliseconds for a stored Wait in seconds; nothing for a wait that
-// cannot count down: 0 (a timer would fire at once), a negative one, or one whose
-// milliseconds leave the 32-bit range.
-std::optional<std::int32_t> CountdownInterval(std::int32_t waitSeconds);
+// What is left of the countdown, in milliseconds, for a stored Wait in seconds counted
+// from the program's start, `elapsedMilliseconds` ago: a login's wait is not lengthened by
+// the time the program took to show its window (none left when that was longer). Nothing
+// for a wait that cannot count down: 0 (the window waits for the user), a negative one,
+// or one whose milliseconds leave the 32-bit range.
+std::optional<std::int32_t> CountdownInterval(std::int32_t waitSeconds,
+                                              std::uint64_t elapsedMilliseconds = 0);
 
 } // namespace zarventa

@@ -16,12 +16,16 @@
 
 #include <cctype>
 #include <chrono>
+#include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <poll.h>
+#include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -381,6 +385,30 @@ bool LinuxPlatform::ConfigPathExists(const std::string &path) {
   // Without a home folder there is no configuration folder to find a relative path in.
   const std::string home = XdgConfigHome();
   return !home.empty() && ::access((home + "/" + path).c_str(), F_OK) == 0;
+}
+
+std::uint64_t LinuxPlatform::ProcessAgeMilliseconds() {
+  // The start time is the 22nd field, counted in clock ticks since boot; the name before
+  // it is in parentheses and may hold spaces, so fields are counted after its last ')'.
+  std::ifstream in("/proc/self/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t nameEnd = stat.rfind(')');
+  if (nameEnd == std::string::npos)
+    return 0;
+  std::istringstream fields(stat.substr(nameEnd + 1));
+  std::string field;
+  for (int n = 3; n <= 22 && fields >> field; ++n) {
+  }
+  const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
+  timespec now{};
+  std::uint64_t ticks = 0;
+  if (!fields || ticksPerSecond <= 0 || ::clock_gettime(CLOCK_BOOTTIME, &now) != 0 ||
+      std::sscanf(field.c_str(), "%" SCNu64, &ticks) != 1)
+    return 0;
+  const std::uint64_t startedMs = ticks * 1000u / static_cast<std::uint64_t>(ticksPerSecond);
+  const std::uint64_t nowMs = static_cast<std::uint64_t>(now.tv_sec) * 1000u +
+                              static_cast<std::uint64_t>(now.tv_nsec) / 1000000u;
+  return nowMs > startedMs ? nowMs - startedMs : 0;
 }
 
 } // namespace zarventa

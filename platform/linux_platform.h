@@ -55,6 +55,8 @@ public:
   // Every child of this process that ended, ours all: nothing else here starts any.
   std::vector<ProgramEnd> EndedPrograms() override;
   void WaitForProgramEnd(std::uint32_t milliseconds) override;
+  // As the kernel counts it, to its clock's tick (10 ms); 0 when that cannot be read.
+  std::uint64_t ProcessAgeMilliseconds() override;
 
   // How to tell whether the system is online; an empty probe leaves it to the routing table.
   void SetOnlineProbe(std::function<bool()> probe) { onlineProbe_ = std::move(probe); }

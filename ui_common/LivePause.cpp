@@ -90,6 +90,10 @@ void LivePause::WaitForProgramEnd(std::uint32_t milliseconds) {
   inner_.WaitForProgramEnd(milliseconds);
 }
 
+std::uint64_t LivePause::ProcessAgeMilliseconds() {
+  return inner_.ProcessAgeMilliseconds();
+}
+
 bool LivePause::eventFilter(QObject *watched, QEvent *event) {
   if (!IsUserInput(watched, *event))
     return QObject::eventFilter(watched, event);

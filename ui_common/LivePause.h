@@ -28,6 +28,7 @@ public:
   std::uint64_t SteadyMilliseconds() override;
   std::vector<ProgramEnd> EndedPrograms() override;
   void WaitForProgramEnd(std::uint32_t milliseconds) override;
+  std::uint64_t ProcessAgeMilliseconds() override;
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

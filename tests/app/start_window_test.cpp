@@ -284,6 +284,14 @@ TEST_F(StartWindowTest, CountdownIsArmedOnlyForAWaitThatCanFire) {
   }
 }
 
+TEST_F(StartWindowTest, TheCountdownCountsFromTheProgramsStart) {
+  WriteIni("[Config]\nGrp_Count=0\nWait=5\n");
+  platform.processAgeMilliseconds = 230;
+  auto form = MakeForm();
+  EXPECT_TRUE(Timer1Of(*form).isActive());
+  EXPECT_EQ(Timer1Of(*form).interval(), 4770);
+}
+
 TEST_F(StartWindowTest, GroupListKeepsPositionsAndSelectsTheStartGroup) {
   WriteIni("[Config]\nGrp_Count=2\nStrtGrp=2\nIntval=250\nWait=0\n"
            "[GroupName]\n0=Morning\n2=朝\n");

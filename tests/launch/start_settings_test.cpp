@@ -72,5 +72,24 @@ TEST(CountdownInterval, OnlyAWaitThatCanFireCountsDown) {
     EXPECT_EQ(CountdownInterval(wait), interval) << "wait " << wait;
 }
 
+TEST(CountdownInterval, CountsFromTheProgramsStart) {
+  const struct {
+    std::int32_t wait;
+    std::uint64_t elapsed;
+    std::optional<std::int32_t> interval;
+  } cases[] = {
+      {5, 180, 4820},
+      {5, 4999, 1},
+      {5, 5000, 0}, // a start slower than its wait runs at once
+      {1, 60000, 0},
+      {2147483, 1000, 2147482000},
+      {0, 180, std::nullopt}, // still waits for the user
+      {-1, 180, std::nullopt},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(CountdownInterval(c.wait, c.elapsed), c.interval)
+        << "wait " << c.wait << ", " << c.elapsed << " ms after the start";
+}
+
 } // namespace
 } // namespace zarventa

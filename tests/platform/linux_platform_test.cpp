@@ -704,5 +704,26 @@ TEST(LinuxPlatformSleep, TheEventLoopTurnsAndThePauseLastsItsLength) {
   }));
 }
 
+double BootSeconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_BOOTTIME, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+TEST(LinuxPlatform, TheProcessAgeGrowsWithTheClockFromTheProcessStart) {
+  const XdgIndex index;
+  LinuxPlatform platform(index);
+  const double begun = BootSeconds();
+  const std::uint64_t before = platform.ProcessAgeMilliseconds();
+  while (BootSeconds() - begun < 0.2) {
+  }
+  const std::uint64_t after = platform.ProcessAgeMilliseconds();
+  const double passedMs = (BootSeconds() - begun) * 1000;
+  // The kernel counts in ticks of 10 ms.
+  EXPECT_GE(static_cast<double>(after - before), 200 - 10);
+  EXPECT_LE(static_cast<double>(after - before), passedMs + 10);
+  EXPECT_GE(after, 200u);
+}
+
 } // namespace
 } // namespace zarventa

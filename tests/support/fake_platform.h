@@ -114,6 +114,8 @@ public:
     steadyMilliseconds = until;
   }
 
+  std::uint64_t ProcessAgeMilliseconds() override { return processAgeMilliseconds; }
+
   std::vector<std::string> LaunchedFiles() const {
     std::vector<std::string> files;
     for (const auto &e : journal)
@@ -137,6 +139,7 @@ public:
   std::set<std::string> existingInConfig;
   std::string configHome;
   std::uint64_t steadyMilliseconds = 0;
+  std::uint64_t processAgeMilliseconds = 0;
   // How the program of a launched file ends; one not named ends at its launch with status
   // 0 (handed over to a running instance), one in `keepRunning` never.
   std::map<std::string, FakeEnd> endings;

@@ -681,6 +681,36 @@ INSTANTIATE_TEST_SUITE_P(
         DelayCase{"PausesPastTheDelayMeanNoWait", {0, 0, 0}, {0, 100, 200}}),
     [](const auto &row) { return std::string(row.param.name); });
 
+// Each launch followed by work of the run's own (its log line, its look for ends) that
+// takes `work` ms by the fake's clock; when each item was launched.
+std::vector<std::uint64_t> LaunchesWithWorkAfterEach(std::uint64_t work) {
+  struct Slow : RunObserver {
+    explicit Slow(FakePlatform &platform, std::uint64_t work) : p(platform), ms(work) {}
+    void Visited(const VisitedItem &) override {
+      at.push_back(p.steadyMilliseconds);
+      p.steadyMilliseconds += ms;
+    }
+    FakePlatform &p;
+    std::uint64_t ms;
+    std::vector<std::uint64_t> at;
+  };
+  testing::TempTree tree;
+  const std::string ini =
+      tree.Write("Zarventa.ini", "[Group0]\nPrg_Count=3\n1=" + kA + "2=" + kA + "3=" + kA);
+  FakePlatform p;
+  Slow slow(p, work);
+  RunStartGroup(p, ini, 0, 100, slow);
+  return slow.at;
+}
+
+TEST(StartRun, APauseIsCountedFromItsLaunchSoTheWorkAfterItIsNotAddedOn) {
+  EXPECT_EQ(LaunchesWithWorkAfterEach(0), (std::vector<std::uint64_t>{0, 100, 200}));
+  EXPECT_EQ(LaunchesWithWorkAfterEach(30), (std::vector<std::uint64_t>{0, 100, 200}));
+  EXPECT_EQ(LaunchesWithWorkAfterEach(100), (std::vector<std::uint64_t>{0, 100, 200}));
+  // Work longer than the pause leaves none, and the next launch follows it.
+  EXPECT_EQ(LaunchesWithWorkAfterEach(150), (std::vector<std::uint64_t>{0, 150, 300}));
+}
+
 // ---- programs that end at once ------------------------------------------------------
 
 // One item P in a group pausing 100 ms, its program ending as given (none: it runs on).
