@@ -11,7 +11,9 @@
 #include "paired.h"
 #include "tests/support/temp_tree.h"
 
+#include <QSettings>
 #include <benchmark/benchmark.h>
+#include <glib.h>
 #include <ini.h>
 
 #include <fcntl.h>
@@ -265,12 +267,18 @@ BENCHMARK(PlainWriteFsync)->Apply(Sizes);
 // 50 MB section name; 4: 50 MB of short numbered keys under a Prg_Count of 2^31 - 1.
 BENCHMARK(LoadPeakMemory)->DenseRange(0, 4)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-enum Contender { Ours, Anchor, Replace };
+enum Contender { Ours, Anchor };
 
 template <class Run> double Seconds(Run &&run) {
   const auto start = std::chrono::steady_clock::now();
   run();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double ThreadCpuSeconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 void BM_FullLoadAgainstInih(benchmark::State &state) {
@@ -299,7 +307,69 @@ void BM_FullLoadAgainstInih(benchmark::State &state) {
   rounds.ReportRatio(state, Ours, Anchor);
 }
 
-void BM_SaveOneChangeAgainstPlainWrite(benchmark::State &state) {
+// The value of `key` in `section` of an INI file's bytes, as written there.
+std::string IniValue(const std::string &bytes, const std::string &section, const std::string &key) {
+  const std::size_t at = bytes.find("\n[" + section + "]\n");
+  const std::size_t line = bytes.find("\n" + key + "=", at);
+  if (at == std::string::npos || line == std::string::npos)
+    std::abort();
+  const std::size_t begin = line + key.size() + 2;
+  return bytes.substr(begin, bytes.find('\n', begin) - begin);
+}
+
+// The one value ChangeOneValue flips: where the file keeps it, and its other text.
+struct ChangedKey {
+  std::string section, key, value;
+};
+
+// The least a durable replace does: a temporary beside the file, written, flushed, renamed
+// over it, and the folder flushed so that the rename itself survives a power cut.
+bool MinimalSafeReplace(const std::string &path, const std::string &bytes) {
+  const std::string temporary = path + ".tmp";
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  bool ok = fd >= 0 &&
+            ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
+            ::fsync(fd) == 0;
+  if (fd >= 0)
+    ok = ::close(fd) == 0 && ok;
+  ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
+  const int folder =
+      ::open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ok = ok && folder >= 0 && ::fsync(folder) == 0;
+  if (folder >= 0)
+    ::close(folder);
+  return ok;
+}
+
+// What a desktop program saving its settings with GLib does: the file loaded, one key set,
+// g_key_file_save_to_file (a temporary, flushed when it replaces a file, renamed over it).
+bool GKeyFileSave(const std::string &path, const ChangedKey &change) {
+  GKeyFile *file = g_key_file_new();
+  GError *error = nullptr;
+  bool ok = g_key_file_load_from_file(file, path.c_str(), G_KEY_FILE_KEEP_COMMENTS, &error) != 0;
+  if (ok) {
+    g_key_file_set_value(file, change.section.c_str(), change.key.c_str(), change.value.c_str());
+    ok = g_key_file_save_to_file(file, path.c_str(), &error) != 0;
+  }
+  if (error != nullptr)
+    g_error_free(error);
+  g_key_file_free(file);
+  return ok;
+}
+
+// What a Qt program saving its settings with QSettings does: the file opened in INI format,
+// one key set, sync() (a lock file, QSaveFile: a temporary, flushed, renamed over it).
+bool QSettingsSave(const std::string &path, const ChangedKey &change) {
+  QSettings settings(QString::fromStdString(path), QSettings::IniFormat);
+  settings.setValue(QString::fromStdString(change.section + "/" + change.key),
+                    QString::fromStdString(change.value));
+  settings.sync();
+  return settings.status() == QSettings::NoError;
+}
+
+enum SaveContender { SaveOurs, SaveGKeyFile, SaveQSettings, SaveMinimal, SaveReplaceAlone };
+
+void BM_SaveOneChangeAgainstPeers(benchmark::State &state) {
   const int items = static_cast<int>(state.range(0));
   WindowSaves saves(items, "paired-" + std::to_string(items) + ".ini");
   if (!saves.Ok()) {
@@ -308,34 +378,62 @@ void BM_SaveOneChangeAgainstPlainWrite(benchmark::State &state) {
   }
   // Both values give files of one size, so one copy of the bytes serves every round.
   const std::string bytes = FileBytes(saves.Path());
-  const std::string plain = (Folder() / "paired-plain.ini").string();
-  // The disk part of a save alone: the same bytes through the same safe replace, which
-  // tells what the save spends beyond it.
-  const std::string replaced = (Folder() / "paired-replace.ini").string();
-  bool ok = PlainWrite(plain, bytes) && PlainWrite(replaced, bytes);
-  const auto measure = [&](int contender) {
-    if (contender == Ours) {
-      // The first save after the window opened the file: the one a user's OK makes.
-      saves.Open();
-      return Seconds([&] { ok = saves.Next() && ok; });
+  const Configuration shape = MakeConfiguration(items);
+  ChangedKey change{"Group" + std::to_string(shape.Groups.size() / 2),
+                    std::to_string(shape.Groups[shape.Groups.size() / 2].Items.size()),
+                    {}};
+  // The peers change the key of `bytes` to the window's other text.
+  bool ok = saves.Next();
+  change.value = IniValue(FileBytes(saves.Path()), change.section, change.key);
+  // Each peer saves a file of its own, put back to the same bytes before its round, so
+  // that every contender reads what the window's save reads and none keeps a parse.
+  const std::string peer[] = {
+      "", (Folder() / "paired-gkeyfile.ini").string(), (Folder() / "paired-qsettings.ini").string(),
+      (Folder() / "paired-minimal.ini").string(), (Folder() / "paired-replace.ini").string()};
+  // Each contender's save, timed; its processor time beside, the save's own work, which
+  // the disk's flush hides from the time.
+  const auto save = [&](int contender) -> std::function<bool()> {
+    switch (contender) {
+    case SaveOurs:
+      return [&] { return saves.Next(); };
+    case SaveGKeyFile:
+      return [&] { return GKeyFileSave(peer[SaveGKeyFile], change); };
+    case SaveQSettings:
+      return [&] { return QSettingsSave(peer[SaveQSettings], change); };
+    case SaveMinimal:
+      return [&] { return MinimalSafeReplace(peer[SaveMinimal], bytes); };
+    default: // the disk part of the window's save alone: the same bytes through its replace
+      return [&] {
+        struct stat old {};
+        return ::stat(peer[SaveReplaceAlone].c_str(), &old) == 0 &&
+               zarventa::ReplaceFile(peer[SaveReplaceAlone], bytes, &old);
+      };
     }
-    if (contender == Anchor)
-      return Seconds([&] { ok = PlainWrite(plain, bytes) && ok; });
-    return Seconds([&] {
-      struct stat old {};
-      ok =
-          ::stat(replaced.c_str(), &old) == 0 && zarventa::ReplaceFile(replaced, bytes, &old) && ok;
-    });
   };
-  zarventa::bench::Rounds rounds(3);
+  zarventa::bench::Rounds rounds(5), cpu(5);
   for (auto _ : state) {
-    rounds.Run(measure);
-    state.SetIterationTime(rounds.Last(Ours));
+    rounds.Run([&](int contender) {
+      // The first save after the window opened the file: the one a user's OK makes.
+      if (contender == SaveOurs)
+        saves.Open();
+      else
+        ok = PlainWrite(peer[contender], bytes) && ok;
+      const std::function<bool()> run = save(contender);
+      const double start = ThreadCpuSeconds();
+      const double seconds = Seconds([&] { ok = run() && ok; });
+      cpu.Add(contender, ThreadCpuSeconds() - start);
+      return seconds;
+    });
+    state.SetIterationTime(rounds.Last(SaveOurs));
   }
   if (!ok)
     state.SkipWithError("a save or a write failed");
-  rounds.ReportRatio(state, Ours, Anchor);
-  rounds.ReportRatio(state, Ours, Replace, "replace_");
+  rounds.ReportRatio(state, SaveOurs, SaveGKeyFile, "gkeyfile_");
+  rounds.ReportRatio(state, SaveOurs, SaveQSettings, "qsettings_");
+  rounds.ReportRatio(state, SaveOurs, SaveMinimal, "minimal_");
+  rounds.ReportRatio(state, SaveOurs, SaveReplaceAlone, "replace_");
+  cpu.ReportRatio(state, SaveOurs, SaveGKeyFile, "cpu_gkeyfile_", "cpu_");
+  cpu.ReportRatio(state, SaveOurs, SaveQSettings, "cpu_qsettings_", "cpu_");
 }
 
 // Fewer rounds for the larger files, whose rounds last longer.
@@ -344,13 +442,13 @@ BENCHMARK(BM_FullLoadAgainstInih)
     ->Iterations(21)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveOneChangeAgainstPlainWrite)
+BENCHMARK(BM_SaveOneChangeAgainstPeers)
     ->Arg(1000)
     ->Arg(5000)
     ->Iterations(41)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveOneChangeAgainstPlainWrite)
+BENCHMARK(BM_SaveOneChangeAgainstPeers)
     ->Arg(100000)
     ->Iterations(21)
     ->UseManualTime()
