@@ -369,64 +369,85 @@ bool QSettingsSave(const std::string &path, const ChangedKey &change) {
 
 enum SaveContender { SaveOurs, SaveGKeyFile, SaveQSettings, SaveMinimal, SaveReplaceAlone };
 
+// The window's save and its peers on one file of `items` items. Each peer saves a file of
+// its own, put back to the window's bytes before its round, so that every contender reads
+// what the window's save reads and none keeps a parse.
+class SaveContenders {
+public:
+  explicit SaveContenders(int items)
+      : saves_(items, "paired-" + std::to_string(items) + ".ini"),
+        bytes_(FileBytes(saves_.Path())) {
+    const Configuration shape = MakeConfiguration(items);
+    const zarventa::SavedGroup &middle = shape.Groups[shape.Groups.size() / 2];
+    change_ = {
+        "Group" + std::to_string(shape.Groups.size() / 2), std::to_string(middle.Items.size()), {}};
+    // The peers change the key of the bytes to the window's other text.
+    ok_ = saves_.Ok() && saves_.Next();
+    change_.value = IniValue(FileBytes(saves_.Path()), change_.section, change_.key);
+  }
+
+  // What a contender's round starts from, outside its time.
+  void Prepare(int contender) {
+    // The first save after the window opened the file: the one a user's OK makes.
+    if (contender == SaveOurs)
+      saves_.Open();
+    else
+      ok_ = PlainWrite(peer_[contender], bytes_) && ok_;
+  }
+
+  void Save(int contender) {
+    switch (contender) {
+    case SaveOurs:
+      ok_ = saves_.Next() && ok_;
+      break;
+    case SaveGKeyFile:
+      ok_ = GKeyFileSave(peer_[SaveGKeyFile], change_) && ok_;
+      break;
+    case SaveQSettings:
+      ok_ = QSettingsSave(peer_[SaveQSettings], change_) && ok_;
+      break;
+    case SaveMinimal:
+      ok_ = MinimalSafeReplace(peer_[SaveMinimal], bytes_) && ok_;
+      break;
+    default: { // the disk part of the window's save alone: the same bytes through its replace
+      struct stat old {};
+      ok_ = ::stat(peer_[SaveReplaceAlone].c_str(), &old) == 0 &&
+            zarventa::ReplaceFile(peer_[SaveReplaceAlone], bytes_, &old) && ok_;
+    }
+    }
+  }
+
+  bool Ok() const { return ok_; }
+
+private:
+  WindowSaves saves_;
+  std::string bytes_; // both values give files of one size: one copy serves every round
+  ChangedKey change_;
+  const std::string peer_[5] = {
+      "", (Folder() / "paired-gkeyfile.ini").string(), (Folder() / "paired-qsettings.ini").string(),
+      (Folder() / "paired-minimal.ini").string(), (Folder() / "paired-replace.ini").string()};
+  bool ok_ = false;
+};
+
 void BM_SaveOneChangeAgainstPeers(benchmark::State &state) {
-  const int items = static_cast<int>(state.range(0));
-  WindowSaves saves(items, "paired-" + std::to_string(items) + ".ini");
-  if (!saves.Ok()) {
+  SaveContenders contenders(static_cast<int>(state.range(0)));
+  if (!contenders.Ok()) {
     state.SkipWithError("save refused");
     return;
   }
-  // Both values give files of one size, so one copy of the bytes serves every round.
-  const std::string bytes = FileBytes(saves.Path());
-  const Configuration shape = MakeConfiguration(items);
-  ChangedKey change{"Group" + std::to_string(shape.Groups.size() / 2),
-                    std::to_string(shape.Groups[shape.Groups.size() / 2].Items.size()),
-                    {}};
-  // The peers change the key of `bytes` to the window's other text.
-  bool ok = saves.Next();
-  change.value = IniValue(FileBytes(saves.Path()), change.section, change.key);
-  // Each peer saves a file of its own, put back to the same bytes before its round, so
-  // that every contender reads what the window's save reads and none keeps a parse.
-  const std::string peer[] = {
-      "", (Folder() / "paired-gkeyfile.ini").string(), (Folder() / "paired-qsettings.ini").string(),
-      (Folder() / "paired-minimal.ini").string(), (Folder() / "paired-replace.ini").string()};
-  // Each contender's save, timed; its processor time beside, the save's own work, which
-  // the disk's flush hides from the time.
-  const auto save = [&](int contender) -> std::function<bool()> {
-    switch (contender) {
-    case SaveOurs:
-      return [&] { return saves.Next(); };
-    case SaveGKeyFile:
-      return [&] { return GKeyFileSave(peer[SaveGKeyFile], change); };
-    case SaveQSettings:
-      return [&] { return QSettingsSave(peer[SaveQSettings], change); };
-    case SaveMinimal:
-      return [&] { return MinimalSafeReplace(peer[SaveMinimal], bytes); };
-    default: // the disk part of the window's save alone: the same bytes through its replace
-      return [&] {
-        struct stat old {};
-        return ::stat(peer[SaveReplaceAlone].c_str(), &old) == 0 &&
-               zarventa::ReplaceFile(peer[SaveReplaceAlone], bytes, &old);
-      };
-    }
-  };
+  // The processor time beside the time: a save's own work, which the disk's flush hides.
   zarventa::bench::Rounds rounds(5), cpu(5);
   for (auto _ : state) {
     rounds.Run([&](int contender) {
-      // The first save after the window opened the file: the one a user's OK makes.
-      if (contender == SaveOurs)
-        saves.Open();
-      else
-        ok = PlainWrite(peer[contender], bytes) && ok;
-      const std::function<bool()> run = save(contender);
+      contenders.Prepare(contender);
       const double start = ThreadCpuSeconds();
-      const double seconds = Seconds([&] { ok = run() && ok; });
+      const double seconds = Seconds([&] { contenders.Save(contender); });
       cpu.Add(contender, ThreadCpuSeconds() - start);
       return seconds;
     });
     state.SetIterationTime(rounds.Last(SaveOurs));
   }
-  if (!ok)
+  if (!contenders.Ok())
     state.SkipWithError("a save or a write failed");
   rounds.ReportRatio(state, SaveOurs, SaveGKeyFile, "gkeyfile_");
   rounds.ReportRatio(state, SaveOurs, SaveQSettings, "qsettings_");

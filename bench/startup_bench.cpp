@@ -49,6 +49,7 @@ pid_t Spawn(const std::string &program, std::vector<std::string> args = {},
   pid_t pid = 0;
   args.insert(args.begin(), program);
   std::vector<char *> argv;
+  argv.reserve(args.size() + 1);
   for (std::string &arg : args)
     argv.push_back(arg.data());
   argv.push_back(nullptr);
