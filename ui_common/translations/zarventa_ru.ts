@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>Config...</source>
-        <translation>&amp;Настройка...</translation>
+        <translation>&amp;Настройка</translation>
     </message>
     <message>
         <source>スタートプログラムの設定をします</source>
