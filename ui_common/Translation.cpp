@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace zarventa {
 
@@ -31,7 +32,15 @@ Language InterfaceLanguage(const QStringList &uiLanguages) {
   return Language::English;
 }
 
-Translation::Translation(Language language) {
+namespace {
+Language inEffect = Language::Japanese;
+} // namespace
+
+Language LanguageInEffect() {
+  return inEffect;
+}
+
+Translation::Translation(Language language) : previous_(std::exchange(inEffect, language)) {
   // Our sources hold the Japanese texts, and Qt's English ones: Japanese needs only Qt's
   // translation, English only ours, every other language both.
   const QString code = QLatin1String(Shipped(language).code);
@@ -44,6 +53,7 @@ Translation::Translation(Language language) {
 }
 
 Translation::~Translation() {
+  inEffect = previous_;
   QCoreApplication::removeTranslator(&ours_);
   QCoreApplication::removeTranslator(&qt_);
 }
