@@ -488,7 +488,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; は時刻ではありません</source>
-        <translation>«%1» — не время суток</translation>
+        <translation>&apos;%1&apos; — не время суток</translation>
     </message>
     <message>
         <source>ログイン項目を隠せません: %1</source>

@@ -74,7 +74,7 @@
     </message>
     <message>
         <source>引数が長すぎます</source>
-        <translation>参数过长</translation>
+        <translation>参数列表过长</translation>
     </message>
     <message>
         <source>ファイルが書き込み中です</source>
@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>起動できません: %1</source>
-        <translation>无法启动：%1</translation>
+        <translation>无法启动程序：%1</translation>
     </message>
     <message>
         <source>起動してすぐにシグナル %1 で終了しました</source>
@@ -486,7 +486,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; は時刻ではありません</source>
-        <translation>“%1”不是有效的时刻</translation>
+        <translation>&apos;%1&apos; 不是有效的时刻</translation>
     </message>
     <message>
         <source>ログイン項目を隠せません: %1</source>
