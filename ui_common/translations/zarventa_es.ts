@@ -355,11 +355,11 @@
     </message>
     <message>
         <source>デフォルトグループ</source>
-        <translation>&amp;Grupo predeterminado</translation>
+        <translation>&amp;Grupo por defecto</translation>
     </message>
     <message>
         <source>起動のデフォルトグループに設定します</source>
-        <translation>Hace que este grupo sea el que se inicia de forma predeterminada</translation>
+        <translation>Hace que este sea el grupo que se inicia por defecto</translation>
     </message>
     <message>
         <source>アイテム間の起動遅延時間を設定します</source>
@@ -467,7 +467,7 @@
     </message>
     <message>
         <source>デフォルトグループは削除できません</source>
-        <translation>El grupo predeterminado no se puede quitar</translation>
+        <translation>El grupo por defecto no se puede quitar</translation>
     </message>
     <message>
         <source>削除できません</source>
