@@ -85,16 +85,29 @@ TEST(Translation, GivesEachLanguageOursAndQtsTextsWhileItLives) {
   }
 }
 
-// The count of items tried chooses the English plural; Japanese has none.
+// The count of items tried chooses the plural where a language has one (in French 0 and 1
+// are singular); Japanese has none.
 TEST(Translation, TheFailureSummaryCountsInEachLanguage) {
   struct Case {
     Language language;
     int failed, tried;
     const char *summary;
   };
-  for (const Case &c : {Case{Language::Japanese, 1, 1, "1 件中 1 件のアイテムを開けませんでした"},
-                        Case{Language::English, 1, 1, "1 of 1 item could not be opened"},
-                        Case{Language::English, 2, 7, "2 of 7 items could not be opened"}}) {
+  const std::vector<Case> cases{
+      {Language::Japanese, 1, 1, "1 件中 1 件のアイテムを開けませんでした"},
+      {Language::English, 1, 1, "1 of 1 item could not be opened"},
+      {Language::English, 2, 7, "2 of 7 items could not be opened"},
+      {Language::German, 1, 1, "Öffnen fehlgeschlagen: 1 von 1 Eintrag"},
+      {Language::German, 2, 7, "Öffnen fehlgeschlagen: 2 von 7 Einträgen"},
+      {Language::French, 0, 0, "Échec de l'ouverture\u00a0: 0 sur 0 élément"},
+      {Language::French, 1, 1, "Échec de l'ouverture\u00a0: 1 sur 1 élément"},
+      {Language::French, 2, 7, "Échec de l'ouverture\u00a0: 2 sur 7 éléments"},
+      {Language::Spanish, 1, 1, "Error al abrir 1 de 1 elemento"},
+      {Language::Spanish, 2, 7, "Error al abrir 2 de 7 elementos"},
+      {Language::BrazilianPortuguese, 1, 1, "Falha ao abrir 1 de 1 item"},
+      {Language::BrazilianPortuguese, 2, 7, "Falha ao abrir 2 de 7 itens"},
+  };
+  for (const Case &c : cases) {
     const Translation translation(c.language);
     EXPECT_EQ(FailureSummary(c.failed, c.tried).toStdString(), c.summary);
   }

@@ -98,7 +98,7 @@ TEST_F(LanguageTest, OutsideJapaneseTheBoxesAreInTheLanguageAndNameTheirValues) 
     EXPECT_FALSE(HasJapanese(QString::fromStdString(boxes.messages[0]), row.language))
         << boxes.messages[0];
     ASSERT_EQ(boxes.errors.size(), 2u);
-    EXPECT_TRUE(Naming(boxes.errors[0], "'25:00'")) << boxes.errors[0];
+    EXPECT_TRUE(Naming(boxes.errors[0], "25:00")) << boxes.errors[0];
     EXPECT_TRUE(Naming(boxes.errors[1], folder + "gone/Zarventa.ini")) << boxes.errors[1];
   }
 }
