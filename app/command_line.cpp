@@ -19,10 +19,11 @@ const QString kDescription = QStringLiteral(
     "(/etc/xdg) is read as the administrator's defaults; it is never written, and the first\n"
     "save makes the user's own copy from it.\n"
     "\n"
-    "The windows are in Japanese when the first language the environment names is\n"
-    "Japanese, or when it names none (C, POSIX or unset), and in English for any other.\n"
-    "The language is taken from LANGUAGE, else LC_ALL, else LC_MESSAGES, else LANG:\n"
-    "for example, LANGUAGE=en Zarventa or LANGUAGE=ja Zarventa.");
+    "The windows speak Japanese, English, German, French, Spanish, Brazilian\n"
+    "Portuguese, Russian, Simplified Chinese and Korean: the first of these that the\n"
+    "environment names, Japanese when it names none (C, POSIX or unset), and English\n"
+    "when it names only others. The languages are taken from LANGUAGE (a list such as\n"
+    "fr:ja), else LC_ALL, else LC_MESSAGES, else LANG: for example, LANGUAGE=de Zarventa.");
 
 // After the options: help2man makes the heading a FILES section of the manual page, and each
 // name with its text indented by twenty blanks below it one tagged paragraph.

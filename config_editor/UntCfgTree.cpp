@@ -29,6 +29,7 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <algorithm>
 #include <exception>
 #include <limits>
 #include <memory>
@@ -282,6 +283,13 @@ void TFrmConfigTree::TieLabels() {
   Label1->setBuddy(EdtIntval);
   LblCmdLin->setBuddy(EdtCmdLin);
   LblWait->setBuddy(RightEditWait);
+  // A face with a taller line than the Japanese one (the CJK faces take 18 px at 12 px)
+  // would reach a label over the field under it: the label grows upward instead.
+  for (QLabel *label : {LblTree, LblName, LblPath, LblCmdLin, LblWait}) {
+    const int over = label->geometry().bottom() + 1 - label->buddy()->y();
+    if (over > 0)
+      label->move(label->x(), label->y() - over);
+  }
   UpDwnIntvl->setAccessibleName(Label1->text().remove(u'&'));
   TimePicker1->setAccessibleName(TimePicker1->accessibleDescription());
   TimePicker2->setAccessibleName(TimePicker2->accessibleDescription());
@@ -343,10 +351,16 @@ void TFrmConfigTree::CreateBottomControls() {
   bold.setBold(true);
   LblVer1->setFont(bold);
   LblVer1->adjustSize();
-  LblVer2 = MakeLabel(this, "LblVer2", QStringLiteral("Ver. 1.0.0"), 32, 262);
+  // The version stands under the name, and the emblem right of both, however wide and tall
+  // a language's face draws them.
+  LblVer2 = MakeLabel(this, "LblVer2", QStringLiteral("Ver. 1.0.0"), 32,
+                      std::max(262, LblVer1->geometry().bottom() + 1));
+  const auto inkRight = [](const QLabel *label) {
+    return label->x() + label->fontMetrics().boundingRect(label->text()).right() + 1;
+  };
 
   Image1 = Named(new QLabel(this), "Image1");
-  Image1->setGeometry(86, 240, 33, 33);
+  Image1->setGeometry(std::max({86, inkRight(LblVer1), inkRight(LblVer2)}), 240, 33, 33);
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1->setPixmap(zarventa::MainIcon().pixmap(QSize(32, 32), 1.0));
 

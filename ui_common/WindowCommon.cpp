@@ -1,6 +1,7 @@
 #include "ui_common/WindowCommon.h"
 
 #include "res/emblem.h"
+#include "ui_common/Translation.h"
 
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -17,6 +18,7 @@
 #include <QStringList>
 
 #include <exception>
+#include <map>
 
 namespace zarventa {
 
@@ -24,19 +26,27 @@ QFont WindowFont(int pixelHeight) {
   // For every family it does not have, Qt asks fontconfig to sort all fonts for stand-ins
   // (some 7% of a start's work) before it tries the next family of the list. Only
   // the families the system has are named, so the first of them is taken at once, as it
-  // would have been after those searches; with none of them, the list stays whole.
-  static const QStringList families = [] {
-    const QStringList wanted{QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
-                             QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")};
+  // would have been after those searches; with none of them, the list stays whole. Each
+  // language's list is looked up once.
+  static std::map<Language, QStringList> chosen;
+  const Language language = LanguageInEffect();
+  auto found = chosen.find(language);
+  if (found == chosen.end()) {
+    const char *own = Shipped(language).families;
+    const QStringList wanted =
+        own != nullptr
+            ? QString::fromUtf8(own).split(u',')
+            : QStringList{QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+                          QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")};
     const QStringList installed = QFontDatabase::families();
     QStringList present;
     for (const QString &family : wanted)
       if (installed.contains(family, Qt::CaseInsensitive))
         present << family;
-    return present.isEmpty() ? wanted : present;
-  }();
+    found = chosen.emplace(language, present.isEmpty() ? wanted : present).first;
+  }
   QFont font;
-  font.setFamilies(families);
+  font.setFamilies(found->second);
   font.setPixelSize(pixelHeight);
   return font;
 }

@@ -25,7 +25,8 @@ inline constexpr Qt::WindowFlags kDialogFrame = Qt::Dialog | Qt::CustomizeWindow
                                                 Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                                 Qt::WindowCloseButtonHint;
 
-// "ＭＳ Ｐゴシック" with its stand-ins, `pixelHeight` pixels high.
+// "ＭＳ Ｐゴシック" with its stand-ins, `pixelHeight` pixels high; for a language that names
+// families of its own (ShippedLanguage::families), those, while its Translation is in effect.
 QFont WindowFont(int pixelHeight = 12);
 
 // Enter (or keypad Enter) that reached `window` while one of its push buttons has the

@@ -131,20 +131,20 @@ TEST_F(StartWindowTest, LayoutFollowsTheDesign) {
   EXPECT_EQ(form->CmbGroup->toolTip(), "スタートグループを選択してください");
 }
 
-// The captions stay English in both languages; only the hints change.
-TEST_F(StartWindowTest, EveryCaptionFitsAndEveryControlIsNamedInBothLanguages) {
+// The captions are English in Japanese too; every other language translates them and the
+// hints.
+TEST_F(StartWindowTest, EveryCaptionFitsAndEveryControlIsNamedInEveryLanguage) {
   using Faults = std::vector<std::string>;
   using zarventa::Language;
   WriteIni("[Config]\nGrp_Count=0\nWait=0\n[GroupName]\n0=Morning\n");
-  for (const auto &[name, language] :
-       {std::pair{"Japanese", Language::Japanese}, std::pair{"English", Language::English}}) {
-    const zarventa::Translation translation(language);
+  for (const zarventa::ShippedLanguage &row : zarventa::kShippedLanguages) {
+    const zarventa::Translation translation(row.language);
     auto form = MakeForm();
-    EXPECT_EQ(zarventa::testing::LayoutFaults(*form), Faults{}) << name;
-    EXPECT_EQ(zarventa::testing::UnnamedControls(*form), Faults{}) << name;
-    if (language == Language::English) {
-      EXPECT_EQ(zarventa::testing::JapaneseTexts(*form), Faults{});
-      EXPECT_EQ(zarventa::testing::MnemonicFaults(*form), Faults{});
+    EXPECT_EQ(zarventa::testing::LayoutFaults(*form), Faults{}) << row.code;
+    EXPECT_EQ(zarventa::testing::UnnamedControls(*form), Faults{}) << row.code;
+    if (row.language != Language::Japanese) {
+      EXPECT_EQ(zarventa::testing::JapaneseTexts(*form, row.language), Faults{}) << row.code;
+      EXPECT_EQ(zarventa::testing::MnemonicFaults(*form), Faults{}) << row.code;
     }
   }
 }

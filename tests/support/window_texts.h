@@ -1,7 +1,9 @@
-// What a user and a screen reader meet on a window, for the tests of both windows in both
-// languages: captions that fit their controls, mnemonics, accessible names and texts left
+// What a user and a screen reader meet on a window, for the tests of both windows in every
+// language: captions that fit their controls, mnemonics, accessible names and texts left
 // in Japanese. Each check gives its faults, one line each; none means it holds.
 #pragma once
+
+#include "ui_common/Translation.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -131,11 +133,17 @@ inline std::vector<std::string> MnemonicFaults(const QWidget &window) {
   return faults;
 }
 
-inline bool HasJapanese(const QString &text) {
+// Text that a reader of `language` takes for Japanese: kana, and in a language that is not
+// written in Han ideographs (all but Chinese) these and full-width forms too.
+inline bool HasJapanese(const QString &text, Language language = Language::English) {
+  const QLocale::Script script = Shipped(language).script;
+  const bool han =
+      script == QLocale::SimplifiedHanScript || script == QLocale::TraditionalHanScript;
   for (const QChar c : text) {
     const char16_t u = c.unicode();
-    if ((u >= 0x3000 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) ||
-        (u >= 0xFF00 && u <= 0xFFEF))
+    if ((u >= 0x3040 && u <= 0x30FF) ||
+        (!han && ((u >= 0x3000 && u <= 0x303F) || (u >= 0x4E00 && u <= 0x9FFF) ||
+                  (u >= 0xFF00 && u <= 0xFFEF))))
       return true;
   }
   return false;
@@ -143,7 +151,8 @@ inline bool HasJapanese(const QString &text) {
 
 // The window's own texts that are Japanese: titles, captions, hints, tool tips, accessible
 // names and descriptions.
-inline std::vector<std::string> JapaneseTexts(const QWidget &window) {
+inline std::vector<std::string> JapaneseTexts(const QWidget &window,
+                                              Language language = Language::English) {
   std::vector<std::string> found;
   std::vector<QWidget *> all = OwnControls(window);
   all.push_back(const_cast<QWidget *>(&window));
@@ -155,7 +164,7 @@ inline std::vector<std::string> JapaneseTexts(const QWidget &window) {
     if (auto *label = qobject_cast<QLabel *>(w))
       texts << label->text();
     for (const QString &text : texts)
-      if (HasJapanese(text))
+      if (HasJapanese(text, language))
         found.push_back(Name(w) + ": " + text.toStdString());
   }
   return found;

@@ -31,10 +31,31 @@ TEST(InterfaceLanguage, TheFirstLanguageWeShipDecidesAndNoneMeansJapanese) {
       {"written with an underscore", {"ja_JP"}, Language::Japanese},
       {"Japanese first, then English", {"ja", "en"}, Language::Japanese},
       {"English desktop", {"en-US", "en-Latn-US", "en"}, Language::English},
-      {"German desktop", {"de-DE", "de"}, Language::English},
-      {"a language we do not ship before Japanese", {"fr", "ja"}, Language::Japanese},
-      {"one we do not ship, then English, then Japanese", {"xx", "en", "ja"}, Language::English},
-      {"only languages we do not ship", {"de-DE", "de", "fr"}, Language::English},
+      {"German desktop", {"de-DE", "de-Latn-DE", "de"}, Language::German},
+      {"LANG=de_DE.UTF-8 as LANGUAGE", {"de_DE.UTF-8"}, Language::German},
+      {"Austrian German", {"de-AT"}, Language::German},
+      {"French before Japanese", {"fr", "fr-Latn-FR", "fr-FR", "ja"}, Language::French},
+      {"Canadian French", {"fr-CA"}, Language::French},
+      {"Mexican Spanish", {"es-MX"}, Language::Spanish},
+      {"Brazilian Portuguese", {"pt-BR"}, Language::BrazilianPortuguese},
+      {"Brazilian Portuguese with an underscore", {"pt_BR"}, Language::BrazilianPortuguese},
+      {"plain Portuguese", {"pt"}, Language::BrazilianPortuguese},
+      {"Russian", {"ru-RU", "ru"}, Language::Russian},
+      {"Korean", {"ko_KR"}, Language::Korean},
+      {"Simplified Chinese", {"zh_CN"}, Language::SimplifiedChinese},
+      {"Simplified Chinese by its script", {"zh-Hans"}, Language::SimplifiedChinese},
+      {"Simplified Chinese by script and region", {"zh-Hans-CN"}, Language::SimplifiedChinese},
+      {"plain Chinese", {"zh"}, Language::SimplifiedChinese},
+      {"Traditional Chinese, then English", {"zh_TW", "en"}, Language::English},
+      {"Traditional Chinese by its script, then Japanese",
+       {"zh-Hant", "zh-Hant-TW", "ja"},
+       Language::Japanese},
+      {"Hong Kong Chinese, then Simplified", {"zh-HK", "zh_CN"}, Language::SimplifiedChinese},
+      {"an unknown language before Japanese, as Qt lists it",
+       {"xx", "C", "ja"},
+       Language::Japanese},
+      {"one we do not ship, then English, then Japanese", {"it", "en", "ja"}, Language::English},
+      {"only languages we do not ship", {"it-IT", "it", "nl"}, Language::English},
       {"a language whose code starts like Japanese", {"jv-ID"}, Language::English},
   };
   for (const Case &c : cases)
@@ -48,37 +69,45 @@ QString Qts(const char *source) {
   return QCoreApplication::translate("QFileDialog", source);
 }
 
-// Our sources are Japanese and Qt's English: each language translates only the other's.
+// Our sources are Japanese and Qt's English: Japanese translates only Qt's texts, English
+// only ours, every other language both.
 TEST(Translation, GivesEachLanguageOursAndQtsTextsWhileItLives) {
-  struct Case {
-    const char *name;
-    Language language;
-    bool oursTranslated, qtsTranslated;
-  };
-  for (const Case &c : {Case{"Japanese", Language::Japanese, false, true},
-                        Case{"English", Language::English, true, false}}) {
+  for (const ShippedLanguage &row : kShippedLanguages) {
     {
-      const Translation translation(c.language);
-      EXPECT_EQ(Ours("適用") != "適用", c.oursTranslated)
-          << c.name << ": " << Ours("適用").toStdString();
-      EXPECT_EQ(Qts("Look in:") != "Look in:", c.qtsTranslated)
-          << c.name << ": " << Qts("Look in:").toStdString();
+      const Translation translation(row.language);
+      EXPECT_EQ(Ours("適用") != "適用", row.language != Language::Japanese)
+          << row.code << ": " << Ours("適用").toStdString();
+      EXPECT_EQ(Qts("Look in:") != "Look in:", row.language != Language::English)
+          << row.code << ": " << Qts("Look in:").toStdString();
     }
-    EXPECT_EQ(Ours("適用"), "適用") << c.name << " after";
-    EXPECT_EQ(Qts("Look in:"), "Look in:") << c.name << " after";
+    EXPECT_EQ(Ours("適用"), "適用") << row.code << " after";
+    EXPECT_EQ(Qts("Look in:"), "Look in:") << row.code << " after";
   }
 }
 
-// The count of items tried chooses the English plural; Japanese has none.
+// The count of items tried chooses the plural where a language has one (in French 0 and 1
+// are singular); Japanese has none.
 TEST(Translation, TheFailureSummaryCountsInEachLanguage) {
   struct Case {
     Language language;
     int failed, tried;
     const char *summary;
   };
-  for (const Case &c : {Case{Language::Japanese, 1, 1, "1 件中 1 件のアイテムを開けませんでした"},
-                        Case{Language::English, 1, 1, "1 of 1 item could not be opened"},
-                        Case{Language::English, 2, 7, "2 of 7 items could not be opened"}}) {
+  const std::vector<Case> cases{
+      {Language::Japanese, 1, 1, "1 件中 1 件のアイテムを開けませんでした"},
+      {Language::English, 1, 1, "1 of 1 item could not be opened"},
+      {Language::English, 2, 7, "2 of 7 items could not be opened"},
+      {Language::German, 1, 1, "Öffnen fehlgeschlagen: 1 von 1 Eintrag"},
+      {Language::German, 2, 7, "Öffnen fehlgeschlagen: 2 von 7 Einträgen"},
+      {Language::French, 0, 0, "Échec de l'ouverture\u00a0: 0 sur 0 élément"},
+      {Language::French, 1, 1, "Échec de l'ouverture\u00a0: 1 sur 1 élément"},
+      {Language::French, 2, 7, "Échec de l'ouverture\u00a0: 2 sur 7 éléments"},
+      {Language::Spanish, 1, 1, "Error al abrir 1 de 1 elemento"},
+      {Language::Spanish, 2, 7, "Error al abrir 2 de 7 elementos"},
+      {Language::BrazilianPortuguese, 1, 1, "Falha ao abrir 1 de 1 item"},
+      {Language::BrazilianPortuguese, 2, 7, "Falha ao abrir 2 de 7 itens"},
+  };
+  for (const Case &c : cases) {
     const Translation translation(c.language);
     EXPECT_EQ(FailureSummary(c.failed, c.tried).toStdString(), c.summary);
   }
@@ -110,7 +139,8 @@ TEST(Translation, TheReasonOfARefusedWriteIsInTheWindowsLanguage) {
 
 // The reasons behind an entry that cannot be used, an Exec line that cannot take a value
 // and a program that cannot start come as codes, and the window words them: a Japanese box
-// carries no English reason, only the names a desktop entry itself is written in.
+// carries no English reason, only the names a desktop entry itself is written in, and the
+// box of every other language no Japanese one.
 TEST(Translation, TheReasonsOfALaunchAreInTheWindowsLanguage) {
   struct Case {
     const char *name;
@@ -168,12 +198,16 @@ TEST(Translation, TheReasonsOfALaunchAreInTheWindowsLanguage) {
       reason.remove(names);
       EXPECT_FALSE(reason.contains(word)) << c.name << ": " << FailureLines({item}).toStdString();
     }
-    const Translation translation(Language::English);
-    const QString english = FailureLines({item}).mid(QStringLiteral("項目: ").size());
-    // Worded in English all through, with something said after the title.
-    EXPECT_FALSE(english.contains(QRegularExpression(QStringLiteral("[\\x{3000}-\\x{9fff}]"))))
-        << c.name << ": " << english.toStdString();
-    EXPECT_GT(english.size(), 10) << c.name;
+    // Every other language words it all through, with something said after the title.
+    for (const ShippedLanguage &row : kShippedLanguages) {
+      if (row.language == Language::Japanese)
+        continue;
+      const Translation translation(row.language);
+      const QString reason = FailureLines({item}).mid(QStringLiteral("項目: ").size());
+      EXPECT_FALSE(reason.contains(QRegularExpression(QStringLiteral("[\\x{3040}-\\x{30ff}]"))))
+          << c.name << ", " << row.code << ": " << reason.toStdString();
+      EXPECT_GT(reason.size(), 10) << c.name << ", " << row.code;
+    }
   }
 }
 

@@ -108,26 +108,31 @@ TEST(ItemOptionsDialog, EnterConfirmsAndANumberAboveTheMaximumBecomesTheMaximum)
   }
 }
 
-// The keyboard reaches every field and button in English too, each by a letter of its own.
-TEST(ItemOptionsDialog, InEnglishEveryCaptionHasAMnemonicOfItsOwn) {
-  const zarventa::Translation english(zarventa::Language::English);
-  TItemOptionsDialog dialog(ItemOptions{});
-  QStringList captions;
-  for (const QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
-    captions << button->text();
-  for (const QLabel *label : dialog.findChildren<QLabel *>())
-    if (label->buddy() != nullptr)
-      captions << label->text();
-  std::set<QString> keys;
-  for (const QString &caption : captions) {
-    const QString key = QKeySequence::mnemonic(caption).toString();
-    EXPECT_FALSE(key.isEmpty()) << caption.toStdString();
-    EXPECT_TRUE(keys.insert(key).second)
-        << caption.toStdString() << " repeats " << key.toStdString();
+// Outside Japanese the keyboard reaches every field and button too, each by a letter of its own.
+TEST(ItemOptionsDialog, OutsideJapaneseEveryCaptionHasAMnemonicOfItsOwn) {
+  for (const zarventa::ShippedLanguage &row : zarventa::kShippedLanguages) {
+    if (row.language == zarventa::Language::Japanese)
+      continue;
+    SCOPED_TRACE(row.code);
+    const zarventa::Translation translation(row.language);
+    TItemOptionsDialog dialog(ItemOptions{});
+    QStringList captions;
+    for (const QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
+      captions << button->text();
+    for (const QLabel *label : dialog.findChildren<QLabel *>())
+      if (label->buddy() != nullptr)
+        captions << label->text();
+    std::set<QString> keys;
+    for (const QString &caption : captions) {
+      const QString key = QKeySequence::mnemonic(caption).toString();
+      EXPECT_FALSE(key.isEmpty()) << caption.toStdString();
+      EXPECT_TRUE(keys.insert(key).second)
+          << caption.toStdString() << " repeats " << key.toStdString();
+    }
+    EXPECT_EQ(captions.size(), 13) << "delay, network, seven days, skip, condition, OK, Cancel";
+    for (const QString &text :
+         {dialog.windowTitle(), Spin(dialog, "SpnDelay")->suffix(),
+          Spin(dialog, "SpnNetworkWait")->specialValueText(), captions.join(' ')})
+      EXPECT_FALSE(zarventa::testing::HasJapanese(text, row.language)) << text.toStdString();
   }
-  EXPECT_EQ(captions.size(), 13) << "delay, network, seven days, skip, condition, OK, Cancel";
-  for (const QString &text :
-       {dialog.windowTitle(), Spin(dialog, "SpnDelay")->suffix(),
-        Spin(dialog, "SpnNetworkWait")->specialValueText(), captions.join(' ')})
-    EXPECT_FALSE(zarventa::testing::HasJapanese(text)) << text.toStdString();
 }

@@ -1,6 +1,6 @@
-// The configuration window in both interface languages: every caption fits its control in
-// both panel modes, a screen reader can name every control, and in English no text is left
-// in Japanese, the mnemonics are distinct, and the file saved is the one the Japanese
+// The configuration window in every interface language: every caption fits its control in
+// both panel modes, a screen reader can name every control, outside Japanese no text is left
+// in Japanese and the mnemonics are distinct, and the file saved is the one the Japanese
 // window saves.
 #include "config_window_fixture.h"
 #include "ui_common/Translation.h"
@@ -10,15 +10,10 @@
 #include <QFileDialog>
 #include <QLineEdit>
 
-#include <utility>
-
 namespace zarventa::testing {
 namespace {
 
 using Faults = std::vector<std::string>;
-
-const std::pair<const char *, Language> kLanguages[] = {{"Japanese", Language::Japanese},
-                                                        {"English", Language::English}};
 
 class LanguageTest : public ConfigWindowTest {
 protected:
@@ -33,19 +28,20 @@ protected:
   }
 };
 
-TEST_F(LanguageTest, EveryCaptionFitsItsControlInBothLanguages) {
+TEST_F(LanguageTest, EveryCaptionFitsItsControlInEveryLanguage) {
   WriteIni(kTwoGroups);
-  for (const auto &[name, language] : kLanguages) {
-    const Translation translation(language);
+  for (const ShippedLanguage &row : kShippedLanguages) {
+    const Translation translation(row.language);
     auto window = Open();
-    EachMode(*window, name, [](const QWidget &w) { return LayoutFaults(w); });
+    EachMode(*window, row.code, [](const QWidget &w) { return LayoutFaults(w); });
   }
 }
 
-TEST_F(LanguageTest, AScreenReaderNamesEveryControlAndTheNodesInBothLanguages) {
+TEST_F(LanguageTest, AScreenReaderNamesEveryControlAndTheNodesInEveryLanguage) {
   WriteIni(kTwoGroups);
-  for (const auto &[name, language] : kLanguages) {
-    const Translation translation(language);
+  for (const ShippedLanguage &row : kShippedLanguages) {
+    const char *name = row.code;
+    const Translation translation(row.language);
     auto window = Open();
     EXPECT_EQ(UnnamedControls(*window), Faults{}) << name;
     // The tree announces its nodes by their names.
@@ -58,46 +54,62 @@ TEST_F(LanguageTest, AScreenReaderNamesEveryControlAndTheNodesInBothLanguages) {
   }
 }
 
-TEST_F(LanguageTest, InEnglishNoTextIsJapaneseAndTheMnemonicsAreDistinct) {
+TEST_F(LanguageTest, OutsideJapaneseNoTextIsJapaneseAndTheMnemonicsAreDistinct) {
   WriteIni(kTwoGroups);
-  const Translation english(Language::English);
-  auto window = Open();
-  EachMode(*window, "English", [](const QWidget &w) { return JapaneseTexts(w); });
-  EXPECT_EQ(MnemonicFaults(*window), Faults{});
-  for (const QString &filter : window->OpenDialog().nameFilters())
-    EXPECT_FALSE(HasJapanese(filter)) << filter.toStdString();
+  for (const ShippedLanguage &row : kShippedLanguages) {
+    if (row.language == Language::Japanese)
+      continue;
+    const Translation translation(row.language);
+    auto window = Open();
+    const Language language = row.language;
+    EachMode(*window, row.code,
+             [language](const QWidget &w) { return JapaneseTexts(w, language); });
+    EXPECT_EQ(MnemonicFaults(*window), Faults{}) << row.code;
+    for (const QString &filter : window->OpenDialog().nameFilters())
+      EXPECT_FALSE(HasJapanese(filter, language)) << row.code << ": " << filter.toStdString();
+  }
 }
 
-// A box in English names the same values as its Japanese text does.
-TEST_F(LanguageTest, InEnglishTheBoxesAreEnglishAndNameTheirValues) {
-  WriteIni("[Config]\nGrp_Count=0\n[GroupName]\n0=G\n[Group0]\nPrg_Count=1\n"
-           "1=\"Late\",\"/opt/late\",\"\",1,25:00,08:00\n");
-  const Translation english(Language::English);
-  {
-    auto window = Open();
-    Click(*window, "Button3"); // the default group
-    ClickNode(*window, Tree(*window)->topLevelItem(0)->child(0));
+// A box outside Japanese names the same values as its Japanese text does.
+TEST_F(LanguageTest, OutsideJapaneseTheBoxesAreInTheLanguageAndNameTheirValues) {
+  for (const ShippedLanguage &row : kShippedLanguages) {
+    if (row.language == Language::Japanese)
+      continue;
+    SCOPED_TRACE(row.code);
+    WriteIni("[Config]\nGrp_Count=0\n[GroupName]\n0=G\n[Group0]\nPrg_Count=1\n"
+             "1=\"Late\",\"/opt/late\",\"\",1,25:00,08:00\n");
+    boxes.errors.clear();
+    boxes.messages.clear();
+    settings.path = IniPath();
+    const Translation translation(row.language);
+    {
+      auto window = Open();
+      Click(*window, "Button3"); // the default group
+      ClickNode(*window, Tree(*window)->topLevelItem(0)->child(0));
+    }
+    settings.path = folder + "gone/Zarventa.ini"; // a folder that is not there
+    auto unsaved = Open();
+    Click(*unsaved, "BtnAdopt");
+    const auto Naming = [&row](const std::string &text, const std::string &value) {
+      return !HasJapanese(QString::fromStdString(text), row.language) &&
+             text.find(value) != std::string::npos;
+    };
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_FALSE(HasJapanese(QString::fromStdString(boxes.messages[0]), row.language))
+        << boxes.messages[0];
+    ASSERT_EQ(boxes.errors.size(), 2u);
+    EXPECT_TRUE(Naming(boxes.errors[0], "25:00")) << boxes.errors[0];
+    EXPECT_TRUE(Naming(boxes.errors[1], folder + "gone/Zarventa.ini")) << boxes.errors[1];
   }
-  settings.path = folder + "gone/Zarventa.ini"; // a folder that is not there
-  auto unsaved = Open();
-  Click(*unsaved, "BtnAdopt");
-  const auto EnglishNaming = [](const std::string &text, const std::string &value) {
-    return !HasJapanese(QString::fromStdString(text)) && text.find(value) != std::string::npos;
-  };
-  ASSERT_EQ(boxes.messages.size(), 1u);
-  EXPECT_FALSE(HasJapanese(QString::fromStdString(boxes.messages[0]))) << boxes.messages[0];
-  ASSERT_EQ(boxes.errors.size(), 2u);
-  EXPECT_TRUE(EnglishNaming(boxes.errors[0], "'25:00'")) << boxes.errors[0];
-  EXPECT_TRUE(EnglishNaming(boxes.errors[1], folder + "gone/Zarventa.ini")) << boxes.errors[1];
 }
 
 // The language is the interface's alone: what is saved does not depend on it.
-TEST_F(LanguageTest, TheSameEditsSaveTheSameFileInBothLanguages) {
+TEST_F(LanguageTest, TheSameEditsSaveTheSameFileInEveryLanguage) {
   std::vector<std::string> saved;
-  for (const auto &[name, language] : kLanguages) {
-    SCOPED_TRACE(name);
+  for (const ShippedLanguage &row : kShippedLanguages) {
+    SCOPED_TRACE(row.code);
     WriteIni(kTwoGroups);
-    const Translation translation(language);
+    const Translation translation(row.language);
     auto window = Open();
     QTreeWidgetItem *morning = Tree(*window)->topLevelItem(0);
     ClickNode(*window, morning->child(0));
@@ -112,7 +124,8 @@ TEST_F(LanguageTest, TheSameEditsSaveTheSameFileInBothLanguages) {
     saved.push_back(ReadIni());
   }
   EXPECT_NE(saved[0], kTwoGroups);
-  EXPECT_EQ(saved[0], saved[1]);
+  for (std::size_t i = 1; i < saved.size(); ++i)
+    EXPECT_EQ(saved[i], saved[0]) << kShippedLanguages[i].code;
 }
 
 } // namespace

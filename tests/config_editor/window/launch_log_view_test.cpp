@@ -229,23 +229,25 @@ TEST_F(LaunchLogViewTest, TheButtonIsReachedWithTabRightAfterTheLoginBox) {
   EXPECT_EQ(next(Find(*window, "BtnLog")), "BtnOK");
 }
 
-TEST_F(LaunchLogViewTest, InBothLanguagesItIsNamedAndFitsAndInEnglishHasNoJapanese) {
+TEST_F(LaunchLogViewTest, InEveryLanguageItIsNamedAndOutsideJapaneseHasNoJapanese) {
   WriteLog(kLog);
-  for (const Language language : {Language::Japanese, Language::English}) {
-    const Translation translation(language);
+  for (const ShippedLanguage &row : kShippedLanguages) {
+    const Translation translation(row.language);
     auto window = Open();
     TFrmLaunchLog *view = OpenView(*window);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(UnnamedControls(*view), std::vector<std::string>{});
-    EXPECT_EQ(MnemonicFaults(*view), std::vector<std::string>{});
-    if (language == Language::English) {
-      EXPECT_EQ(JapaneseTexts(*view), std::vector<std::string>{});
+    EXPECT_EQ(UnnamedControls(*view), std::vector<std::string>{}) << row.code;
+    EXPECT_EQ(MnemonicFaults(*view), std::vector<std::string>{}) << row.code;
+    const bool japanese = row.language == Language::Japanese;
+    if (!japanese) {
+      EXPECT_EQ(JapaneseTexts(*view, row.language), std::vector<std::string>{}) << row.code;
     }
     const QAbstractItemModel *model = Part<QTableView>(*view, "GrdRows")->model();
     for (int column = 0; column < model->columnCount(); ++column) {
       const QString header = model->headerData(column, Qt::Horizontal).toString();
       EXPECT_FALSE(header.isEmpty());
-      EXPECT_EQ(HasJapanese(header), language == Language::Japanese) << header.toStdString();
+      EXPECT_EQ(HasJapanese(header, row.language), japanese)
+          << row.code << ": " << header.toStdString();
     }
   }
 }
