@@ -185,7 +185,8 @@ Spawned SpawnDetached(const std::string &program, const std::vector<std::string>
     return {0, EINVAL};
 
   const std::vector<char *> args = Pointers(argv);
-  const std::vector<char *> variables = environment ? Pointers(*environment) : std::vector<char *>();
+  const std::vector<char *> variables =
+      environment ? Pointers(*environment) : std::vector<char *>();
   char *const *env = environment ? variables.data() : environ;
 
   pid_t pid = 0;

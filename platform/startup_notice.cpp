@@ -62,8 +62,7 @@ std::vector<std::string> EnvironmentWith(const char *const *environment, std::st
   std::vector<std::string> out;
   for (const char *const *entry = environment; entry != nullptr && *entry != nullptr; ++entry) {
     const std::string_view variable(*entry);
-    if (variable.size() > name.size() && variable.starts_with(name) &&
-        variable[name.size()] == '=')
+    if (variable.size() > name.size() && variable.starts_with(name) && variable[name.size()] == '=')
       continue;
     out.emplace_back(variable);
   }
@@ -99,8 +98,8 @@ struct StartupNotices::X11 {
   // The server's time now, which orders the launch after the user's last input: a window
   // manager that prevents focus stealing lets the program come to the front.
   xcb_timestamp_t Now() const {
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, clock, XCB_ATOM_WM_NAME,
-                        XCB_ATOM_STRING, 8, 0, nullptr);
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, clock, XCB_ATOM_WM_NAME, XCB_ATOM_STRING,
+                        8, 0, nullptr);
     xcb_flush(connection);
     while (xcb_generic_event_t *event = xcb_wait_for_event(connection)) {
       const bool ours = (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
@@ -128,8 +127,8 @@ struct StartupNotices::X11 {
       return nullptr;
     x11->clock = xcb_generate_id(x11->connection);
     const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_create_window(x11->connection, XCB_COPY_FROM_PARENT, x11->clock, it.data->root, 0, 0, 1,
-                      1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
+    xcb_create_window(x11->connection, XCB_COPY_FROM_PARENT, x11->clock, it.data->root, 0, 0, 1, 1,
+                      0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
                       &events);
     // No error traps: an error on an xcb connection is a reply we never wait for.
     x11->display = sn_xcb_display_new(x11->connection, nullptr, nullptr);
@@ -194,8 +193,9 @@ void StartupNotices::End(const std::string &id) {
 }
 
 void StartupNotices::Ended(int pid, bool failed) {
-  const auto found = std::find_if(sequences_.begin(), sequences_.end(),
-                                  [pid](const auto &sequence) { return sequence.second.pid == pid; });
+  const auto found =
+      std::find_if(sequences_.begin(), sequences_.end(),
+                   [pid](const auto &sequence) { return sequence.second.pid == pid; });
   if (found == sequences_.end())
     return;
   if (failed)

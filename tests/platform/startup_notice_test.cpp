@@ -80,8 +80,8 @@ std::string EnvironmentProbe(const testing::TempTree &t, const std::string &name
 // No X11 display to tell, or none that answers, or one of a Wayland session: the launch
 // goes on as any other, with no id for the program and nothing said on standard error.
 TEST(StartupNotices, WithoutAnX11DisplayTheProgramStartsWithoutAnId) {
-  const std::vector<std::pair<const char *, std::pair<std::optional<std::string>,
-                                                      std::optional<std::string>>>>
+  const std::vector<
+      std::pair<const char *, std::pair<std::optional<std::string>, std::optional<std::string>>>>
       cases = {
           {"NoDisplay", {std::nullopt, std::nullopt}},
           {"DisplayThatDoesNotAnswer", {":4711", std::nullopt}},
