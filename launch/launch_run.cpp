@@ -155,8 +155,9 @@ bool Failed(const ProgramEnd &end) {
 // end at once. Only the programs within their settle time are kept.
 class Run {
 public:
-  Run(Platform &platform, RunObserver &observer)
-      : platform_(platform), observer_(observer), began_(platform.SteadyMilliseconds()) {
+  Run(Platform &platform, RunObserver &observer, bool testRun = false)
+      : platform_(platform), observer_(observer), began_(platform.SteadyMilliseconds()),
+        testRun_(testRun) {
     // Ends from before the run name programs that are not this run's, whatever their ids.
     platform_.EndedPrograms();
   }
@@ -188,7 +189,8 @@ public:
       return;
     WaitForNetwork(platform_, item);
     WaitForDelay(item);
-    const LaunchRequest request{item.rec.Path, item.rec.CmdLin, WorkingFolder(item.rec.Path)};
+    const LaunchRequest request{item.rec.Path, item.rec.CmdLin, WorkingFolder(item.rec.Path),
+                                testRun_};
     if (item.rec.Options.SkipIfRunning && platform_.AlreadyRunning(request)) {
       item.verdict = StartVerdict::AlreadyRunning;
       return;
@@ -254,6 +256,7 @@ private:
   Platform &platform_;
   RunObserver &observer_;
   const std::uint64_t began_;
+  const bool testRun_;
   std::vector<Watched> watched_;
 };
 
@@ -311,14 +314,14 @@ void TestRunItem(Platform &platform, const TMyRec &rec, RunObserver &observer) {
   item.rec.Options.NetworkWaitSeconds = 0;
   item.rec.Options.DelaySeconds = 0;
   item.verdict = platform.FileExists(rec.Path) ? StartVerdict::Launch : StartVerdict::MissingFile;
-  Run run(platform, observer);
+  Run run(platform, observer, true);
   run.Visit(item, std::nullopt);
   run.Finish();
 }
 
 void TestRunGroup(Platform &platform, const std::vector<TMyRec> &items, std::int32_t delay,
                   RunObserver &observer) {
-  Run run(platform, observer);
+  Run run(platform, observer, true);
   std::int64_t place = 0;
   for (const TMyRec &rec : items) {
     VisitedItem item;

@@ -16,6 +16,9 @@ struct LaunchRequest {
   std::string file;
   std::string parameters;
   std::string directory;
+  // Started by the user's own test, who expects its program in front: the desktop is told
+  // of its start even for a program that does not ask for it.
+  bool testRun = false;
 };
 
 // Why an item could not be opened. The words for it are the caller's: the platform's for

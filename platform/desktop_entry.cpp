@@ -195,6 +195,15 @@ std::string DesktopEntryFile::Value(std::string_view key) const {
   return raw ? Unescape(*raw) : std::string();
 }
 
+std::optional<bool> DesktopEntryFile::Boolean(std::string_view key) const {
+  const std::optional<std::string_view> raw = Raw(key);
+  if (raw == "true")
+    return true;
+  if (raw == "false")
+    return false;
+  return std::nullopt;
+}
+
 std::vector<std::string> DesktopEntryFile::List(std::string_view key) const {
   const std::optional<std::string_view> raw = Raw(key);
   return raw ? DesktopList(*raw) : std::vector<std::string>();

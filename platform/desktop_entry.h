@@ -81,6 +81,8 @@ public:
     return Localized("Name", locale);
   }
   bool Hidden() const { return Value("Hidden") == "true"; }
+  // A boolean key: "true" or "false", else (missing, or any other text) nothing.
+  std::optional<bool> Boolean(std::string_view key) const;
 
 private:
   // A place in text_, which is never larger than kLargestKeyFile.

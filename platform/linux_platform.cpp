@@ -32,6 +32,8 @@
 #include <unistd.h>
 #include <utility>
 
+extern char **environ;
+
 namespace zarventa {
 
 namespace fs = std::filesystem;
@@ -99,6 +101,8 @@ LaunchPlan Failure(OpenFailure failure, std::string detail = {}) {
 
 LaunchPlan Run(std::string program, std::vector<std::string> argv, std::string directory) {
   LaunchPlan plan;
+  plan.startup.binary = fs::path(program).filename().string();
+  plan.startup.name = plan.startup.binary;
   plan.ownProgram = program;
   plan.program = std::move(program);
   plan.argv = std::move(argv);
@@ -156,6 +160,11 @@ LaunchPlan PlanEntry(const DesktopEntry &entry, const std::vector<std::string> &
       Run(*program, std::move(argv), entry.WorkingDir.empty() ? directory : entry.WorkingDir);
   if (inTerminal)
     plan.ownProgram = std::move(*inTerminal);
+  plan.startup.kind = StartupSubject::Kind::Entry;
+  plan.startup.notify = entry.StartupNotify;
+  if (!entry.Name.empty())
+    plan.startup.name = entry.Name;
+  plan.startup.icon = entry.Icon;
   return plan;
 }
 
@@ -164,6 +173,7 @@ LaunchPlan PlanXdgOpen(const std::string &target, const std::string &directory) 
   if (!xdgOpen)
     return Failure(OpenFailure::NoApplication);
   LaunchPlan plan = Run(*xdgOpen, {"xdg-open", target}, directory);
+  plan.startup.kind = StartupSubject::Kind::HandOver;
   plan.document = target;
   plan.application = *xdgOpen;
   return plan;
@@ -179,6 +189,7 @@ LaunchPlan PlanDocument(const XdgIndex &index, const std::string &file,
     if (plan.failure == OpenFailure::None) {
       plan.document = document;
       plan.application = app->FilePath;
+      plan.startup.document = fs::path(document).filename().string();
     }
     return plan;
   }
@@ -260,10 +271,26 @@ LaunchPlan LinuxPlatform::PlanOpen(const std::string &file, const std::string &p
   return Run(Anchored(file), ArgvOf(file, parameters), directory);
 }
 
+Spawned LinuxPlatform::Start(const LaunchPlan &plan, bool testRun) {
+  const std::string id =
+      WantsStartupNotice(plan.startup, testRun) ? notices_.Begin(plan.startup) : std::string();
+  if (id.empty())
+    return SpawnDetached(plan.program, plan.argv, plan.directory, ownSession_);
+  // Its own and no other program's: our environment stays as it is.
+  const std::vector<std::string> environment = EnvironmentWith(environ, "DESKTOP_STARTUP_ID", id);
+  const Spawned spawned =
+      SpawnDetached(plan.program, plan.argv, plan.directory, ownSession_, &environment);
+  if (spawned.error == 0)
+    notices_.Started(id, spawned.pid);
+  else
+    notices_.End(id);
+  return spawned;
+}
+
 OpenOutcome LinuxPlatform::Open(const LaunchRequest &request) {
   LaunchPlan plan = PlanOpen(request.file, request.parameters, request.directory);
   if (plan.failure == OpenFailure::None) {
-    const Spawned spawned = SpawnDetached(plan.program, plan.argv, plan.directory, ownSession_);
+    const Spawned spawned = Start(plan, request.testRun);
     if (spawned.error == 0) {
       WatchChildren();
       return OutcomeOf(std::move(plan), spawned.pid);
@@ -312,8 +339,9 @@ void LinuxPlatform::Collect() {
   const std::uint64_t now = SteadyMilliseconds();
   for (const ChildEnd &child : ReapChildren()) {
     const bool signalled = WIFSIGNALED(child.status);
-    ended_.push_back({child.pid, signalled,
-                      signalled ? WTERMSIG(child.status) : WEXITSTATUS(child.status), now});
+    const int status = signalled ? WTERMSIG(child.status) : WEXITSTATUS(child.status);
+    notices_.Ended(child.pid, signalled || status != 0);
+    ended_.push_back({child.pid, signalled, status, now});
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "launch/platform.h"
 #include "platform/spawn.h"
+#include "platform/startup_notice.h"
 
 #include <QPointer>
 #include <QSocketNotifier>
@@ -30,6 +31,7 @@ struct LaunchPlan {
   OpenFailure failure = OpenFailure::None; // why nothing can be started; then the rest is empty
   std::string detail;
   FailureCause cause;
+  StartupSubject startup; // what the desktop is told of its start
 };
 
 class LinuxPlatform : public Platform {
@@ -73,6 +75,8 @@ private:
   void Collect();
   // Waits until the deadline, or with `untilEnd` until a child has ended.
   void Pause(std::chrono::milliseconds pause, bool untilEnd);
+  // Starts what the plan names, with a startup sequence when it gets one.
+  Spawned Start(const LaunchPlan &plan, bool testRun);
 
   const XdgIndex &index_;
   std::vector<ProgramEnd> ended_;
@@ -82,6 +86,7 @@ private:
   // (a program would stop on reading it, or ask for a password there): a new session
   // costs the kernel a scheduling group of its own, about an eighth of a launch.
   bool ownSession_ = HaveControllingTerminal();
+  StartupNotices notices_;
 };
 
 // The scheme of "scheme:..." as in https://, mailto: or file://, in lower case (schemes

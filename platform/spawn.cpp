@@ -26,6 +26,16 @@ bool IsFolder(const std::string &path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// The texts as the null-ended array of pointers that argv and environ are.
+std::vector<char *> Pointers(const std::vector<std::string> &texts) {
+  std::vector<char *> pointers;
+  pointers.reserve(texts.size() + 1);
+  for (const std::string &text : texts)
+    pointers.push_back(const_cast<char *>(text.c_str()));
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
 // Owns the spawn attributes and file actions so that every way out releases them.
 struct SpawnSetup {
   posix_spawn_file_actions_t actions;
@@ -49,9 +59,10 @@ int DevNull() {
   return fd;
 }
 
-// One posix_spawn of `program` in `directory` (null: ours), apart from us; its result.
+// One posix_spawn of `program` in `directory` (null: ours) with `environment`, apart from
+// us; its result.
 int Spawn(const std::string &program, char *const *args, const char *directory, bool ownSession,
-          pid_t &pid) {
+          char *const *environment, pid_t &pid) {
   SpawnSetup setup;
   if (DevNull() >= 0)
     posix_spawn_file_actions_adddup2(&setup.actions, DevNull(), STDIN_FILENO);
@@ -80,7 +91,7 @@ int Spawn(const std::string &program, char *const *args, const char *directory, 
 
   // glibc's posix_spawn shares our memory until the exec and reports a failed exec as its
   // result, so nothing of a large process is copied and no failure goes unnoticed.
-  return ::posix_spawn(&pid, program.c_str(), &setup.actions, &setup.attr, args, environ);
+  return ::posix_spawn(&pid, program.c_str(), &setup.actions, &setup.attr, args, environment);
 }
 
 } // namespace
@@ -168,23 +179,23 @@ std::vector<ChildEnd> ReapChildren() {
 }
 
 Spawned SpawnDetached(const std::string &program, const std::vector<std::string> &argv,
-                      const std::string &directory, bool ownSession) {
+                      const std::string &directory, bool ownSession,
+                      const std::vector<std::string> *environment) {
   if (argv.empty())
     return {0, EINVAL};
 
-  std::vector<char *> args;
-  args.reserve(argv.size() + 1);
-  for (const std::string &a : argv)
-    args.push_back(const_cast<char *>(a.c_str()));
-  args.push_back(nullptr);
+  const std::vector<char *> args = Pointers(argv);
+  const std::vector<char *> variables =
+      environment ? Pointers(*environment) : std::vector<char *>();
+  char *const *env = environment ? variables.data() : environ;
 
   pid_t pid = 0;
-  int rc =
-      Spawn(program, args.data(), directory.empty() ? nullptr : directory.c_str(), ownSession, pid);
+  int rc = Spawn(program, args.data(), directory.empty() ? nullptr : directory.c_str(), ownSession,
+                 env, pid);
   // A folder that has gone missing is no reason to refuse the launch. It is looked at only
   // when the start failed, as the launch is otherwise one stat the quicker.
   if (rc != 0 && !directory.empty() && !IsFolder(directory))
-    rc = Spawn(program, args.data(), nullptr, ownSession, pid);
+    rc = Spawn(program, args.data(), nullptr, ownSession, env, pid);
   if (rc != 0)
     return {0, rc};
   return {static_cast<int>(pid), 0};

@@ -22,14 +22,16 @@ bool HaveControllingTerminal();
 
 // Starts `program` with `argv` (argv[0] included) in `directory` when that names an
 // existing folder, else in ours, in a process group of its own; with `ownSession` in a
-// session of its own, which also leaves our controlling terminal behind. Returns once the
-// program has been started, with its process id, or why it could not be.
+// session of its own, which also leaves our controlling terminal behind; with `environment`
+// ("NAME=value" each) in that one, else in ours. Returns once the program has been started,
+// with its process id, or why it could not be.
 struct Spawned {
   int pid = 0;
   int error = 0; // the errno of the start; 0 when started
 };
 Spawned SpawnDetached(const std::string &program, const std::vector<std::string> &argv,
-                      const std::string &directory, bool ownSession);
+                      const std::string &directory, bool ownSession,
+                      const std::vector<std::string> *environment = nullptr);
 
 // A child of this process that has ended, and its wait status as waitpid gives it.
 struct ChildEnd {

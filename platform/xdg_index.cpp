@@ -230,6 +230,7 @@ DesktopFile ReadDesktopFile(const std::string &path, const DesktopEntryFile &fil
   entry.Icon = file.Value("Icon");
   entry.WorkingDir = file.Value("Path");
   entry.Terminal = file.Value("Terminal") == "true";
+  entry.StartupNotify = file.Boolean("StartupNotify");
   for (std::string &type : file.List("MimeType"))
     entry.MimeTypes.push_back(Lower(std::move(type)));
   if (entry.Exec.empty())

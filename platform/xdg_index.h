@@ -24,6 +24,9 @@ struct DesktopEntry {
   std::string WorkingDir; // the Path key, may be empty
   bool Terminal = false;
   std::vector<std::string> MimeTypes;
+  // StartupNotify: whether its program tells the desktop it has started; none without the
+  // key (or with a value that is no boolean).
+  std::optional<bool> StartupNotify;
 };
 
 // What a .desktop file named by an item is, read for a launch.

@@ -1231,6 +1231,72 @@ INI
   grep -qP '^3\tlaunch\t.*\toptions: delay=5 \(not before \+5 s\) ' "$work/stdout" ||
     fail "dry run: $(cat "$work/stdout")"
   ;;
+startup_notify)
+  # A desktop entry that says StartupNotify=true starts with a startup sequence: its program
+  # has DESKTOP_STARTUP_ID, and the root window heard the "new" message of that id; one that
+  # says false gets none. A notified program that ends at once with a failure has its
+  # sequence removed, so that no busy cursor waits for it; one that runs on keeps it.
+  for name in notified silent failing; do
+    cat >"$work/tools/$name" <<SCRIPT
+#!/bin/sh
+printf '%s\n' "\${DESKTOP_STARTUP_ID-unset}" >"$E2E_LOG.$name.tmp"
+mv "$E2E_LOG.$name.tmp" "$E2E_LOG.$name"
+SCRIPT
+    chmod +x "$work/tools/$name"
+  done
+  echo 'exit 3' >>"$work/tools/failing"
+  # Long enough for the case, short enough to go by itself should the case fail.
+  echo 'echo $$ >"$E2E_LOG.pid"; exec sleep 30' >>"$work/tools/notified"
+  mkdir -p "$work/entries"
+  for name in notified:true silent:false failing:true; do
+    printf '[Desktop Entry]\nType=Application\nName=%s app\nIcon=%s-icon\nExec=%s\nStartupNotify=%s\n' \
+      "${name%%:*}" "${name%%:*}" "$work/tools/${name%%:*}" "${name##*:}" \
+      >"$work/entries/${name%%:*}.desktop"
+  done
+  cat >"$ini" <<INI
+[Config]
+Grp_Count=1
+StrtGrp=0
+Intval=0
+Wait=0
+[GroupName]
+0=Morning
+[Group0]
+Prg_Count=3
+1="Notified","$work/entries/notified.desktop","",0,00:00,00:00
+2="Silent","$work/entries/silent.desktop","",0,00:00,00:00
+3="Failing","$work/entries/failing.desktop","",0,00:00,00:00
+INI
+  "$(dirname "$x11_close")/startup_listener" >"$work/startup.log" 2>&1 &
+  source_pid=$!
+  wait_for 10 grep -qsx listening "$work/startup.log" || fail "no listener: $(cat "$work/startup.log")"
+  start_app --run-now
+  for name in notified silent failing; do
+    wait_for 10 test -e "$E2E_LOG.$name" || fail "$name did not start"
+  done
+  [ "$(cat "$E2E_LOG.silent")" = unset ] || fail "StartupNotify=false got $(cat "$E2E_LOG.silent")"
+  id_notified=$(cat "$E2E_LOG.notified")
+  id_failing=$(cat "$E2E_LOG.failing")
+  for id in "$id_notified" "$id_failing"; do
+    # The id ends with the server's time of the launch, which lets the program come first.
+    grep -qE '_TIME[1-9][0-9]*$' <<<"$id" || fail "DESKTOP_STARTUP_ID: '$id'"
+  done
+  [ "$id_notified" != "$id_failing" ] || fail "two launches share the id $id_notified"
+  # kind id: a message of that kind for that id was heard.
+  heard() { grep -E "^$1: " "$work/startup.log" | tr ' ' '\n' | grep -qxF -e "ID=$2" -e "ID=\"$2\""; }
+  wait_for 10 heard remove "$id_failing" || fail "no remove of $id_failing: $(cat "$work/startup.log")"
+  heard new "$id_failing" || fail "no new of $id_failing: $(cat "$work/startup.log")"
+  new=$(grep -E '^new: ' "$work/startup.log" | grep -F "$id_notified") ||
+    fail "no new of $id_notified: $(cat "$work/startup.log")"
+  grep -qF 'NAME=notified\ app ' <<<"$new" || fail "name: $new"
+  grep -qF 'DESCRIPTION=Starting\ notified\ app ' <<<"$new" || fail "description: $new"
+  grep -qE '(^| )BIN=notified( |$)' <<<"$new" || fail "binary: $new"
+  grep -qE '(^| )ICON=notified-icon( |$)' <<<"$new" || fail "icon: $new"
+  [ "$(grep -c '^new: ' "$work/startup.log")" = 2 ] || fail "messages: $(cat "$work/startup.log")"
+  expect_exit_zero 15
+  ! heard remove "$id_notified" || fail "the running program's sequence was removed"
+  wait_for 5 test -s "$E2E_LOG.pid" && kill "$(cat "$E2E_LOG.pid")"
+  ;;
 *)
   fail "unknown case"
   ;;

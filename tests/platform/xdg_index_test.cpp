@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace zarventa {
@@ -36,6 +37,7 @@ TEST(ReadDesktopEntry, ReadsTheKeysOfTheEntryGroupOnly) {
               "# comment\r\n[Desktop Entry]\r\nType = Application\r\nName=Fine\\sViewer\r\n"
               "Name[ja]=ビューア\r\nExec=\"/opt/my app/view\" --x \\\\\\\\ %F\r\nIcon=viewer\r\n"
               "Path=/srv/work\r\nTerminal=true\r\nMimeType=text/plain;Image/PNG;;\r\n"
+              "StartupNotify=true\r\n"
               "[Desktop Action new]\r\nExec=/other\r\nIcon=other\r\n");
   const auto e = XdgIndex::ReadDesktopEntry(path);
   ASSERT_TRUE(e);
@@ -47,6 +49,23 @@ TEST(ReadDesktopEntry, ReadsTheKeysOfTheEntryGroupOnly) {
   EXPECT_EQ(e->WorkingDir, "/srv/work");
   EXPECT_TRUE(e->Terminal);
   EXPECT_EQ(e->MimeTypes, (std::vector<std::string>{"text/plain", "image/png"}));
+  EXPECT_EQ(e->StartupNotify, true);
+}
+
+TEST(ReadDesktopEntry, StartupNotifyIsTrueFalseOrNone) {
+  TempTree t;
+  const std::vector<std::pair<std::string, std::optional<bool>>> cases = {
+      {"StartupNotify=false\n", false},
+      {"StartupNotify = true \n", true},
+      {"", std::nullopt},
+      {"StartupNotify=yes\n", std::nullopt},
+      {"StartupNotify=True\n", std::nullopt},
+  };
+  for (const auto &[line, expected] : cases) {
+    const auto e = XdgIndex::ReadDesktopEntry(t.Write("e.desktop", Entry("/bin/true", "", line)));
+    ASSERT_TRUE(e) << line;
+    EXPECT_EQ(e->StartupNotify, expected) << line;
+  }
 }
 
 TEST(ReadDesktopEntry, RefusesWhatIsNoLaunchableApplication) {

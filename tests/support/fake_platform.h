@@ -20,6 +20,8 @@ struct FakeEvent {
   std::string file, parameters, directory;
   // Pause, Wait (as asked)
   std::uint32_t milliseconds = 0;
+  // Launch: asked by a test run
+  bool testRun = false;
 };
 
 // How a launched program ends, counted from its launch.
@@ -39,6 +41,7 @@ public:
     e.file = request.file;
     e.parameters = request.parameters;
     e.directory = request.directory;
+    e.testRun = request.testRun;
     journal.push_back(e);
     OpenOutcome outcome;
     if (failing.count(request.file) != 0) {

@@ -559,6 +559,25 @@ TEST(TestRunGroup, SkipsMissingFilesAndRefusedBandsWithoutAPause) {
 }
 
 // The test of one item asks only whether it opens, but never starts a second copy.
+// The platform tells the desktop of a test run's launches more readily: only the test runs
+// say they are one.
+TEST(TestRunGroup, LaunchesAsATestRunWhereAStartRunDoesNot) {
+  testing::TempTree tree;
+  const std::string ini =
+      tree.Write("Zarventa.ini", "[Group0]\nPrg_Count=1\n1=\"A\",\"/a\",\"\",0,00:00,00:00\n");
+  FakePlatform p;
+  p.existing = {"/a"};
+  Recorder recorder;
+  RunStartGroup(p, ini, 0, 0, recorder);
+  TestRunItem(p, {"A", "/a", "", "", "", ""}, recorder);
+  TestRunGroup(p, {{"A", "/a", "", "", "", ""}}, 0, recorder);
+  std::vector<bool> testRuns;
+  for (const FakeEvent &e : p.journal)
+    if (e.kind == FakeEvent::Launch)
+      testRuns.push_back(e.testRun);
+  EXPECT_EQ(testRuns, (std::vector<bool>{false, true, true}));
+}
+
 TEST(TestRunItem, IgnoresWeekdaysWaitsAndDelayButNotARunningProgram) {
   FakePlatform p;
   p.existing = {"/bin/tool"};
