@@ -1,16 +1,16 @@
 // The configuration window on 1,000, 5,000 and 100,000 items (ten to a group), through the
-// moments its user meets, each paired round by round with a lean floor that does only what
-// the window must: a dialog of the same size holding the records it read and the same tree
-// (same settings, same font), filled with the same texts in one call and its column sized
-// the same way, with no icons. Per round and contender, on one window:
+// moments its user meets, each paired round by round with a floor that does only what a
+// person sees (config_window_floor.h): a dialog with the same controls, the same tree and
+// texts, each drawn row's icon looked up by the program's lookup. Per round and
+// contender, on one window, in wall time and in the process's processor time:
 //   shown     - from nothing to the window shown;
 //   expanded  - the first group opened and drawn (its items' icons are looked up then);
 //   scrolled  - every group opened and every row drawn, page by page;
 //   held      - the memory the window holds once every row was drawn;
 //   updated   - "更新" on an item in the middle of the tree, twenty times, and drawn (the
 //               floor sets the node's text and makes the one icon lookup of an update).
-#include "config_editor/GetPrgIcon.h"
 #include "config_editor/UntCfgTree.h"
+#include "config_window_floor.h"
 #include "fake_platform.h"
 #include "launch/config_file.h"
 #include "paired.h"
@@ -18,10 +18,7 @@
 #include "ui_common/WindowCommon.h"
 
 #include <QApplication>
-#include <QDialog>
-#include <QHeaderView>
 #include <QScrollBar>
-#include <QStyleOptionViewItem>
 #include <QTreeWidget>
 #include <QWindow>
 
@@ -29,6 +26,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <malloc.h>
@@ -101,91 +99,24 @@ const fs::path &ConfigFolder(int items) {
   return folders.emplace(items, folder).first->second;
 }
 
-// The window's tree without its images: the same settings, and its column as wide as the
-// widest shown row, measured row by row as rows come into view.
-class FloorTree : public QTreeWidget {
-public:
-  explicit FloorTree(QWidget *parent) : QTreeWidget(parent) {
-    setColumnCount(1);
-    setHeaderHidden(true);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setIndentation(19);
-    setIconSize(QSize(16, 16));
-    setUniformRowHeights(true);
-    setMouseTracking(true);
-    viewport()->setAttribute(Qt::WA_Hover);
-    header()->setStretchLastSection(false);
-    header()->setSectionResizeMode(0, QHeaderView::Fixed);
-    setColumnWidth(0, 0);
-    connect(this, &QTreeView::expanded, this,
-            [this](const QModelIndex &group) { FitRows(group, 0, model()->rowCount(group) - 1); });
-  }
-
-protected:
-  void rowsInserted(const QModelIndex &parent, int start, int end) override {
-    QTreeWidget::rowsInserted(parent, start, end);
-    FitRows(parent, start, end);
-  }
-
-private:
-  void FitRows(const QModelIndex &parent, int start, int end) {
-    if (parent.isValid() && !isExpanded(parent))
-      return;
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
-    const int depth = parent.isValid() ? 2 : 1;
-    for (int row = start; row <= end; ++row) {
-      const QModelIndex index = model()->index(row, 0, parent);
-      const int needed =
-          depth * indentation() + itemDelegateForIndex(index)->sizeHint(option, index).width();
-      if (needed > columnWidth(0))
-        setColumnWidth(0, needed);
-    }
-  }
+// A moment's length on the clock, and the processor time the whole process spent in it:
+// the machine is shared, and only the second is free of the other programs' load.
+struct Span {
+  double wall = 0, cpu = 0;
 };
 
-// The floor: the records read the same way, kept as the window keeps them for its save,
-// and the same texts in the same tree, added in one call.
-class FloorWindow : public QDialog {
-public:
-  explicit FloorWindow(const std::string &ini)
-      : config_(zarventa::ReadConfiguration(zarventa::ConfigReader(ini))) {
-    setFont(zarventa::WindowFont(12));
-    setFixedSize(487, 282);
-    tree_ = new FloorTree(this);
-    tree_->setObjectName(QStringLiteral("TreeView1"));
-    tree_->setGeometry(8, 24, 137, 169);
-    tree_->setUpdatesEnabled(false);
-    QList<QTreeWidgetItem *> groups;
-    for (const zarventa::SavedGroup &saved : config_.Groups) {
-      auto *group = new QTreeWidgetItem(QStringList{QString::fromStdString(saved.Name)});
-      for (const zarventa::TMyRec &rec : saved.Items)
-        group->addChild(new QTreeWidgetItem(QStringList{QString::fromStdString(rec.Title)}));
-      groups.push_back(group);
-    }
-    tree_->addTopLevelItems(groups);
-    tree_->setUpdatesEnabled(true);
-    tree_->setCurrentItem(tree_->topLevelItem(0));
-  }
-
-  zarventa::TMyRec &Record(int group, int item) {
-    return config_.Groups[static_cast<std::size_t>(group)].Items[static_cast<std::size_t>(item)];
-  }
-
-private:
-  zarventa::Configuration config_;
-  FloorTree *tree_;
-};
-
-double Seconds(std::chrono::steady_clock::duration d) {
-  return std::chrono::duration<double>(d).count();
+double ProcessCpuSeconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-template <class Run> double Timed(Run &&run) {
+template <class Run> Span Timed(Run &&run) {
   const auto start = std::chrono::steady_clock::now();
+  const double cpuStart = ProcessCpuSeconds();
   run();
-  return Seconds(std::chrono::steady_clock::now() - start);
+  return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+          ProcessCpuSeconds() - cpuStart};
 }
 
 // What the program has taken from the allocator and still holds.
@@ -225,7 +156,8 @@ void ScrollThroughEveryRow(QTreeWidget &tree) {
 }
 
 struct Moments {
-  double shown = 0, expanded = 0, scrolled = 0, held = 0, updated = 0;
+  Span shown, expanded, scrolled, updated;
+  double held = 0;
 };
 
 constexpr int kUpdates = 20;
@@ -252,7 +184,7 @@ template <class Window, class Make, class Update> Moments Walk(Make &&make, Upda
   tree.scrollToItem(item);
   moments.updated = Timed([&] {
     for (int u = 0; u < kUpdates; ++u)
-      update(*window, *item, middle);
+      update(*window, *item);
     tree.viewport()->repaint();
   });
   window.reset();
@@ -262,6 +194,21 @@ template <class Window, class Make, class Update> Moments Walk(Make &&make, Upda
 
 enum Contender { Ours, Floor };
 
+// The rounds of one moment, on the clock and in processor time.
+struct MomentRounds {
+  zarventa::bench::Rounds wall{2}, cpu{2};
+
+  void Add(int contender, const Span &span) {
+    wall.Add(contender, span.wall);
+    cpu.Add(contender, span.cpu);
+  }
+
+  void Report(benchmark::State &state, const std::string &prefix) const {
+    wall.ReportRatio(state, Ours, Floor, prefix, prefix);
+    cpu.ReportRatio(state, Ours, Floor, "cpu_" + prefix, "cpu_" + prefix);
+  }
+};
+
 void BM_ConfigWindowMoments(benchmark::State &state) {
   const int items = static_cast<int>(state.range(0));
   zarventa::testing::FakePlatform platform;
@@ -269,8 +216,6 @@ void BM_ConfigWindowMoments(benchmark::State &state) {
   const std::string ini = ConfigFolder(items).string() + "/Zarventa.ini";
   SilentBoxes boxes;
   const auto xdg = std::make_shared<const zarventa::XdgIndex>();
-  // The floor's update: the node's new text and the icon lookup an update makes, by a
-  // lookup of the window's kind kept for the window's life.
   auto measure = [&](int contender) {
     if (contender == Ours)
       return Walk<TFrmConfigTree>(
@@ -279,15 +224,10 @@ void BM_ConfigWindowMoments(benchmark::State &state) {
                                                     zarventa::SettingsFile{ini, {}},
                                                     zarventa::LoginCommand{});
           },
-          [](TFrmConfigTree &window, QTreeWidgetItem &, int) { window.BtnPrgUpDateClick(); });
-    zarventa::IconLookup icons(xdg);
-    return Walk<FloorWindow>([&] { return std::make_unique<FloorWindow>(ini); },
-                             [&icons](FloorWindow &window, QTreeWidgetItem &item, int group) {
-                               const zarventa::TMyRec &rec = window.Record(group, 5);
-                               item.setText(0, QString::fromStdString(rec.Title));
-                               benchmark::DoNotOptimize(
-                                   icons.Of(QString::fromStdString(rec.Path), false));
-                             });
+          [](TFrmConfigTree &window, QTreeWidgetItem &) { window.BtnPrgUpDateClick(); });
+    return Walk<FloorWindow>(
+        [&] { return std::make_unique<FloorWindow>(ini, xdg); },
+        [](FloorWindow &window, QTreeWidgetItem &item) { window.Update(item); });
   };
   // A round unmeasured first: fonts, styles and caches are made once per program.
   static bool warmed = false;
@@ -295,22 +235,24 @@ void BM_ConfigWindowMoments(benchmark::State &state) {
     measure(Ours);
     measure(Floor);
   }
-  zarventa::bench::Rounds shown(2), expanded(2), scrolled(2), held(2), updated(2);
+  MomentRounds shown, expanded, scrolled, updated;
+  zarventa::bench::Rounds held(2);
   for (auto _ : state) {
-    shown.Run([&](int contender) {
+    shown.wall.Run([&](int contender) {
       const Moments m = measure(contender);
+      shown.cpu.Add(contender, m.shown.cpu);
       expanded.Add(contender, m.expanded);
       scrolled.Add(contender, m.scrolled);
-      held.Add(contender, m.held);
       updated.Add(contender, m.updated);
-      return m.shown;
+      held.Add(contender, m.held);
+      return m.shown.wall;
     });
-    state.SetIterationTime(shown.Last(Ours));
+    state.SetIterationTime(shown.wall.Last(Ours));
   }
-  shown.ReportRatio(state, Ours, Floor, "shown_", "shown_");
-  expanded.ReportRatio(state, Ours, Floor, "expanded_", "expanded_");
-  scrolled.ReportRatio(state, Ours, Floor, "scrolled_", "scrolled_");
-  updated.ReportRatio(state, Ours, Floor, "updated_", "updated_");
+  shown.Report(state, "shown_");
+  expanded.Report(state, "expanded_");
+  scrolled.Report(state, "scrolled_");
+  updated.Report(state, "updated_");
   held.ReportExtraMiB(state, Ours, Floor, "held_");
   state.counters["items"] = items;
 }
