@@ -44,6 +44,7 @@ int main(int argc, char **argv) {
       continue;
     }
     std::vector<char *> args;
+    args.reserve(words.size() + 1);
     for (std::string &word : words)
       args.push_back(word.data());
     args.push_back(nullptr);
