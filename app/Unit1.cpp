@@ -32,6 +32,8 @@ TForm1::TForm1(Platform &platform, MessageBoxes &boxes, std::shared_ptr<const Xd
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(5000);
+  // A coarse timer may fire 5 % late, a quarter of a second on a wait of five.
+  Timer1->setTimerType(Qt::PreciseTimer);
 
   Button1 = new QPushButton(tr("Run Now"), this);
   Button1->setObjectName(QStringLiteral("Button1"));

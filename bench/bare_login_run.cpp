@@ -1,7 +1,8 @@
 // The floor of the login-run benchmark: a bare process doing the run's spawns and pauses
 // and nothing else. Usage: bare_login_run WAIT_MS PAUSE_MS PLAN; each line of PLAN is one
 // item, its words separated by tabs: a program and its arguments, spawned and followed
-// by the pause, or "missing" and a path, which is only looked at.
+// by the pause, or "missing" and a path, which is looked at and followed by the pause, as
+// a run pauses after a launch that failed.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -41,6 +42,7 @@ int main(int argc, char **argv) {
     if (words.size() == 2 && words[0] == "missing") {
       struct stat st {};
       ::stat(words[1].c_str(), &st);
+      Pause(pause);
       continue;
     }
     std::vector<char *> args;

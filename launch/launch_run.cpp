@@ -165,15 +165,14 @@ public:
   // One item: launched when due, told to the observer, a pause after a launch (none
   // without `pause`).
   void Visit(VisitedItem &item, std::optional<std::int32_t> pause) {
-    LaunchWhenDue(item);
-    const std::uint64_t launchedAt = platform_.SteadyMilliseconds();
+    const std::uint64_t launchedAt = LaunchWhenDue(item);
     observer_.Visited(item);
     if (item.verdict != StartVerdict::Launch)
       return;
     if (item.outcome.kind != OpenOutcome::Kind::Failed && item.outcome.pid > 0)
       watched_.push_back({item, launchedAt});
-    // Counted from the launch, so that the log line and the look for early ends are not
-    // added to every pause of a long group.
+    // Counted from the launch, so that the launch itself, its log line and the look for
+    // early ends are not added to every pause of a long group.
     if (pause) {
       const std::uint64_t due = launchedAt + PauseOf(*pause);
       const std::uint64_t now = platform_.SteadyMilliseconds();
@@ -183,22 +182,25 @@ public:
   }
 
   // Launches an item that may be launched: after its network wait and its delay, unless
-  // its program already runs.
-  void LaunchWhenDue(VisitedItem &item) {
+  // its program already runs. When the launch began (when the item was looked at, if
+  // there was none).
+  std::uint64_t LaunchWhenDue(VisitedItem &item) {
     if (item.verdict != StartVerdict::Launch)
-      return;
+      return platform_.SteadyMilliseconds();
     WaitForNetwork(platform_, item);
     WaitForDelay(item);
     const LaunchRequest request{item.rec.Path, item.rec.CmdLin, WorkingFolder(item.rec.Path),
                                 testRun_};
     if (item.rec.Options.SkipIfRunning && platform_.AlreadyRunning(request)) {
       item.verdict = StartVerdict::AlreadyRunning;
-      return;
+      return platform_.SteadyMilliseconds();
     }
     // Every end so far is taken before the launch: an id the system gives again after an
     // end must not match the program that had it before.
     TakeEnds();
+    const std::uint64_t began = platform_.SteadyMilliseconds();
     item.outcome = platform_.Open(request);
+    return began;
   }
 
   // Waits while a launched program may still end at once: until each has ended or passed
