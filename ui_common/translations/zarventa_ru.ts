@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>詳細...</source>
-        <translation>Парам&amp;етры...</translation>
+        <translation>&amp;Опции...</translation>
     </message>
     <message>
         <source>遅延、曜日、ネットワーク、起動済みの扱いを設定します</source>
